@@ -1,0 +1,97 @@
+# Helpers shared by the library targets and the tests.
+
+# Warnings for our own targets; -Werror only in developer builds (VEL_WERROR).
+function(vel_set_warnings target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+            -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual)
+        if(VEL_WERROR)
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
+    endif()
+endfunction()
+
+# Strict string handling for library code.
+function(vel_set_strict_definitions target)
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CAST_FROM_ASCII
+        QT_NO_CAST_TO_ASCII
+        QT_NO_CAST_FROM_BYTEARRAY
+        QT_NO_FOREACH
+        QT_NO_KEYWORDS
+        QT_USE_QSTRINGBUILDER
+        QT_NO_URL_CAST_FROM_STRING)
+endfunction()
+
+# A shared library of this project: versioned, hidden symbols, an export header
+# named <basename>_export.h, exported into the VelBookmarks package.
+function(vel_add_library target)
+    cmake_parse_arguments(L "" "EXPORT_BASE" "" ${ARGN})
+    add_library(${target} SHARED)
+    add_library(VelBookmarks::${target} ALIAS ${target})
+    set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        EXPORT_NAME ${target})
+    string(TOLOWER ${target} lower)
+    string(TOUPPER ${target} upper)
+    # Internals that tests reach are exported only from test builds.
+    set(autotest_content "
+#ifdef ${upper}_BUILD_AUTOTESTS
+#  define ${upper}_AUTOTEST_EXPORT ${upper}_EXPORT
+#else
+#  define ${upper}_AUTOTEST_EXPORT
+#endif
+")
+    generate_export_header(${target}
+        BASE_NAME ${upper}
+        EXPORT_FILE_NAME ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${lower}_export.h
+        CUSTOM_CONTENT_FROM_VARIABLE autotest_content)
+    if(VEL_BUILD_TESTS)
+        target_compile_definitions(${target} PUBLIC $<BUILD_INTERFACE:${upper}_BUILD_AUTOTESTS>)
+    endif()
+    target_include_directories(${target} PUBLIC
+        $<BUILD_INTERFACE:${VEL_FORWARD_INCLUDE_DIR}>
+        $<BUILD_INTERFACE:${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        $<INSTALL_INTERFACE:${VEL_INSTALL_INCLUDE_DIR}>)
+    vel_set_warnings(${target})
+    vel_set_strict_definitions(${target})
+    install(TARGETS ${target} EXPORT VelBookmarksTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${lower}_export.h
+        DESTINATION ${VEL_INSTALL_INCLUDE_DIR})
+endfunction()
+
+# Adds sources to a library; headers listed after PUBLIC_HEADERS are installed
+# and get a forwarding header in the build tree's include folder.
+function(vel_library_sources target)
+    cmake_parse_arguments(S "" "" "SOURCES;PUBLIC_HEADERS" ${ARGN})
+    target_sources(${target} PRIVATE ${S_SOURCES} ${S_PUBLIC_HEADERS})
+    foreach(header IN LISTS S_PUBLIC_HEADERS)
+        get_filename_component(abs ${header} ABSOLUTE)
+        get_filename_component(name ${header} NAME)
+        file(CONFIGURE OUTPUT ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${name}
+             CONTENT "#include \"${abs}\"\n" @ONLY)
+        install(FILES ${header} DESTINATION ${VEL_INSTALL_INCLUDE_DIR})
+    endforeach()
+endfunction()
+
+# A Qt Test executable registered with CTest. Widget tests run offscreen.
+#   vel_add_test(tst_name SOURCES a.cpp LIBS VelBookmarks [TIMEOUT s])
+function(vel_add_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    vel_set_warnings(${name})
+    target_compile_definitions(${name} PRIVATE QT_NO_FOREACH QT_NO_KEYWORDS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,4 @@
+#ifndef VELBOOKMARKACTION_H
+#define VELBOOKMARKACTION_H
+
+#endif

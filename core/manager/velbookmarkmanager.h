@@ -1,0 +1,94 @@
+#ifndef VELBOOKMARKMANAGER_H
+#define VELBOOKMARKMANAGER_H
+
+#include "velbookmarks_export.h"
+#include "velbookmarkgroup.h"
+
+#include <QDomDocument>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class ManagerData;
+
+/**
+ * @brief The one object that stands for one bookmark file.
+ *
+ * The manager reads the file synchronously in its constructor (a missing or
+ * unreadable file gives an empty default tree), owns the document, saves it
+ * atomically with a ".bak" copy of the previous file, re-reads it when another
+ * process changes it, and answers lookups by address and by URL.
+ *
+ * Editing code changes the tree through the handles of root() and then calls
+ * emitChanged(), which saves and emits changed(). Receivers of changed()
+ * discard the handles they hold and take new ones.
+ *
+ * \code
+ * auto *manager = new VelBookmarkManager(path, this);
+ * connect(manager, &VelBookmarkManager::changed, this, &Host::refresh);
+ * connect(manager, &VelBookmarkManager::error, this, &Host::showError);
+ * VelBookmarkGroup root = manager->root();
+ * root.addBookmark(tr("Home"), QUrl(QStringLiteral("https://example.org")), QString());
+ * manager->emitChanged(root);
+ * \endcode
+ *
+ * Use the manager and its handles from the thread that created it.
+ */
+class VELBOOKMARKS_EXPORT VelBookmarkManager : public QObject
+{
+    Q_OBJECT
+public:
+    /// Loads @p bookmarksFile (kept exactly as given) and starts watching it.
+    explicit VelBookmarkManager(const QString &bookmarksFile, QObject *parent = nullptr);
+    ~VelBookmarkManager() override;
+
+    /**
+     * Writes the document to @p filename with a ".bak" copy of the previous
+     * file and, when @p toolbarCache is true, the toolbar folder to
+     * "<filename>.tbcache". Does not change path(). On failure emits error()
+     * and returns false.
+     */
+    bool saveAs(const QString &filename, bool toolbarCache = true) const;
+    /// saveAs() on path().
+    bool save(bool toolbarCache = true) const;
+
+    /// The bookmark file path exactly as passed to the constructor.
+    QString path() const;
+
+    /// The root folder of the tree.
+    VelBookmarkGroup root() const;
+    /// The folder shown as the bookmark toolbar; marks the root when no folder is marked.
+    VelBookmarkGroup toolbar();
+
+    /// The item at @p address, or a null handle (with a warning).
+    VelBookmark findByAddress(const QString &address);
+
+    /// Saves and emits changed() with the root's address.
+    void emitChanged();
+    /// Saves and emits changed() with @p group's address.
+    void emitChanged(const VelBookmarkGroup &group);
+
+    /// The document itself; changes through it change the manager's tree.
+    QDomDocument internalDocument() const;
+
+    /// Records a visit on every bookmark whose "href" is exactly @p url; true when there was one.
+    bool updateAccessMetadata(const QString &url);
+
+Q_SIGNALS:
+    /// The folder at @p groupAddress ("" for the whole tree) has changed.
+    void changed(const QString &groupAddress);
+    /// A save failed; @p errorMessage is translated and meant for the user.
+    void error(const QString &errorMessage);
+
+private Q_SLOTS:
+    void slotFileChanged(const QString &path);
+
+private:
+    void parse() const;
+    void createDefaultRoot() const;
+
+    std::unique_ptr<ManagerData> d;
+};
+
+#endif

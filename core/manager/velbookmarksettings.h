@@ -1,0 +1,4 @@
+#ifndef VELBOOKMARKSETTINGS_H
+#define VELBOOKMARKSETTINGS_H
+
+#endif

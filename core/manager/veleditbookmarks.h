@@ -1,0 +1,4 @@
+#ifndef VELEDITBOOKMARKS_H
+#define VELEDITBOOKMARKS_H
+
+#endif

@@ -1,0 +1,4 @@
+#ifndef VELACTIONMENU_H
+#define VELACTIONMENU_H
+
+#endif

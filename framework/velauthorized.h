@@ -1,0 +1,4 @@
+#ifndef VELAUTHORIZED_H
+#define VELAUTHORIZED_H
+
+#endif

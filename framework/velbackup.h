@@ -1,0 +1,4 @@
+#ifndef VELBACKUP_H
+#define VELBACKUP_H
+
+#endif

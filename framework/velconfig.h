@@ -1,0 +1,4 @@
+#ifndef VELCONFIG_H
+#define VELCONFIG_H
+
+#endif

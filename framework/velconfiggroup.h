@@ -1,0 +1,4 @@
+#ifndef VELCONFIGGROUP_H
+#define VELCONFIGGROUP_H
+
+#endif

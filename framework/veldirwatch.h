@@ -1,0 +1,4 @@
+#ifndef VELDIRWATCH_H
+#define VELDIRWATCH_H
+
+#endif

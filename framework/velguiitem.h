@@ -1,0 +1,4 @@
+#ifndef VELGUIITEM_H
+#define VELGUIITEM_H
+
+#endif

@@ -1,0 +1,4 @@
+#ifndef VELSTANDARDACTION_H
+#define VELSTANDARDACTION_H
+
+#endif

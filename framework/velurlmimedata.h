@@ -1,0 +1,30 @@
+#ifndef VELURLMIMEDATA_H
+#define VELURLMIMEDATA_H
+
+#include "velframework_export.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUrl>
+
+class QMimeData;
+
+/// URL lists on QMimeData.
+namespace VelUrlMimeData
+{
+/// Options of urlsFromMimeData(); none are defined yet.
+enum DecodeOption { PreferLocalUrls = 0 };
+using DecodeOptions = int;
+using MetaDataMap = QMap<QString, QString>;
+
+/// The MIME types that carry URL lists ("text/uri-list").
+VELFRAMEWORK_EXPORT QList<QString> mimeDataTypes();
+
+/// The URLs that @p mimeData carries; @p metaData, when given, is left empty.
+VELFRAMEWORK_EXPORT QList<QUrl> urlsFromMimeData(const QMimeData *mimeData,
+                                                 DecodeOptions options = 0,
+                                                 MetaDataMap *metaData = nullptr);
+}
+
+#endif

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures, builds and runs every test, then builds
+# the consumer project against a fresh installation.
+# Usage: scripts/test.sh [build-dir]
+set -euo pipefail
+
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$src/build}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+stage() { printf '\n== %s\n' "$1"; stage_start=$(date +%s); }
+stage_end() { echo "== $1 took $(( $(date +%s) - stage_start ))s"; }
+
+stage "dependencies"
+"$src/scripts/setup-deps.sh"
+stage_end "dependencies"
+
+stage "configure"
+cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVEL_BUILD_TESTS=ON -DVEL_WERROR=ON -DCMAKE_INSTALL_PREFIX="$build/install"
+stage_end "configure"
+
+stage "build"
+cmake --build "$build" -j "$jobs"
+stage_end "build"
+
+stage "tests"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
+stage_end "tests"
+
+stage "install and consumer"
+rm -rf "$build/install" "$build/consumer"
+cmake --install "$build" >/dev/null
+cmake -S "$src/tests/consumer" -B "$build/consumer" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$build/install"
+cmake --build "$build/consumer"
+QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/consumer"
+stage_end "install and consumer"

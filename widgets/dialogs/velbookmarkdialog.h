@@ -1,0 +1,4 @@
+#ifndef VELBOOKMARKDIALOG_H
+#define VELBOOKMARKDIALOG_H
+
+#endif

@@ -1,0 +1,4 @@
+#ifndef VELBOOKMARKMENU_H
+#define VELBOOKMARKMENU_H
+
+#endif
