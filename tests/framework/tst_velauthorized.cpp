@@ -1,5 +1,7 @@
 #include "velauthorized.h"
 
+#include "testconfighome.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -33,14 +35,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_tmp;
 };
 
-static void writeFile(const QString &path, const QByteArray &content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
 void tst_VelAuthorized::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -51,8 +45,7 @@ void tst_VelAuthorized::init()
     // Our own home and system folder: the machine's restrictions stay out.
     m_tmp = std::make_unique<QTemporaryDir>();
     QVERIFY2(m_tmp->isValid(), qPrintable(m_tmp->errorString()));
-    qputenv("HOME", QFile::encodeName(m_tmp->filePath(QStringLiteral("home"))));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_tmp->filePath(QStringLiteral("system"))));
+    setConfigHome(m_tmp->path(), {QStringLiteral("system")});
     QVERIFY(userFile().startsWith(m_tmp->path()));
 }
 
@@ -66,7 +59,7 @@ void tst_VelAuthorized::allowedWithoutFile()
     QVERIFY(VelAuthorized::authorizeAction(QStringLiteral("bookmarks")));
     QVERIFY(VelAuthorized::authorizeAction(QString()));
     // A file without the group restricts nothing.
-    writeFile(userFile(), "[Other]\naction/bookmarks=false\n");
+    writeConfigFile(userFile(), "[Other]\naction/bookmarks=false\n");
     QVERIFY(VelAuthorized::authorizeAction(QStringLiteral("bookmarks")));
 }
 
@@ -94,7 +87,7 @@ void tst_VelAuthorized::restriction()
     QFETCH(bool, bookmarks);
     QFETCH(bool, other);
 
-    writeFile(userFile(), content);
+    writeConfigFile(userFile(), content);
     QCOMPARE(VelAuthorized::authorizeAction(QStringLiteral("bookmarks")), bookmarks);
     QCOMPARE(VelAuthorized::authorizeAction(QStringLiteral("other")), other);
 }
@@ -119,9 +112,9 @@ void tst_VelAuthorized::administratorAndUser()
     QFETCH(QByteArray, user);
     QFETCH(bool, expected);
 
-    writeFile(systemFile(), system);
+    writeConfigFile(systemFile(), system);
     if (!user.isEmpty()) {
-        writeFile(userFile(), user);
+        writeConfigFile(userFile(), user);
     }
     QCOMPARE(VelAuthorized::authorizeAction(QStringLiteral("bookmarks")), expected);
 }
@@ -129,7 +122,7 @@ void tst_VelAuthorized::administratorAndUser()
 void tst_VelAuthorized::readAnewEachCall()
 {
     QVERIFY(VelAuthorized::authorizeAction(QStringLiteral("bookmarks")));
-    writeFile(userFile(), "[Action Restrictions]\naction/bookmarks=false\n");
+    writeConfigFile(userFile(), "[Action Restrictions]\naction/bookmarks=false\n");
     QVERIFY(!VelAuthorized::authorizeAction(QStringLiteral("bookmarks")));
     QVERIFY(QFile::remove(userFile()));
     QVERIFY(VelAuthorized::authorizeAction(QStringLiteral("bookmarks")));
