@@ -38,8 +38,13 @@ for target in "${targets[@]}"; do
     echo "== $target: replaying $(ls "$corpus" | wc -l) seeds"
     (cd "$work" && "$build/fuzz/$target" -runs=0 "$corpus")
     echo "== $target: fuzzing for ${seconds}s"
-    (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -dict="$dict" -print_final_stats=1 "$work" "$corpus" 2>&1 | tail -n 12)
+    if ! (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -max_len=65536 -dict="$dict" -print_final_stats=1 "$work" "$corpus" >"$work/log" 2>&1); then
+        cat "$work/log"
+        echo "== $target FAILED; the input is in $work" >&2
+        exit 1
+    fi
+    tail -n 8 "$work/log"
     rm -rf "$work"
     echo "== $target took $(( $(date +%s) - start ))s"
 done
