@@ -261,8 +261,12 @@ void tst_VelBookmarkManagerWatching::secondManagerOnThePathIsTold()
     QCOMPARE(viewerChanged.at(0).at(0).toString(), QString());
     QCOMPARE(viewer.findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Shared"));
     QVERIFY(barrier());
-    QCOMPARE(editorChanged.count(), 1);
     QCOMPARE(viewerChanged.count(), 1);
+    // The watcher cannot single out the saver while another registrant
+    // shares the path, so the editor may read its own file back; its tree
+    // must come out the same.
+    QVERIFY(editorChanged.count() >= 1);
+    QCOMPARE(editor.findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Shared"));
 }
 
 void tst_VelBookmarkManagerWatching::otherPathsAreIgnored_data()
