@@ -23,6 +23,7 @@ private Q_SLOTS:
 
 private:
     static bool writeProgram(const QString &dir, const QByteArray &content);
+    static bool writeRecorder(const QString &dir, const QString &out);
     static QList<QString> readArguments(const QString &file);
 
     QByteArray originalPath;
@@ -49,6 +50,15 @@ bool tst_VelEditBookmarks::writeProgram(const QString &dir, const QByteArray &co
         return false;
     program.close();
     return program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Written to a temporary name and renamed, so the file appears complete.
+bool tst_VelEditBookmarks::writeRecorder(const QString &dir, const QString &out)
+{
+    const QByteArray target = out.toUtf8();
+    return writeProgram(dir,
+                        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" + target + ".tmp\" && mv \""
+                            + target + ".tmp\" \"" + target + "\"\n");
 }
 
 QList<QString> tst_VelEditBookmarks::readArguments(const QString &file)
@@ -96,9 +106,7 @@ void tst_VelEditBookmarks::arguments()
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString out = dir.filePath(QStringLiteral("args"));
-    QVERIFY(writeProgram(dir.path(),
-                         "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" + out.toUtf8()
-                             + ".tmp\" && mv \"" + out.toUtf8() + ".tmp\" \"" + out.toUtf8() + "\"\n"));
+    QVERIFY(writeRecorder(dir.path(), out));
     qputenv("PATH", dir.path().toUtf8() + ':' + originalPath);
     // The display name falls back to the application name: clear both.
     QCoreApplication::setApplicationName(displayName);
@@ -122,9 +130,7 @@ void tst_VelEditBookmarks::argumentsReachTheProgramUnchanged()
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString out = dir.filePath(QStringLiteral("args"));
-    QVERIFY(writeProgram(dir.path(),
-                         "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" + out.toUtf8()
-                             + ".tmp\" && mv \"" + out.toUtf8() + ".tmp\" \"" + out.toUtf8() + "\"\n"));
+    QVERIFY(writeRecorder(dir.path(), out));
     qputenv("PATH", dir.path().toUtf8() + ':' + originalPath);
 
     const QString file = dir.filePath(QStringLiteral("my \"marks\"; $(touch pwned) `x`.xml"));
