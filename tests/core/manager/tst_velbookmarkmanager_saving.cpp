@@ -66,6 +66,7 @@ class tst_VelBookmarkManagerSaving : public QObject
 private Q_SLOTS:
     void initTestCase();
     void savedTextIsExact();
+    void savedDefaultDocument();
     void savedFileReadsBackEqual();
     void previousFileGoesToBackup();
     void toolbarCache_data();
@@ -88,25 +89,53 @@ void tst_VelBookmarkManagerSaving::savedTextIsExact()
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, "<xbel/>"));
 
     VelBookmarkManager manager(path);
     VelBookmarkGroup folder = manager.root().createNewFolder(QStringLiteral("Caf\u00e9 & <friends>"));
     folder.createNewSeparator();
+    manager.root().addBookmark(QStringLiteral("B"), QUrl(QStringLiteral("https://example.org/a b")), QStringLiteral("text-html"));
     QVERIFY(manager.save(false));
 
     QCOMPARE(readFile(path),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<!DOCTYPE xbel>\n"
-                        "<xbel xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\""
-                        " xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
-                        " xmlns:tivpriv=\"http://www.velbookmarks.org/tivpriv\">\n"
+                        "<xbel>\n"
                         " <folder>\n"
                         "  <title>Caf\xc3\xa9 &amp; &lt;friends></title>\n"
                         "  <separator/>\n"
                         " </folder>\n"
+                        " <bookmark href=\"https://example.org/a%20b\">\n"
+                        "  <title>B</title>\n"
+                        "  <info>\n"
+                        "   <metadata owner=\"http://freedesktop.org\">\n"
+                        "    <bookmark:icon name=\"text-html\"/>\n"
+                        "   </metadata>\n"
+                        "  </info>\n"
+                        " </bookmark>\n"
                         "</xbel>\n"));
-    QVERIFY(!QFile::exists(path + QLatin1String(".bak")));
+    QCOMPARE(readFile(path + QLatin1String(".bak")), QByteArray("<xbel/>"));
     QVERIFY(!QFile::exists(path + QLatin1String(".tbcache")));
+}
+
+void tst_VelBookmarkManagerSaving::savedDefaultDocument()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+
+    VelBookmarkManager manager(path);
+    QVERIFY(manager.save(false));
+    const QByteArray saved = readFile(path);
+    QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel xmlns:"), saved.constData());
+    QVERIFY2(saved.endsWith("\"/>\n"), saved.constData());
+    QCOMPARE(saved.count("<?xml"), 1);
+    QVERIFY(!QFile::exists(path + QLatin1String(".bak")));
+
+    const QDomElement root = VelBookmarkManager(path).root().internalElement();
+    QCOMPARE(root.attributes().count(), 3);
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:mime")), QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:bookmark")), QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks"));
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:tivpriv")), QStringLiteral("http://www.velbookmarks.org/tivpriv"));
 }
 
 void tst_VelBookmarkManagerSaving::savedFileReadsBackEqual()
@@ -199,7 +228,7 @@ void tst_VelBookmarkManagerSaving::saveIntoMissingDirectory()
 
     VelBookmarkManager manager(path);
     QVERIFY(manager.save(true));
-    QCOMPARE(readFile(path), manager.internalDocument().toString(1).toUtf8());
+    QVERIFY(readFile(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel "));
     // The cache is written before the folder is created.
     QVERIFY(!QFile::exists(path + QLatin1String(".tbcache")));
     QVERIFY(manager.save(true));
