@@ -268,11 +268,83 @@ public:
         // The folder's own row: its title may have changed too.
         if (folder != root.get())
             Q_EMIT q->dataChanged(indexOf(folder), indexOf(folder, lastColumn()));
+        moveAcrossFolders(folder);
         std::vector<Node *> pending{folder};
         while (!pending.empty()) {
             Node *node = pending.back();
             pending.pop_back();
             refreshRows(node, pending);
+        }
+    }
+
+    // Items that went from one visited folder to another below @p top keep
+    // their rows (and the persistent indexes on them and below them): they
+    // are moved first, the order inside each folder is settled afterwards.
+    void moveAcrossFolders(Node *top)
+    {
+        std::vector<Node *> folders;
+        QHash<quintptr, Node *> rows;
+        for (std::vector<Node *> stack{top}; !stack.empty();) {
+            Node *folder = stack.back();
+            stack.pop_back();
+            if (!folder->built || !isGroup(folder))
+                continue;
+            folders.push_back(folder);
+            for (const auto &child : folder->children) {
+                rows.insert(keyOf(child->element), child.get());
+                stack.push_back(child.get());
+            }
+        }
+
+        struct Move {
+            int depth;
+            int position;
+            Node *node;
+            Node *folder;
+        };
+        std::vector<Move> moves;
+        QHash<const Node *, std::vector<QDomElement>> items;
+        for (Node *folder : folders) {
+            // Folders that left the part being refreshed go with their rows.
+            int depth = 0;
+            QDomElement e = folder->element;
+            for (; !e.isNull() && e != top->element; e = e.parentNode().toElement())
+                ++depth;
+            if (e.isNull())
+                continue;
+            std::vector<QDomElement> &list = items[folder];
+            list = readItems(folder->element);
+            for (std::size_t j = 0; j < list.size(); ++j) {
+                Node *node = rows.value(keyOf(list[j]));
+                if (node && node->parent != folder)
+                    moves.push_back({depth, int(j), node, folder});
+            }
+        }
+        // Shallow targets first: once a folder's ancestors sit where the
+        // document has them, nothing moved into it can be one of them.
+        std::sort(moves.begin(), moves.end(), [](const Move &a, const Move &b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.position < b.position;
+        });
+
+        for (const Move &move : moves) {
+            Node *from = move.node->parent;
+            if (from == move.folder || isSelfOrAncestor(move.node, move.folder))
+                continue;
+            // Right after the nearest earlier item that is in the folder already.
+            const std::vector<QDomElement> &list = items[move.folder];
+            int row = 0;
+            for (int k = move.position - 1; k >= 0; --k) {
+                const Node *before = rows.value(keyOf(list[std::size_t(k)]));
+                if (before && before->parent == move.folder) {
+                    row = before->row + 1;
+                    break;
+                }
+            }
+            const int i = move.node->row;
+            if (!q->beginMoveRows(indexOf(from), i, i, indexOf(move.folder), row))
+                continue;
+            putRow(move.folder, row, takeRow(from, i));
+            q->endMoveRows();
         }
     }
 
@@ -382,6 +454,21 @@ public:
         }
     }
 
+    static std::unique_ptr<Node> takeRow(Node *folder, int row)
+    {
+        std::unique_ptr<Node> node = std::move(folder->children[std::size_t(row)]);
+        folder->children.erase(folder->children.begin() + row);
+        renumber(folder, std::size_t(row));
+        return node;
+    }
+
+    static void putRow(Node *folder, int row, std::unique_ptr<Node> node)
+    {
+        node->parent = folder;
+        folder->children.insert(folder->children.begin() + row, std::move(node));
+        renumber(folder, std::size_t(row));
+    }
+
     // Saves and tells every view; this model's rows are up to date already.
     void announce(Node *folder)
     {
@@ -449,14 +536,10 @@ public:
             if (!q->beginMoveRows(indexOf(from), i, i, destination, row))
                 continue;
             group.moveBookmark(VelBookmark(node->element), VelBookmark(after));
-            std::unique_ptr<Node> moved = std::move(from->children[std::size_t(i)]);
-            from->children.erase(from->children.begin() + i);
-            renumber(from, std::size_t(i));
+            std::unique_ptr<Node> moved = takeRow(from, i);
             if (from == folder && i < row)
                 --row;
-            moved->parent = folder;
-            folder->children.insert(folder->children.begin() + row, std::move(moved));
-            renumber(folder, std::size_t(row));
+            putRow(folder, row, std::move(moved));
             q->endMoveRows();
             ++row;
             touched = touched ? commonAncestor(touched, from) : commonAncestor(folder, from);
