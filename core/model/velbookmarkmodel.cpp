@@ -48,7 +48,6 @@ quintptr keyOf(const QDomNode &node)
 class RowsMimeData : public QMimeData
 {
 public:
-    const VelBookmarkModel *source = nullptr;
     QList<QPersistentModelIndex> rows;
 };
 
@@ -486,10 +485,11 @@ public:
     {
         std::vector<Node *> rows;
         const auto *own = dynamic_cast<const RowsMimeData *>(data);
-        if (!own || own->source != q || action != Qt::MoveAction)
+        if (!own || action != Qt::MoveAction)
             return rows;
+        // Rows removed meanwhile, or of another model, are not moved from here.
         for (const QPersistentModelIndex &index : own->rows) {
-            if (index.isValid())
+            if (index.isValid() && index.model() == q)
                 rows.push_back(node(index));
         }
         return topLevelInOrder(rows);
@@ -862,7 +862,6 @@ QMimeData *VelBookmarkModel::mimeData(const QModelIndexList &indexes) const
         return nullptr;
 
     auto *data = new RowsMimeData;
-    data->source = this;
     VelBookmark::List list;
     for (Node *node : nodes) {
         list.append(VelBookmark(node->element));
