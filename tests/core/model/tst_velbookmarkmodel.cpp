@@ -900,11 +900,21 @@ void tst_VelBookmarkModel::rootChangedWithoutNewDocument()
     QCOMPARE(notes.data(VelBookmarkModel::AddressRole).toString(), QStringLiteral("/0/2/0"));
     QCOMPARE(two.row(), 3);
 
+    // A folder moved into another one keeps its row and the rows below it.
+    const QPersistentModelIndex nested = s.at(QStringLiteral("/0/2"));
+    VelBookmarkGroup closed = s.manager->findByAddress(QStringLiteral("/2")).toGroup();
+    closed.addBookmark(inner);
+    s.manager->emitChanged();
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(modelOutline(s.model.get()), QStringLiteral("Open folder[A,|,B],|,Closed folder[Nested[Notes,Deep]],Two"));
+    QCOMPARE(nested.data(VelBookmarkModel::AddressRole).toString(), QStringLiteral("/2/0"));
+    QCOMPARE(notes.data(VelBookmarkModel::AddressRole).toString(), QStringLiteral("/2/0/0"));
+
     // An address that leads nowhere makes the whole tree looked at.
     root.deleteBookmark(s.manager->findByAddress(QStringLiteral("/3")));
     Q_EMIT s.manager->changed(QStringLiteral("/77/3"));
     QCOMPARE(resets.count(), 0);
-    QCOMPARE(modelOutline(s.model.get()), QStringLiteral("Open folder[A,|,Nested[Notes,Deep],B],|,Closed folder[]"));
+    QCOMPARE(modelOutline(s.model.get()), QStringLiteral("Open folder[A,|,B],|,Closed folder[Nested[Notes,Deep]]"));
     QVERIFY(!two.isValid());
     QVERIFY(notes.isValid());
 }
