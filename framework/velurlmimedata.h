@@ -18,10 +18,15 @@ enum DecodeOption { PreferLocalUrls = 0 };
 using DecodeOptions = int;
 using MetaDataMap = QMap<QString, QString>;
 
-/// The MIME types that carry URL lists ("text/uri-list").
+/// The MIME types that carry URL lists, in order of preference ("text/uri-list").
 VELFRAMEWORK_EXPORT QList<QString> mimeDataTypes();
 
-/// The URLs that @p mimeData carries; @p metaData, when given, is left empty.
+/**
+ * The URLs that @p mimeData carries as a URL list, in their order; blank
+ * lines and comment lines (starting with "#") of the list are left out.
+ * A null @p mimeData gives an empty list. @p options is unused for now;
+ * @p metaData, when given, is cleared (no metadata is carried).
+ */
 VELFRAMEWORK_EXPORT QList<QUrl> urlsFromMimeData(const QMimeData *mimeData,
                                                  DecodeOptions options = 0,
                                                  MetaDataMap *metaData = nullptr);

@@ -1,4 +1,26 @@
 #ifndef VELBOOKMARKACTIONINTERFACE_H
 #define VELBOOKMARKACTIONINTERFACE_H
 
+#include "velbookmarks_export.h"
+#include "velbookmark.h"
+
+/**
+ * @brief Lets an action carry a bookmark.
+ *
+ * Code that holds only a QAction* recovers the bookmark with
+ * dynamic_cast<VelBookmarkActionInterface *>(action).
+ */
+class VELBOOKMARKS_EXPORT VelBookmarkActionInterface
+{
+public:
+    explicit VelBookmarkActionInterface(const VelBookmark &bookmark);
+    virtual ~VelBookmarkActionInterface();
+
+    /// The bookmark given at construction; it shares its element with the document.
+    VelBookmark bookmark() const;
+
+private:
+    const VelBookmark bm;
+};
+
 #endif
