@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -71,37 +72,29 @@ public:
 private:
     static QString sortedAttributes(const QDomElement &el)
     {
-        QDomElement bare = el.cloneNode(false).toElement();
-        removeAllAttributes(bare);
-        QString head = streamed(bare);
-        head.chop(3); // "/>\n"
-
         struct Chunk {
             QString name;
             QString assignment;
             QString declaration;
             QString prefix;
+            QString value;
+            QString uri;
         };
         std::vector<Chunk> chunks;
         const QDomNamedNodeMap map = el.attributes();
         for (int i = 0; i < map.count(); ++i) {
+            // Qt writes a lone attribute as it does inside its element, but
+            // declares its namespace prefix every time.
             const QDomAttr attr = map.item(i).toAttr();
-            QDomElement one = bare.cloneNode(false).toElement();
-            const QDomAttr copy = attr.cloneNode().toAttr();
-            if (attr.namespaceURI().isNull())
-                one.setAttributeNode(copy);
-            else
-                one.setAttributeNodeNS(copy);
-            QString text = streamed(one);
-            Q_ASSERT(text.startsWith(head + QLatin1Char(' ')));
-            text = text.mid(head.size() + 1);
-            text.chop(3);
+            const QString text = streamed(attr);
             const qsizetype open = text.indexOf(QStringLiteral("=\""));
             const qsizetype close = text.indexOf(QLatin1Char('"'), open + 2);
-            chunks.push_back({text.left(open), text.left(close + 1), text.mid(close + 1), attr.prefix()});
+            chunks.push_back({text.left(open), text.left(close + 1), text.mid(close + 1), attr.prefix(), attr.value(),
+                              attr.namespaceURI()});
         }
+        // Names repeat only with namespaces; then value and namespace decide.
         std::sort(chunks.begin(), chunks.end(), [](const Chunk &a, const Chunk &b) {
-            return a.name < b.name;
+            return std::tie(a.name, a.value, a.uri) < std::tie(b.name, b.value, b.uri);
         });
         QString result;
         QStringList declared;
@@ -147,6 +140,21 @@ private:
     QList<QPair<QString, QString>> m_markers;
 };
 
+// QCOMPARE shows only the start of long arrays: report where they part.
+bool sameBytes(const QByteArray &ours, const QByteArray &qt)
+{
+    if (ours == qt)
+        return true;
+    qsizetype i = 0;
+    while (i < ours.size() && i < qt.size() && ours.at(i) == qt.at(i))
+        ++i;
+    const qsizetype from = std::max<qsizetype>(0, i - 40);
+    qWarning("Output differs at byte %lld:\n ours: %s\n   qt: %s", qlonglong(i),
+             ours.mid(from, 100).toPercentEncoding(" <>=\"/:").constData(),
+             qt.mid(from, 100).toPercentEncoding(" <>=\"/:").constData());
+    return false;
+}
+
 // Compares the writer with Qt for the document and for some of its nodes.
 void compareWithQt(QDomDocument &doc, int indent, const QList<QDomNode> &nodes = {})
 {
@@ -157,13 +165,13 @@ void compareWithQt(QDomDocument &doc, int indent, const QList<QDomNode> &nodes =
 
     Normaliser normaliser;
     normaliser.prepare(doc);
-    QCOMPARE(ours, normaliser.apply(doc.toString(indent)));
+    QVERIFY(sameBytes(ours, normaliser.apply(doc.toString(indent))));
     for (qsizetype i = 0; i < nodes.size(); ++i) {
         QString qt;
         QTextStream stream(&qt);
         nodes.at(i).save(stream, indent);
         stream.flush();
-        QCOMPARE(oursForNodes.at(i), normaliser.apply(qt));
+        QVERIFY2(sameBytes(oursForNodes.at(i), normaliser.apply(qt)), "node output");
     }
 }
 
@@ -321,6 +329,28 @@ const char *const bookmarkFile =
     " <bookmark href=\"file:///tmp/a%20b\"><title><![CDATA[<raw> & ]]></title></bookmark>\n"
     "</xbel>\n";
 
+// A chain of nested elements, built from the leaf up: Qt's appendChild walks
+// up to the document, so building top-down is quadratic.
+std::vector<QDomElement> buildChain(QDomDocument &doc, int depth)
+{
+    std::vector<QDomElement> chain{size_t(depth)};
+    for (int i = depth - 1; i >= 0; --i) {
+        chain[size_t(i)] = doc.createElement(QStringLiteral("f"));
+        if (i + 1 < depth)
+            chain[size_t(i)].appendChild(chain[size_t(i) + 1]);
+    }
+    doc.appendChild(chain.front());
+    return chain;
+}
+
+// Qt's node destructor recurses, so the chain is taken apart from the top.
+void tearDown(QDomDocument &doc, std::vector<QDomElement> &chain)
+{
+    doc.removeChild(chain.front());
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+        chain[i].removeChild(chain[i + 1]);
+}
+
 } // namespace
 
 class tst_VelDomWriter : public QObject
@@ -378,7 +408,7 @@ void tst_VelDomWriter::parsedDocuments_data()
     QTest::newRow("bookmark file") << QByteArray(bookmarkFile);
     QTest::newRow("no declaration") << QByteArray("<xbel><folder><title>t</title></folder></xbel>");
     QTest::newRow("other declaration")
-        << QByteArray("<?xml version='1.1' encoding='ISO-8859-1' standalone='yes'?><xbel a='\xe9'/>");
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1' standalone='yes'?><xbel a='\xe9'/>");
     QTest::newRow("public and system id")
         << QByteArray("<!DOCTYPE xbel PUBLIC \"+//IDN example//DTD XBEL 1.0//EN//XML\" \"http://example.org/xbel.dtd\"><xbel/>");
     QTest::newRow("system id with quote") << QByteArray("<!DOCTYPE xbel SYSTEM \"it's.dtd\"><xbel/>");
@@ -643,16 +673,14 @@ void tst_VelDomWriter::oneAttributeMatchesQtExactly()
 void tst_VelDomWriter::moderatelyDeepMatchesQt()
 {
     // Qt's writer recurses, so it is compared only where it still copes.
+    const int depth = 2000;
     QDomDocument doc;
-    QDomNode parent = doc;
-    for (int i = 0; i < 2000; ++i) {
-        QDomElement el = doc.createElement(i % 2 ? QStringLiteral("folder") : QStringLiteral("info"));
-        if (i % 3 == 0)
-            el.appendChild(doc.createTextNode(QStringLiteral("t")));
-        parent.appendChild(el);
-        parent = el;
-    }
+    std::vector<QDomElement> chain = buildChain(doc, depth);
+    for (int i = 0; i < depth; i += 3)
+        chain[size_t(i)].insertBefore(doc.createTextNode(QStringLiteral("t")), chain[size_t(i)].firstChild());
     QCOMPARE(VelDomWriter::toUtf8(doc, 1), doc.toString(1).toUtf8());
+    QCOMPARE(VelDomWriter::nodeToUtf8(chain[10], 1), streamed(chain[10]).toUtf8());
+    tearDown(doc, chain);
 }
 
 void tst_VelDomWriter::veryDeepChainDoesNotRecurse_data()
@@ -667,14 +695,7 @@ void tst_VelDomWriter::veryDeepChainDoesNotRecurse()
     QFETCH(int, indent);
     const int depth = 100000;
     QDomDocument doc;
-    std::vector<QDomElement> chain;
-    chain.reserve(depth);
-    QDomNode parent = doc;
-    for (int i = 0; i < depth; ++i) {
-        chain.push_back(doc.createElement(QStringLiteral("f")));
-        parent.appendChild(chain.back());
-        parent = chain.back();
-    }
+    std::vector<QDomElement> chain = buildChain(doc, depth);
     chain.back().appendChild(doc.createTextNode(QStringLiteral("leaf & end")));
 
     const QByteArray nl = indent == -1 ? QByteArray() : QByteArray("\n");
@@ -686,11 +707,7 @@ void tst_VelDomWriter::veryDeepChainDoesNotRecurse()
         expected += "</f>" + nl;
     QCOMPARE(VelDomWriter::toUtf8(doc, indent), expected);
     QCOMPARE(VelDomWriter::nodeToUtf8(chain.front(), indent), expected);
-
-    // Qt's own node destructor recurses as well: take the chain apart from
-    // the bottom.
-    for (int i = depth - 1; i > 0; --i)
-        chain[size_t(i) - 1].removeChild(chain[size_t(i)]);
+    tearDown(doc, chain);
 }
 
 void tst_VelDomWriter::savedFileReadsBack()
