@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -109,14 +110,24 @@ private:
     void encode(QStringView s);
     void raw(QStringView s) { encode<NoEscape>(s); }
 
-    void writeLeaf(const QDomNode &node, int depth);
-    void writeElementName(const QDomNode &el);
-    void writeAttributes(const QDomNode &el);
+    void writeLeaf(const QDomNode &node, QDomNode::NodeType type, int depth, bool parentIsElement, bool prevIsText,
+                   bool nextIsText);
+    QString writeStartTag(const QDomNode &el);
+    void writeAttributes(const QDomNode &el, const QString &elementName);
+    void rememberShape(const QString &elementName, const QDomNode *attrs, qsizetype count);
     void writeAttribute(const QDomNode &attr, QVarLengthArray<QString, 4> *declaredPrefixes);
     void writeDocumentType(const QDomNode &type);
     void writeEntity(const QDomNode &entity);
     void writeNotation(const QDomNode &notation);
     void writeQuoted(const QString &value);
+
+    // The sorted attribute names last seen on elements of a name.
+    struct Shape {
+        QString element;
+        QVarLengthArray<QString, 4> names;
+    };
+    static constexpr qsizetype MaxShapes = 16;
+    QVarLengthArray<Shape, MaxShapes> m_shapes;
 
     QByteArray m_buf;
     qsizetype m_pos = 0;
@@ -229,6 +240,11 @@ void Writer::encode(QStringView s)
     m_pos = p - m_buf.data();
 }
 
+inline bool isTextType(QDomNode::NodeType type)
+{
+    return type == QDomNode::TextNode || type == QDomNode::CDATASectionNode;
+}
+
 inline bool isXmlDeclaration(const QDomNode &node)
 {
     return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
@@ -266,91 +282,108 @@ void Writer::writeDocument(const QDomDocument &doc)
 
 void Writer::writeSubtree(const QDomNode &root, int depth)
 {
+    // Each node's type is read once and carried along, and the open elements
+    // are kept with their written names: every call into the DOM counts on
+    // large documents.
+    struct Open {
+        QDomNode element;
+        QString name;
+    };
+    std::vector<Open> open;
     QDomNode node = root;
+    QDomNode::NodeType type = node.nodeType();
+    bool prevIsText = node.previousSibling().isText();
+    int rootParentIsElement = -1; // not looked up yet
+
     for (;;) {
-        if (node.isElement()) {
-            if (!node.previousSibling().isText())
+        QDomNode next;
+        QDomNode::NodeType nextType;
+        if (type == QDomNode::ElementNode) {
+            if (!prevIsText)
                 indentation(depth);
-            put('<');
-            writeElementName(node);
-            writeAttributes(node);
-            const QDomNode child = node.firstChild();
+            QString name = writeStartTag(node);
+            QDomNode child = node.firstChild();
             if (!child.isNull()) {
+                const QDomNode::NodeType childType = child.nodeType();
                 put('>');
-                if (!child.isText() && m_indent != -1)
+                if (!isTextType(childType) && m_indent != -1)
                     newline();
-                node = child;
+                open.push_back({std::move(node), std::move(name)});
+                node = std::move(child);
+                type = childType;
+                prevIsText = false;
                 ++depth;
                 continue;
             }
             put("/>");
-            if (node == root) {
-                if (!node.nextSibling().isText() && m_indent != -1)
-                    newline();
-                return;
-            }
-            QDomNode next = node.nextSibling();
-            if (!next.isText() && m_indent != -1)
+            next = node.nextSibling();
+            nextType = next.nodeType();
+            if (!isTextType(nextType) && m_indent != -1)
                 newline();
-            if (!next.isNull()) {
-                node = std::move(next);
-                continue;
-            }
         } else {
-            writeLeaf(node, depth);
-            if (node == root)
-                return;
-            QDomNode next = node.nextSibling();
-            if (!next.isNull()) {
-                node = std::move(next);
-                continue;
+            next = node.nextSibling();
+            nextType = next.nodeType();
+            bool parentIsElement = true;
+            if (open.empty()) {
+                if (rootParentIsElement < 0)
+                    rootParentIsElement = node.parentNode().isElement() ? 1 : 0;
+                parentIsElement = rootParentIsElement == 1;
             }
+            writeLeaf(node, type, depth, parentIsElement, prevIsText, isTextType(nextType));
+        }
+        if (open.empty())
+            return; // that was the root
+        if (!next.isNull()) {
+            prevIsText = isTextType(type);
+            node = std::move(next);
+            type = nextType;
+            continue;
         }
 
         // The node was the last child: close its ancestors until one has a
         // next sibling.
+        bool lastIsText = isTextType(type);
         for (;;) {
-            QDomNode parent = node.parentNode();
+            const Open closing = std::move(open.back());
+            open.pop_back();
             --depth;
-            if (!node.isText())
+            if (!lastIsText)
                 indentation(depth);
             put("</");
-            writeElementName(parent);
+            raw(closing.name);
             put('>');
-            QDomNode next = parent.nextSibling();
-            if (!next.isText() && m_indent != -1)
+            next = closing.element.nextSibling();
+            nextType = next.nodeType();
+            if (!isTextType(nextType) && m_indent != -1)
                 newline();
-            if (parent == root)
-                return;
+            if (open.empty())
+                return; // closed the root
             if (!next.isNull()) {
                 node = std::move(next);
+                type = nextType;
+                prevIsText = false;
                 break;
             }
-            node = std::move(parent);
+            lastIsText = false;
         }
     }
 }
 
-void Writer::writeElementName(const QDomNode &el)
+// Writes "<name", the namespace declaration and the attributes; returns the
+// name for the end tag.
+QString Writer::writeStartTag(const QDomNode &el)
 {
-    const QString uri = el.namespaceURI();
-    if (uri.isNull()) {
-        raw(storedName(el));
-        return;
-    }
-    const QString prefix = el.prefix();
-    if (!prefix.isEmpty()) {
-        raw(prefix);
-        put(':');
-    }
-    raw(el.localName());
-}
-
-void Writer::writeAttributes(const QDomNode &el)
-{
-    const QString uri = el.namespaceURI();
-    if (!uri.isNull()) {
+    put('<');
+    QString name = el.localName();
+    if (name.isNull()) {
+        // Created without namespace support: the node name is all there is.
+        name = el.nodeName();
+        raw(name);
+    } else if (const QString uri = el.namespaceURI(); !uri.isNull()) {
         const QString prefix = el.prefix();
+        if (!prefix.isEmpty())
+            name = prefix + QLatin1Char(':') + name;
+        raw(name);
         if (prefix.isEmpty()) {
             put(" xmlns");
         } else {
@@ -360,16 +393,59 @@ void Writer::writeAttributes(const QDomNode &el)
         put("=\"");
         encode<UriEscape>(uri);
         put('"');
+    } else {
+        raw(name); // Qt drops the prefix of a name outside any namespace
     }
+    if (el.hasAttributes())
+        writeAttributes(el, name);
+    return name;
+}
 
+// Reading the attribute map by index is slow in Qt (each item() walks the
+// hash from its start), and most elements of a document carry the same
+// attribute names as the last element of their name: those are looked up by
+// name instead.
+void Writer::writeAttributes(const QDomNode &el, const QString &elementName)
+{
     const QDomNamedNodeMap attributes = el.attributes();
     const int count = attributes.count();
-    if (count == 0)
-        return;
+
+    Shape *shape = nullptr;
+    for (Shape &candidate : m_shapes) {
+        if (candidate.element == elementName) {
+            shape = &candidate;
+            break;
+        }
+    }
+    if (shape && shape->names.size() == count) {
+        QDomElement element = el.toElement(); // attributeNode() is not const
+        QVarLengthArray<QDomAttr, 4> found;
+        for (const QString &name : std::as_const(shape->names)) {
+            QDomAttr attr = element.attributeNode(name);
+            // Only attributes without namespace qualify (localName() is null
+            // for them), so the written name is the key.
+            if (attr.isNull() || !attr.localName().isNull())
+                break;
+            found.append(std::move(attr));
+        }
+        if (found.size() == count) {
+            for (qsizetype i = 0; i < count; ++i) {
+                put(' ');
+                raw(shape->names.at(i));
+                put("=\"");
+                encode<AttributeEscape>(found.at(i).nodeValue());
+                put('"');
+            }
+            return;
+        }
+    }
+
     QVarLengthArray<QString, 4> declaredPrefixes;
     if (count == 1) {
+        const QDomNode attr = attributes.item(0);
         put(' ');
-        writeAttribute(attributes.item(0), &declaredPrefixes);
+        writeAttribute(attr, &declaredPrefixes);
+        rememberShape(elementName, &attr, 1);
         return;
     }
 
@@ -393,10 +469,32 @@ void Writer::writeAttributes(const QDomNode &el)
             return av < bv;
         return a.attr.namespaceURI() < b.attr.namespaceURI();
     });
+    QVarLengthArray<QDomNode, 8> nodes;
     for (const Entry &entry : std::as_const(sorted)) {
         put(' ');
         writeAttribute(entry.attr, &declaredPrefixes);
+        nodes.append(entry.attr);
     }
+    rememberShape(elementName, nodes.constData(), nodes.size());
+}
+
+void Writer::rememberShape(const QString &elementName, const QDomNode *attrs, qsizetype count)
+{
+    Shape shape{elementName, {}};
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!attrs[i].localName().isNull())
+            return; // namespaces involved: always read by index
+        shape.names.append(attrs[i].nodeName());
+    }
+    for (Shape &old : m_shapes) {
+        if (old.element == elementName) {
+            old = std::move(shape);
+            return;
+        }
+    }
+    if (m_shapes.size() == MaxShapes)
+        m_shapes.erase(m_shapes.begin());
+    m_shapes.append(std::move(shape));
 }
 
 // An attribute as Qt writes it; with declaredPrefixes (inside a start tag) a
@@ -432,11 +530,12 @@ void Writer::writeAttribute(const QDomNode &attr, QVarLengthArray<QString, 4> *d
     put('"');
 }
 
-void Writer::writeLeaf(const QDomNode &node, int depth)
+void Writer::writeLeaf(const QDomNode &node, QDomNode::NodeType type, int depth, bool parentIsElement,
+                       bool prevIsText, bool nextIsText)
 {
-    switch (node.nodeType()) {
+    switch (type) {
     case QDomNode::TextNode:
-        if (node.parentNode().isElement())
+        if (parentIsElement)
             encode<Markup | CarriageReturn>(node.nodeValue());
         else
             encode<Markup | Quotes | CarriageReturn>(node.nodeValue());
@@ -447,7 +546,7 @@ void Writer::writeLeaf(const QDomNode &node, int depth)
         put("]]>");
         break;
     case QDomNode::CommentNode: {
-        if (!node.previousSibling().isText())
+        if (!prevIsText)
             indentation(depth);
         put("<!--");
         const QString value = node.nodeValue();
@@ -455,7 +554,7 @@ void Writer::writeLeaf(const QDomNode &node, int depth)
         if (value.endsWith(QLatin1Char('-')))
             put(' '); // not "--->"
         put("-->");
-        if (!node.nextSibling().isText())
+        if (!nextIsText)
             newline();
         break;
     }
@@ -534,7 +633,7 @@ void Writer::writeDocumentType(const QDomNode &node)
                 return a.first < b.first;
             });
             for (const auto &entry : std::as_const(sorted))
-                writeLeaf(entry.second, 0);
+                writeLeaf(entry.second, entry.second.nodeType(), 0, false, false, false);
         };
         writeSorted(notations);
         writeSorted(entities);
@@ -549,7 +648,7 @@ void Writer::writeEntity(const QDomNode &node)
     const QDomEntity entity = node.toEntity();
     QString name = entity.nodeName();
     if (name.startsWith(QLatin1Char('%')))
-        name = QLatin1String("% ") + QStringView(name).mid(1);
+        name = QLatin1String("% ") + name.mid(1);
     put("<!ENTITY ");
     raw(name);
     const QString publicId = entity.publicId();

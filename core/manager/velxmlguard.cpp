@@ -133,11 +133,15 @@ Result scan(const char *p, const char *end, int maxDepth, QString *reason)
             p = skipTag(p, end);
             if (!p)
                 break;
-            if (p[-2] != '/' && ++depth > maxDepth) {
+            // An empty element stands one level down as well.
+            const bool empty = p[-2] == '/';
+            if (depth + 1 > maxDepth) {
                 if (reason)
                     *reason = QStringLiteral("Elements are nested deeper than the limit of %1 levels").arg(maxDepth);
                 return Result::TooDeep;
             }
+            if (!empty)
+                ++depth;
             continue;
         }
         if (!p)
