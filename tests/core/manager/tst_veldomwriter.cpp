@@ -452,7 +452,8 @@ void tst_VelDomWriter::builtDocuments_data()
     for (const char *shape : {"empty", "empty with type", "declaration only", "type as child", "text at top",
                               "declarations after root", "surrogates across text nodes", "empty text nodes",
                               "children of leaves", "attribute as child", "namespaces", "no namespace with prefix",
-                              "comment ends with dash", "processing instructions", "type ids"})
+                              "comment ends with dash", "processing instructions", "type ids",
+                              "repeated attribute sets"})
         QTest::newRow(shape) << QString::fromLatin1(shape);
 }
 
@@ -572,6 +573,30 @@ void tst_VelDomWriter::builtDocuments()
         e.appendChild(txt(QStringLiteral("after")));
         e.appendChild(doc.createProcessingInstruction(QStringLiteral("q"), QStringLiteral("?> odd")));
         nodes << e << e.firstChild();
+    } else if (shape == QLatin1String("repeated attribute sets")) {
+        // Elements of one name mostly carry the same attributes; vary the
+        // order they were set in, their number and their kind.
+        QDomElement r = el("xbel");
+        doc.appendChild(r);
+        const QStringList names = {QStringLiteral("href"), QStringLiteral("icon"), QStringLiteral("showintoolbar")};
+        for (int i = 0; i < 40; ++i) {
+            QDomElement b = el(i % 5 == 4 ? "folder" : "bookmark");
+            r.appendChild(b);
+            for (int j = 0; j < names.size(); ++j) {
+                const QString &name = names.at((i + j) % names.size());
+                if (i % 7 == 3 && j == 0)
+                    continue; // one missing
+                if (i % 11 == 5 && j == 1)
+                    b.setAttributeNS(QString(), name, QStringLiteral("ns %1").arg(i)); // same name, other kind
+                else if (i % 13 == 6 && j == 2)
+                    b.setAttributeNS(QStringLiteral("urn:x"), QStringLiteral("x:") + name, QString::number(i));
+                else
+                    b.setAttribute(name, QStringLiteral("%1 \"%2\"").arg(name).arg(i));
+            }
+            if (i % 9 == 8)
+                b.setAttribute(QStringLiteral("extra"), i);
+            b.appendChild(txt(QString::number(i)));
+        }
     } else if (shape == QLatin1String("type ids")) {
         const QDomDocumentType type = QDomImplementation().createDocumentType(
             QStringLiteral("xbel"), QStringLiteral("p\"q'"), QStringLiteral("s'"));
