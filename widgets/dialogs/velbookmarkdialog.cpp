@@ -168,6 +168,26 @@ void VelBookmarkDialogPrivate::addNewFolderButton()
     QObject::connect(button, &QPushButton::clicked, dialog, &VelBookmarkDialog::newFolderButton);
 }
 
+void VelBookmarkDialogPrivate::prepareAdding(const QString &windowTitle, const QString &name, bool location,
+                                             const VelBookmark &parent)
+{
+    buildWidgets();
+    dialog->setWindowTitle(windowTitle);
+    // The Name row keeps the visibility the previous operation left.
+    title->setText(name);
+    showRow(urlLabel, url, location);
+    showRow(commentLabel, comment, true);
+    comment->clear();
+    folderTree->setVisible(true);
+    preselectFolder(orRoot(parent));
+}
+
+bool VelBookmarkDialogPrivate::run(DialogMode dialogMode)
+{
+    mode = dialogMode;
+    return dialog->exec() == QDialog::Accepted;
+}
+
 VelBookmark VelBookmarkDialogPrivate::orRoot(const VelBookmark &parent) const
 {
     return parent.isNull() ? VelBookmark(manager->root()) : parent;
@@ -184,58 +204,28 @@ VelBookmarkDialog::~VelBookmarkDialog() = default;
 VelBookmark VelBookmarkDialog::addBookmark(const QString &title, const QUrl &url, const QString &icon,
                                            VelBookmark parent)
 {
-    d->buildWidgets();
-    setWindowTitle(tr("Add Bookmark", "@title:window"));
-    d->title->setText(title);
-    d->showRow(d->urlLabel, d->url, true);
+    d->prepareAdding(tr("Add Bookmark", "@title:window"), title, true, parent);
     d->url->setText(url.toString());
-    d->showRow(d->commentLabel, d->comment, true);
-    d->comment->clear();
-    d->folderTree->setVisible(true);
-    d->preselectFolder(d->orRoot(parent));
     d->addNewFolderButton();
     d->relabelOk(tr("Add", "@action:button"), QStringLiteral("bookmark-new"));
     d->icon = icon;
-    d->mode = VelBookmarkDialogPrivate::AddBookmarkMode;
-    if (exec() == QDialog::Accepted)
-        return d->bm;
-    return VelBookmark();
+    return d->run(VelBookmarkDialogPrivate::AddBookmarkMode) ? d->bm : VelBookmark();
 }
 
 VelBookmarkGroup VelBookmarkDialog::addBookmarks(const QList<VelBookmarkOwner::FutureBookmark> &list,
                                                  const QString &name, VelBookmarkGroup parent)
 {
-    d->buildWidgets();
-    setWindowTitle(tr("Add Bookmarks", "@title:window"));
-    d->title->setText(name);
-    d->showRow(d->urlLabel, d->url, false);
-    d->showRow(d->commentLabel, d->comment, true);
-    d->comment->clear();
-    d->folderTree->setVisible(true);
-    d->preselectFolder(d->orRoot(parent));
+    d->prepareAdding(tr("Add Bookmarks", "@title:window"), name, false, parent);
     d->addNewFolderButton();
     d->relabelOk(tr("Add", "@action:button"), QStringLiteral("bookmark-new"));
     d->list = list;
-    d->mode = VelBookmarkDialogPrivate::AddListMode;
-    if (exec() == QDialog::Accepted)
-        return d->bm.toGroup();
-    return VelBookmarkGroup();
+    return d->run(VelBookmarkDialogPrivate::AddListMode) ? d->bm.toGroup() : VelBookmarkGroup();
 }
 
 VelBookmarkGroup VelBookmarkDialog::createNewFolder(const QString &name, VelBookmark parent)
 {
-    d->buildWidgets();
-    setWindowTitle(tr("New Folder", "@title:window"));
-    d->title->setText(name);
-    d->showRow(d->urlLabel, d->url, false);
-    d->showRow(d->commentLabel, d->comment, true);
-    d->comment->clear();
-    d->folderTree->setVisible(true);
-    d->preselectFolder(d->orRoot(parent));
-    d->mode = VelBookmarkDialogPrivate::CreateFolderMode;
-    if (exec() == QDialog::Accepted)
-        return d->bm.toGroup();
-    return VelBookmarkGroup();
+    d->prepareAdding(tr("New Folder", "@title:window"), name, false, parent);
+    return d->run(VelBookmarkDialogPrivate::CreateFolderMode) ? d->bm.toGroup() : VelBookmarkGroup();
 }
 
 VelBookmark VelBookmarkDialog::editBookmark(const VelBookmark &bookmark)
@@ -251,10 +241,7 @@ VelBookmark VelBookmarkDialog::editBookmark(const VelBookmark &bookmark)
     d->folderTree->setVisible(false);
     d->relabelOk(tr("Update", "@action:button"), QString());
     d->bm = bookmark;
-    d->mode = VelBookmarkDialogPrivate::EditPropertiesMode;
-    if (exec() == QDialog::Accepted)
-        return d->bm;
-    return VelBookmark();
+    return d->run(VelBookmarkDialogPrivate::EditPropertiesMode) ? d->bm : VelBookmark();
 }
 
 VelBookmarkGroup VelBookmarkDialog::selectFolder(VelBookmark start)
@@ -267,10 +254,7 @@ VelBookmarkGroup VelBookmarkDialog::selectFolder(VelBookmark start)
     d->folderTree->setVisible(true);
     d->preselectFolder(d->orRoot(start));
     d->addNewFolderButton();
-    d->mode = VelBookmarkDialogPrivate::PickFolderMode;
-    if (exec() == QDialog::Accepted)
-        return d->bm.toGroup();
-    return VelBookmarkGroup();
+    return d->run(VelBookmarkDialogPrivate::PickFolderMode) ? d->bm.toGroup() : VelBookmarkGroup();
 }
 
 void VelBookmarkDialog::accept()

@@ -57,6 +57,11 @@ public:
     static void showRow(QLabel *label, QLineEdit *edit, bool visible);
     void relabelOk(const QString &text, const QString &iconName);
     void addNewFolderButton();
+    // What the three adding operations share: title, Name text, Location row,
+    // an empty Comment and the tree with @p parent current.
+    void prepareAdding(const QString &windowTitle, const QString &name, bool location, const VelBookmark &parent);
+    // Sets the mode and runs the dialog; true when accepted.
+    bool run(DialogMode dialogMode);
     // A null @p parent stands for the root.
     VelBookmark orRoot(const VelBookmark &parent) const;
 
