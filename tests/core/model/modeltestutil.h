@@ -46,27 +46,36 @@ inline QString serialized(const QDomNode &node)
     return text;
 }
 
-// A chain of @p depth nested folders below @p parent; returns the innermost.
+// A chain of @p depth nested folders appended to @p parent; returns the
+// innermost. Built from the bottom while detached: every DOM insertion walks
+// up to the document, so building downwards would take quadratic time.
 inline QDomElement appendFolderChain(QDomElement parent, int depth)
 {
     QDomDocument doc = parent.ownerDocument();
-    for (int i = 0; i < depth; ++i) {
+    const QDomElement innermost = doc.createElement(QStringLiteral("folder"));
+    QDomElement top = innermost;
+    for (int i = 1; i < depth; ++i) {
         QDomElement folder = doc.createElement(QStringLiteral("folder"));
-        parent.appendChild(folder);
-        parent = folder;
+        folder.appendChild(top);
+        top = folder;
     }
-    return parent;
+    parent.appendChild(top);
+    return innermost;
 }
 
-// Takes a deep chain apart from the bottom so that freeing it never recurses deeply.
-inline void dismantleChain(QDomElement innermost, const QDomNode &top)
+// Takes the chain below @p parent apart from the top, one detached level at a
+// time, so that freeing it neither recurses deeply nor takes quadratic time.
+inline void dismantleChain(QDomElement parent)
 {
-    while (!innermost.isNull() && innermost != top) {
-        QDomElement parent = innermost.parentNode().toElement();
-        if (parent.isNull())
-            break;
-        parent.removeChild(innermost);
-        innermost = parent;
+    QDomElement level = parent.firstChildElement(QStringLiteral("folder"));
+    if (level.isNull())
+        return;
+    parent.removeChild(level);
+    while (!level.isNull()) {
+        QDomElement next = level.firstChildElement(QStringLiteral("folder"));
+        if (!next.isNull())
+            level.removeChild(next);
+        level = next;
     }
 }
 
