@@ -1,4 +1,29 @@
 #ifndef VELBACKUP_H
 #define VELBACKUP_H
 
+#include "velframework_export.h"
+
+#include <QString>
+
+/// Backup copies of files.
+namespace VelBackup
+{
+/**
+ * Copies @p fileName to its backup: @p backupDir followed by the file's name
+ * and @p backupExtension, or, when @p backupDir is empty, @p fileName followed
+ * by @p backupExtension (the backup then lies next to the file).
+ *
+ * The copy is written to a temporary file in the backup's folder and renamed
+ * over the backup only once complete, so an earlier backup is either kept
+ * whole or replaced whole. The backup gets the permission bits of the file.
+ *
+ * @return true when the backup was written; false, with nothing changed, when
+ * @p fileName is not a readable regular file, when the backup name is the
+ * file itself, or when the copy fails.
+ */
+VELFRAMEWORK_EXPORT bool simpleBackupFile(const QString &fileName,
+                                          const QString &backupDir = QString(),
+                                          const QString &backupExtension = QStringLiteral("~"));
+}
+
 #endif

@@ -1,8 +1,82 @@
+# Translation catalogs: the loader compiled into each library, the Qt Linguist
+# sources kept in this folder (<catalog>_<language>.ts) and the compiled .qm
+# catalogs.
+#
+# Build targets:
+#   update_translations   re-extracts the texts of both libraries into the .ts
+#                         files of this folder (translations are kept)
+#   <library>_catalogs    compiles the .qm files (part of the default build)
+#
+# The compiled catalogs are laid out in the build tree as they are installed,
+# under VEL_CATALOG_BUILD_DIR (<build>/share/locale/<language>/LC_MESSAGES/),
+# so a program run with that folder among its XDG_DATA_DIRS finds them.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
+
+# The languages with a catalog. "en" is the catalog the loader always tries
+# first; it holds no translations of its own but lets a translator override
+# English texts.
+set(VEL_CATALOG_LANGUAGES en de)
+set(VEL_CATALOG_BUILD_DIR ${PROJECT_BINARY_DIR}/share)
+
+# The framework services have no catalog of their own; their texts (the
+# standard actions) reach the user through the widgets menus.
+set(VEL_CATALOG_EXTRA_TARGETS_velbookmarkswidgets6_qt VelFramework VelFrameworkWidgets)
+
+set(VEL_I18N_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # Compiles the translation catalog loader into a library, with the name of
-# that library's catalog.
+# that library's catalog, and builds and installs that catalog.
 function(vel_add_catalog_loader target catalog)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/i18n/velcatalogloader.cpp)
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/i18n/velcatalogloader.cpp
+    target_sources(${target} PRIVATE
+        ${VEL_I18N_DIR}/velcatalogloader_p.h
+        ${VEL_I18N_DIR}/velcatalogloader.cpp
+        ${VEL_I18N_DIR}/velcatalogstartup.cpp)
+    set_property(SOURCE ${VEL_I18N_DIR}/velcatalogstartup.cpp
         TARGET_DIRECTORY ${target}
-        APPEND PROPERTY COMPILE_DEFINITIONS VEL_CATALOG_NAME="${catalog}")
+        APPEND PROPERTY COMPILE_DEFINITIONS
+            VEL_CATALOG_NAME="${catalog}"
+            VEL_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}")
+
+    set(ts_files)
+    set(qm_files)
+    foreach(lang IN LISTS VEL_CATALOG_LANGUAGES)
+        set(ts ${VEL_I18N_DIR}/${catalog}_${lang}.ts)
+        set(qm_dir ${VEL_CATALOG_BUILD_DIR}/locale/${lang}/LC_MESSAGES)
+        set(qm ${qm_dir}/${catalog}.qm)
+        add_custom_command(OUTPUT ${qm}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${qm_dir}
+            COMMAND Qt6::lrelease -silent ${ts} -qm ${qm}
+            DEPENDS ${ts} Qt6::lrelease
+            COMMENT "Compiling catalog ${catalog} (${lang})"
+            VERBATIM)
+        install(FILES ${qm} DESTINATION ${CMAKE_INSTALL_DATADIR}/locale/${lang}/LC_MESSAGES)
+        list(APPEND ts_files ${ts})
+        list(APPEND qm_files ${qm})
+    endforeach()
+    add_custom_target(${target}_catalogs ALL DEPENDS ${qm_files})
+
+    # Extraction needs every source of the library, so it is set up once the
+    # calling folder has been read to its end.
+    cmake_language(EVAL CODE
+        "cmake_language(DEFER CALL _vel_add_catalog_lupdate [[${target}]] [[${catalog}]] [[${ts_files}]])")
+endfunction()
+
+function(_vel_add_catalog_lupdate target catalog ts_files)
+    set(sources)
+    foreach(source_target IN ITEMS ${target} ${VEL_CATALOG_EXTRA_TARGETS_${catalog}})
+        get_target_property(target_sources ${source_target} SOURCES)
+        get_target_property(target_dir ${source_target} SOURCE_DIR)
+        foreach(source IN LISTS target_sources)
+            if(source MATCHES "\\.(cpp|h)$")
+                get_filename_component(source ${source} ABSOLUTE BASE_DIR ${target_dir})
+                list(APPEND sources ${source})
+            endif()
+        endforeach()
+    endforeach()
+    # No source locations in the .ts files: they would change with every edit.
+    qt6_add_lupdate(${target}
+        TS_FILES ${ts_files}
+        SOURCES ${sources}
+        OPTIONS -locations none -silent)
 endfunction()
