@@ -226,6 +226,7 @@ private Q_SLOTS:
     void rebuildOnlyWhenDirty();
     void rebuildRemovesOtherEntries();
     void ensureUpToDate();
+    void emptyTree();
     void folderThatIsGone();
     void contextMenuOverEntries_data();
     void contextMenuOverEntries();
@@ -590,27 +591,33 @@ void tst_VelBookmarkMenu::changeDebugMessage()
     openMenu(&f.menu);
     openMenu(folderWidget(&f.menu, QStringLiteral("F")));
 
-    // Off by default: the category starts at the info level.
     static QStringList seen;
-    seen.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context,
-                                                                const QString &message) {
+    const auto record = [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
         if (qstrcmp(context.category, "ryn.bookmarks.widgets") == 0) {
-            seen << message;
+            seen << QString::number(type) + QLatin1Char(' ') + message;
         }
-    });
-    Q_EMIT f.manager->changed(QStringLiteral("/1/1"));
-    qInstallMessageHandler(previous);
-    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+    };
+    const auto changedOnce = [&](const QString &address) {
+        seen.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(record);
+        Q_EMIT f.manager->changed(address);
+        qInstallMessageHandler(previous);
+        return seen;
+    };
+    const auto message = [](const char *address) {
+        return QString::number(QtDebugMsg) + QStringLiteral(" VelBookmarkMenu::slotBookmarksChanged groupAddress:  \"")
+            + QLatin1String(address) + QLatin1Char('"');
+    };
 
-    // Switched on, every menu object the address passes writes it: the root,
-    // F, then G (which matches) and Empty.
+    // Off by default: the category starts at the info level.
+    QCOMPARE(changedOnce(QStringLiteral("/1/1")), QStringList());
+
+    // Switched on, each menu object the address reaches writes it once. A
+    // match stops the walk: G is not visited below F.
     QLoggingCategory::setFilterRules(QStringLiteral("ryn.bookmarks.widgets.debug=true"));
-    const char *message = "VelBookmarkMenu::slotBookmarksChanged groupAddress:  \"/1/1\"";
-    for (int i = 0; i < 4; ++i) {
-        QTest::ignoreMessage(QtDebugMsg, message);
-    }
-    Q_EMIT f.manager->changed(QStringLiteral("/1/1"));
+    QCOMPARE(changedOnce(QStringLiteral("/1")), QStringList(3, message("/1")));
+    // Root, F, G (which matches), Empty.
+    QCOMPARE(changedOnce(QStringLiteral("/1/1")), QStringList(4, message("/1/1")));
 }
 
 void tst_VelBookmarkMenu::rebuildOnlyWhenDirty()
@@ -665,7 +672,8 @@ void tst_VelBookmarkMenu::rebuildOnlyWhenDirty()
     QCOMPARE(root.refills, 2);
     QVERIFY(fMenu.isNull());
     QVERIFY(emptyMenu.isNull());
-    QCOMPARE(widgetAlive, (QList<bool>{true, true}));
+    // G's first object (from F's rebuild), then G, F and Empty.
+    QCOMPARE(widgetAlive, QList<bool>(4, true));
     QVERIFY(root.sub(0));
     QCOMPARE(root.sub(0)->refills, 0);
     QVERIFY(root.sub(0)->isDirty());
@@ -732,6 +740,18 @@ void tst_VelBookmarkMenu::ensureUpToDate()
     openMenu(&f.menu);
     QCOMPARE(root.refills, 1);
     QCOMPARE(f.menu.actions(), actions);
+}
+
+void tst_VelBookmarkMenu::emptyTree()
+{
+    Fixture f;
+    QVERIFY(f.setUp("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel/>\n"));
+    TestOwner owner;
+    VelBookmarkMenu root(f.manager.get(), &owner, &f.menu);
+    openMenu(&f.menu);
+    // No separator below the commands when there is nothing to separate.
+    QCOMPARE(describe(&f.menu, &root), (QStringList{QStringLiteral("add"), QStringLiteral("tabs"),
+                                                    QStringLiteral("newfolder"), QStringLiteral("edit")}));
 }
 
 void tst_VelBookmarkMenu::folderThatIsGone()
