@@ -4,7 +4,10 @@
 function(vel_set_warnings target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
-            -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual)
+            -Wnon-virtual-dtor -Woverloaded-virtual)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wshadow=local)
+        endif()
         if(VEL_WERROR)
             target_compile_options(${target} PRIVATE -Werror)
         endif()

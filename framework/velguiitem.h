@@ -1,4 +1,55 @@
 #ifndef VELGUIITEM_H
 #define VELGUIITEM_H
 
+#include "velframeworkwidgets_export.h"
+
+#include <QIcon>
+#include <QString>
+
+class QPushButton;
+
+/**
+ * What a button shows: text, theme icon, tooltip and what's-this text.
+ *
+ * \code
+ * VelGuiItem::assign(button, VelGuiItem(tr("&New Folder…"), QStringLiteral("folder-new")));
+ * \endcode
+ */
+class VELFRAMEWORKWIDGETS_EXPORT VelGuiItem
+{
+public:
+    VelGuiItem() = default;
+    explicit VelGuiItem(const QString &text,
+                        const QString &iconName = QString(),
+                        const QString &toolTip = QString(),
+                        const QString &whatsThis = QString());
+
+    QString text() const;
+    QString iconName() const;
+    /// The icon of the current icon theme; a null icon when there is no name.
+    QIcon icon() const;
+    bool hasIcon() const;
+    QString toolTip() const;
+    QString whatsThis() const;
+
+    void setText(const QString &text);
+    void setIconName(const QString &iconName);
+    void setToolTip(const QString &toolTip);
+    void setWhatsThis(const QString &whatsThis);
+
+    /**
+     * Makes @p button show @p item: its text and icon (a null icon when the
+     * item names none), and its tooltip and what's-this text where they are
+     * not empty; the button's own tips are kept otherwise.
+     * A null @p button is ignored with a warning.
+     */
+    static void assign(QPushButton *button, const VelGuiItem &item);
+
+private:
+    QString m_text;
+    QString m_iconName;
+    QString m_toolTip;
+    QString m_whatsThis;
+};
+
 #endif

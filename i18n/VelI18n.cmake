@@ -26,17 +26,23 @@ set(VEL_CATALOG_EXTRA_TARGETS_velbookmarkswidgets6_qt VelFramework VelFrameworkW
 set(VEL_I18N_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Compiles the translation catalog loader into a library, with the name of
-# that library's catalog, and builds and installs that catalog.
-function(vel_add_catalog_loader target catalog)
+# the catalog it installs.
+function(vel_compile_catalog_loader target catalog)
     target_sources(${target} PRIVATE
         ${VEL_I18N_DIR}/velcatalogloader_p.h
         ${VEL_I18N_DIR}/velcatalogloader.cpp
         ${VEL_I18N_DIR}/velcatalogstartup.cpp)
-    set_property(SOURCE ${VEL_I18N_DIR}/velcatalogstartup.cpp
-        TARGET_DIRECTORY ${target}
-        APPEND PROPERTY COMPILE_DEFINITIONS
-            VEL_CATALOG_NAME="${catalog}"
-            VEL_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}")
+    # On the target rather than the source file, so that two libraries of one
+    # folder can carry different catalogs.
+    target_compile_definitions(${target} PRIVATE
+        VEL_CATALOG_NAME="${catalog}"
+        VEL_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}")
+endfunction()
+
+# Compiles the loader into a library of this project and builds and installs
+# that library's catalog.
+function(vel_add_catalog_loader target catalog)
+    vel_compile_catalog_loader(${target} ${catalog})
 
     set(ts_files)
     set(qm_files)

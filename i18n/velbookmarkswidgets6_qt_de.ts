@@ -194,5 +194,15 @@
         <comment>@action:inmenu</comment>
         <translation>Lesezeichen &amp;bearbeiten…</translation>
     </message>
+    <message>
+        <source>Add a bookmark for the current document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ein Lesezeichen für das aktuelle Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit your bookmark collection</source>
+        <comment>@info:tooltip</comment>
+        <translation>Die Lesezeichensammlung bearbeiten</translation>
+    </message>
 </context>
 </TS>

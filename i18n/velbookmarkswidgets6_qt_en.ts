@@ -192,5 +192,15 @@
         <comment>@action:inmenu</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add a bookmark for the current document</source>
+        <comment>@info:tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit your bookmark collection</source>
+        <comment>@info:tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QStringBuilder>
 #include <QThread>
 #include <QTimerEvent>
 #include <QTranslator>

@@ -1,0 +1,347 @@
+#include "velbookmarkmanager.h"
+
+#include "velbackup.h"
+#include "velbookmarkmap_p.h"
+#include "veldirwatch.h"
+#include "vellogging_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+class ManagerData
+{
+public:
+    QDomDocument document{QStringLiteral("xbel")};
+    QString filePath;
+    VelBookmarkMap urlIndex;
+    // Set while the file on disk is known to be unreadable: backing it up
+    // would only replace the last good ".bak" with it (it is kept aside as
+    // ".corrupt" already). Cleared by the next successful save or parse.
+    bool skipBackup = false;
+};
+
+namespace
+{
+const auto xbelTag = QStringLiteral("xbel");
+
+QDomProcessingInstruction xmlDeclaration(QDomDocument &document)
+{
+    return document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+}
+
+struct ParseResult {
+    bool ok = false;
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+ParseResult readDocument(QDomDocument &document, const QByteArray &data)
+{
+    ParseResult result;
+    result.ok = document.setContent(data, &result.message, &result.line, &result.column);
+    return result;
+}
+
+// Repairs what loading relies on: a root element and exactly one XML
+// declaration, the fixed one, as the document's first node.
+void repairFrame(QDomDocument &document, const QString &filePath)
+{
+    if (document.documentElement().isNull()) {
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : main tag is missing, creating default " << filePath;
+        document.appendChild(document.createElement(xbelTag));
+    }
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != xbelTag)
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << root.tagName();
+
+    for (QDomNode node = document.firstChild(); !node.isNull() && node != root; node = node.nextSibling()) {
+        if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml")) {
+            document.removeChild(node);
+            break;
+        }
+    }
+    document.insertBefore(xmlDeclaration(document), document.firstChild());
+}
+
+// Copies an unreadable file aside as "<file>.corrupt", or ".corrupt.N" when
+// that name is taken, so no earlier copy is ever overwritten.
+QString keepCorruptCopy(const QString &filePath)
+{
+    const QString base = filePath + QLatin1String(".corrupt");
+    for (int n = 0; n < 10000; ++n) {
+        const QString candidate = n == 0 ? base : base + QLatin1Char('.') + QString::number(n);
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        // QFile::copy never overwrites and keeps the permission bits.
+        if (QFile::copy(filePath, candidate))
+            return candidate;
+        if (!QFileInfo::exists(candidate))
+            return QString();
+    }
+    return QString();
+}
+
+// The DOM keeps what it read before the error, and saving that would cut
+// the collection short: keep the file aside and load the backup when it is
+// whole. Without one, @p document keeps the part that parsed.
+void recoverFromUnreadableFile(const QString &filePath, const ParseResult &result, QDomDocument &document)
+{
+    qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": " << result.message
+                                          << " at line " << result.line << ", column " << result.column;
+    const QString copy = keepCorruptCopy(filePath);
+    if (copy.isEmpty())
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : could not keep a copy of" << filePath;
+    else
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unreadable file kept as" << copy;
+
+    const QString backupPath = filePath + QLatin1String(".bak");
+    QFile backup(backupPath);
+    if (!backup.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray backupData = backup.readAll();
+    QDomDocument backupDocument(xbelTag);
+    if (backupData.isEmpty() || !readDocument(backupDocument, backupData).ok)
+        return;
+    qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : loaded the backup" << backupPath;
+    document = backupDocument;
+}
+
+// Writes @p data completely and flushes it; on a full disk QSaveFile may
+// accept fewer bytes, or all of them into its buffer, without an error.
+bool writeAll(QSaveFile &file, const QByteArray &data)
+{
+    return file.write(data) == data.size() && file.flush();
+}
+
+bool commitOrCancel(QSaveFile &file, bool written)
+{
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+}
+
+VelBookmarkManager::VelBookmarkManager(const QString &bookmarksFile, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<ManagerData>())
+{
+    d->filePath = bookmarksFile;
+    if (QFile::exists(d->filePath))
+        parse();
+    else
+        createDefaultRoot();
+
+    VelDirWatch *watch = VelDirWatch::self();
+    watch->addFile(d->filePath);
+    connect(watch, &VelDirWatch::dirty, this, &VelBookmarkManager::slotFileChanged);
+    connect(watch, &VelDirWatch::created, this, &VelBookmarkManager::slotFileChanged);
+    connect(watch, &VelDirWatch::deleted, this, &VelBookmarkManager::slotFileChanged);
+}
+
+// The path stays registered with the watcher: registrations are counted and
+// another manager may still rely on it.
+VelBookmarkManager::~VelBookmarkManager() = default;
+
+void VelBookmarkManager::parse() const
+{
+    d->skipBackup = false;
+    QFile file(d->filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(VELBOOKMARKS_LOG) << "Can't open" << d->filePath;
+        d->document = QDomDocument(xbelTag);
+        createDefaultRoot();
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+
+    d->document = QDomDocument(xbelTag);
+    const ParseResult result = readDocument(d->document, data);
+    // An empty file is a new collection, not a damaged one.
+    if (!result.ok && !data.isEmpty()) {
+        d->skipBackup = true;
+        recoverFromUnreadableFile(d->filePath, result, d->document);
+    }
+    repairFrame(d->document, d->filePath);
+    d->urlIndex.markForRebuild();
+}
+
+void VelBookmarkManager::createDefaultRoot() const
+{
+    QDomElement root = d->document.createElement(xbelTag);
+    root.setAttribute(QStringLiteral("xmlns:mime"), QLatin1String(mimeNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:bookmark"), QLatin1String(bookmarkNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:tivpriv"), QLatin1String(privateNamespaceUri));
+    d->document.appendChild(root);
+    d->document.insertBefore(xmlDeclaration(d->document), root);
+}
+
+bool VelBookmarkManager::save(bool toolbarCache) const
+{
+    return saveAs(d->filePath, toolbarCache);
+}
+
+bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) const
+{
+    // A file the user made private keeps its bits, and so do its neighbours.
+    const QFileInfo target(filename);
+    const bool targetExists = target.exists();
+    const QFileDevice::Permissions targetPermissions = target.permissions();
+
+    const QString cacheFilename = filename + QLatin1String(".tbcache");
+    if (toolbarCache && !root().isToolbarGroup()) {
+        QSaveFile cacheFile(cacheFilename);
+        if (cacheFile.open(QIODevice::WriteOnly)) {
+            QString str;
+            QTextStream stream(&str);
+            stream << root().findToolbar();
+            stream.flush();
+            if (targetExists)
+                cacheFile.setPermissions(targetPermissions);
+            commitOrCancel(cacheFile, writeAll(cacheFile, str.toUtf8()));
+        }
+    } else {
+        QFile::remove(cacheFilename);
+    }
+
+    QDir().mkpath(target.absolutePath());
+
+    const bool ownFile = filename == d->filePath;
+    if (ownFile)
+        VelDirWatch::self()->removeFile(d->filePath);
+
+    bool ok = false;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    QString errorString;
+    {
+        QSaveFile file(filename);
+        if (file.open(QIODevice::WriteOnly)) {
+            if (!(ownFile && d->skipBackup))
+                VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"));
+            const bool written = writeAll(file, d->document.toString(1).toUtf8());
+            if (!written) {
+                // Taken before cancelWriting(), which replaces the reason.
+                code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
+                errorString = file.errorString();
+            }
+            ok = commitOrCancel(file, written);
+            if (written && !ok) {
+                code = file.error();
+                errorString = file.errorString();
+            }
+        } else {
+            code = file.error();
+            errorString = file.errorString();
+        }
+    }
+
+    if (ownFile) {
+        VelDirWatch::self()->addFile(d->filePath);
+        if (ok)
+            d->skipBackup = false;
+    }
+
+    if (!ok) {
+        const QString message =
+            tr("Unable to save bookmarks in %1. Reported error was: %2. "
+               "This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, "
+               "which is most likely a full hard drive.",
+               "@info")
+                .arg(filename, errorString);
+        qCCritical(VELBOOKMARKS_LOG).noquote()
+            << QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(filename, QString::number(code));
+        Q_EMIT const_cast<VelBookmarkManager *>(this)->error(message);
+    }
+    return ok;
+}
+
+QString VelBookmarkManager::path() const
+{
+    return d->filePath;
+}
+
+VelBookmarkGroup VelBookmarkManager::root() const
+{
+    return VelBookmarkGroup(internalDocument().documentElement());
+}
+
+VelBookmarkGroup VelBookmarkManager::toolbar()
+{
+    const QDomElement toolbarElement = root().findToolbar();
+    if (!toolbarElement.isNull())
+        return VelBookmarkGroup(toolbarElement);
+    d->document.documentElement().setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
+    return root();
+}
+
+VelBookmark VelBookmarkManager::findByAddress(const QString &address)
+{
+    static const QRegularExpression separators(QStringLiteral("[/+]"));
+
+    VelBookmark result = root();
+    const QList<QString> parts = address.split(separators, Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        bool isNumber = !part.isEmpty();
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                isNumber = false;
+                break;
+            }
+        }
+        uint steps = isNumber ? part.toUInt(&isNumber, 10) : 0;
+        if (!isNumber)
+            steps = 0;
+
+        const VelBookmarkGroup group = result.toGroup();
+        VelBookmark child = group.first();
+        for (uint i = 0; i < steps && !child.isNull(); ++i)
+            child = group.next(child);
+        result = child;
+    }
+    if (result.isNull())
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::findByAddress: couldn't find item " << address;
+    return result;
+}
+
+void VelBookmarkManager::emitChanged()
+{
+    emitChanged(root());
+}
+
+void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
+{
+    // A failed save has reported itself through error().
+    saveAs(d->filePath, true);
+    Q_EMIT changed(group.address());
+}
+
+QDomDocument VelBookmarkManager::internalDocument() const
+{
+    return d->document;
+}
+
+bool VelBookmarkManager::updateAccessMetadata(const QString &url)
+{
+    d->urlIndex.refresh(this);
+    const QList<VelBookmark> bookmarks = d->urlIndex.lookup(url);
+    if (bookmarks.isEmpty())
+        return false;
+    for (VelBookmark bookmark : bookmarks)
+        bookmark.updateAccessMetadata();
+    return true;
+}
+
+void VelBookmarkManager::slotFileChanged(const QString &path)
+{
+    if (path != d->filePath)
+        return;
+    parse();
+    Q_EMIT changed(QString());
+}

@@ -1,0 +1,3 @@
+#include "vellogging_p.h"
+
+Q_LOGGING_CATEGORY(VELBOOKMARKS_LOG, "ryn.bookmarks", QtInfoMsg)

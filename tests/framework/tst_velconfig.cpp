@@ -1,6 +1,8 @@
 #include "velconfig.h"
 #include "velconfiggroup.h"
 
+#include "testconfighome.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -40,14 +42,6 @@ private:
 
 static const QString rcName = QStringLiteral("tst_velconfigrc");
 
-static void writeFile(const QString &path, const QByteArray &content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
 void tst_VelConfig::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -59,8 +53,7 @@ void tst_VelConfig::init()
     // or of other tests is read.
     m_tmp = std::make_unique<QTemporaryDir>();
     QVERIFY2(m_tmp->isValid(), qPrintable(m_tmp->errorString()));
-    qputenv("HOME", QFile::encodeName(m_tmp->filePath(QStringLiteral("home"))));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemDir(1) + QLatin1Char(':') + systemDir(2)));
+    setConfigHome(m_tmp->path(), {QStringLiteral("sys1"), QStringLiteral("sys2")});
     QCOMPARE(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation),
              QStringList({userDir(), systemDir(1), systemDir(2)}));
 }
@@ -105,7 +98,7 @@ void tst_VelConfig::parsing()
     QFETCH(QString, key);
     QFETCH(QString, expected);
 
-    writeFile(QDir(userDir()).filePath(rcName), content);
+    writeConfigFile(QDir(userDir()).filePath(rcName), content);
     VelConfig config(rcName, VelConfig::CascadeLocations, QStandardPaths::GenericConfigLocation);
     const VelConfigGroup cg(&config, group);
     QCOMPARE(cg.hasKey(key), !expected.isNull());
@@ -136,7 +129,7 @@ void tst_VelConfig::booleans()
     QFETCH(QByteArray, value);
     QFETCH(int, expected);
 
-    writeFile(QDir(userDir()).filePath(rcName), "[Bookmarks]\nFlag=" + value + "\n");
+    writeConfigFile(QDir(userDir()).filePath(rcName), "[Bookmarks]\nFlag=" + value + "\n");
     const VelConfig config(rcName, VelConfig::CascadeLocations, QStandardPaths::GenericConfigLocation);
     const VelConfigGroup cg(config, QStringLiteral("Bookmarks"));
     QCOMPARE(cg.readEntry(QStringLiteral("Flag"), true), expected == -1 ? true : expected == 1);
@@ -147,7 +140,7 @@ void tst_VelConfig::booleans()
 
 void tst_VelConfig::otherTypes()
 {
-    writeFile(QDir(userDir()).filePath(rcName), "[G]\nCount=42\nBad=4x\nText=yes\n");
+    writeConfigFile(QDir(userDir()).filePath(rcName), "[G]\nCount=42\nBad=4x\nText=yes\n");
     const VelConfig config(rcName);
     const VelConfigGroup cg(&config, QStringLiteral("G"));
     QCOMPARE(cg.readEntry(QStringLiteral("Count"), 7), 42);
@@ -165,9 +158,9 @@ void tst_VelConfig::otherTypes()
 
 void tst_VelConfig::cascadeUserWins()
 {
-    writeFile(QDir(systemDir(2)).filePath(rcName), "[Bookmarks]\nA=sys2\nB=sys2\nC=sys2\nD=sys2\n");
-    writeFile(QDir(systemDir(1)).filePath(rcName), "[Bookmarks]\nA=sys1\nB=sys1\n[Other]\nE=sys1\n");
-    writeFile(QDir(userDir()).filePath(rcName), "[Bookmarks]\nA=user\nD=\n");
+    writeConfigFile(QDir(systemDir(2)).filePath(rcName), "[Bookmarks]\nA=sys2\nB=sys2\nC=sys2\nD=sys2\n");
+    writeConfigFile(QDir(systemDir(1)).filePath(rcName), "[Bookmarks]\nA=sys1\nB=sys1\n[Other]\nE=sys1\n");
+    writeConfigFile(QDir(userDir()).filePath(rcName), "[Bookmarks]\nA=user\nD=\n");
 
     const VelConfig config(rcName, VelConfig::CascadeLocations, QStandardPaths::GenericConfigLocation);
     const VelConfigGroup cg(&config, QStringLiteral("Bookmarks"));
@@ -181,16 +174,16 @@ void tst_VelConfig::cascadeUserWins()
                           QDir(userDir()).filePath(rcName)}));
 
     // An administrator's default that the user did not override.
-    writeFile(QDir(systemDir(1)).filePath(rcName), "[Bookmarks]\nFlag=false\n");
-    writeFile(QDir(userDir()).filePath(rcName), "[Bookmarks]\nOther=1\n");
+    writeConfigFile(QDir(systemDir(1)).filePath(rcName), "[Bookmarks]\nFlag=false\n");
+    writeConfigFile(QDir(userDir()).filePath(rcName), "[Bookmarks]\nOther=1\n");
     const VelConfig again(rcName, VelConfig::CascadeLocations, QStandardPaths::GenericConfigLocation);
     QCOMPARE(VelConfigGroup(&again, QStringLiteral("Bookmarks")).readEntry(QStringLiteral("Flag"), true), false);
 }
 
 void tst_VelConfig::userFileOnly()
 {
-    writeFile(QDir(systemDir(1)).filePath(rcName), "[G]\nA=sys1\nB=sys1\n");
-    writeFile(QDir(userDir()).filePath(rcName), "[G]\nA=user\n");
+    writeConfigFile(QDir(systemDir(1)).filePath(rcName), "[G]\nA=sys1\nB=sys1\n");
+    writeConfigFile(QDir(userDir()).filePath(rcName), "[G]\nA=user\n");
 
     const VelConfig config(rcName, VelConfig::UserFileOnly, QStandardPaths::GenericConfigLocation);
     const VelConfigGroup cg(&config, QStringLiteral("G"));
@@ -202,8 +195,8 @@ void tst_VelConfig::userFileOnly()
 void tst_VelConfig::absolutePath()
 {
     const QString path = m_tmp->filePath(QStringLiteral("elsewhere/app.ini"));
-    writeFile(path, "[G]\nA=abs\n");
-    writeFile(QDir(userDir()).filePath(QStringLiteral("app.ini")), "[G]\nA=user\nB=user\n");
+    writeConfigFile(path, "[G]\nA=abs\n");
+    writeConfigFile(QDir(userDir()).filePath(QStringLiteral("app.ini")), "[G]\nA=user\nB=user\n");
 
     const VelConfig config(path, VelConfig::CascadeLocations, QStandardPaths::GenericConfigLocation);
     QCOMPARE(VelConfigGroup(&config, QStringLiteral("G")).readEntry(QStringLiteral("A"), QString()), QStringLiteral("abs"));
@@ -230,7 +223,7 @@ void tst_VelConfig::missingFile()
 
 void tst_VelConfig::groupOutlivesConfig()
 {
-    writeFile(QDir(userDir()).filePath(rcName), "[G]\nA=1\n");
+    writeConfigFile(QDir(userDir()).filePath(rcName), "[G]\nA=1\n");
     auto config = std::make_unique<VelConfig>(rcName);
     const VelConfigGroup cg(config.get(), QStringLiteral("G"));
     config.reset();
@@ -240,9 +233,9 @@ void tst_VelConfig::groupOutlivesConfig()
 void tst_VelConfig::reparse()
 {
     const QString path = QDir(userDir()).filePath(rcName);
-    writeFile(path, "[G]\nA=1\n");
+    writeConfigFile(path, "[G]\nA=1\n");
     VelConfig config(rcName);
-    writeFile(path, "[H]\nB=2\n");
+    writeConfigFile(path, "[H]\nB=2\n");
     QVERIFY(config.hasGroup(QStringLiteral("G")));
     config.reparseConfiguration();
     QVERIFY(!config.hasGroup(QStringLiteral("G")));

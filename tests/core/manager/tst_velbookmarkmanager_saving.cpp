@@ -1,0 +1,368 @@
+#include "managertestutils.h"
+
+#include "velbookmarkmanager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace ManagerTest;
+
+namespace
+{
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Owner, group and other bits; the "user" bits depend on who runs the test.
+QFileDevice::Permissions modeOf(const QString &path)
+{
+    return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+// A tiny filesystem that runs out of space, mounted for one test case.
+class SmallFilesystem
+{
+public:
+    explicit SmallFilesystem(const QString &dir)
+        : m_dir(dir)
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir})
+            == 0;
+    }
+    ~SmallFilesystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_dir});
+    }
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_dir;
+    bool m_mounted = false;
+};
+
+QString cacheText(const QDomElement &toolbar)
+{
+    QString text;
+    QTextStream stream(&text);
+    stream << toolbar;
+    stream.flush();
+    return text;
+}
+}
+
+class tst_VelBookmarkManagerSaving : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void savedTextIsExact();
+    void savedDefaultDocument();
+    void savedFileReadsBackEqual();
+    void previousFileGoesToBackup();
+    void toolbarCache_data();
+    void toolbarCache();
+    void saveIntoMissingDirectory();
+    void saveAsOtherPath();
+    void failedSaveEmitsErrorEachTime();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void permissionsAreKept();
+};
+
+void tst_VelBookmarkManagerSaving::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_VelBookmarkManagerSaving::savedTextIsExact()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, "<xbel/>"));
+
+    VelBookmarkManager manager(path);
+    VelBookmarkGroup folder = manager.root().createNewFolder(QStringLiteral("Caf\u00e9 & <friends>"));
+    folder.createNewSeparator();
+    manager.root().addBookmark(QStringLiteral("B"), QUrl(QStringLiteral("https://example.org/a b")), QStringLiteral("text-html"));
+    QVERIFY(manager.save(false));
+
+    QCOMPARE(readFile(path),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<xbel>\n"
+                        " <folder>\n"
+                        "  <title>Caf\xc3\xa9 &amp; &lt;friends></title>\n"
+                        "  <separator/>\n"
+                        " </folder>\n"
+                        " <bookmark href=\"https://example.org/a%20b\">\n"
+                        "  <title>B</title>\n"
+                        "  <info>\n"
+                        "   <metadata owner=\"http://freedesktop.org\">\n"
+                        "    <bookmark:icon name=\"text-html\"/>\n"
+                        "   </metadata>\n"
+                        "  </info>\n"
+                        " </bookmark>\n"
+                        "</xbel>\n"));
+    QCOMPARE(readFile(path + QLatin1String(".bak")), QByteArray("<xbel/>"));
+    QVERIFY(!QFile::exists(path + QLatin1String(".tbcache")));
+}
+
+void tst_VelBookmarkManagerSaving::savedDefaultDocument()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+
+    VelBookmarkManager manager(path);
+    QVERIFY(manager.save(false));
+    const QByteArray saved = readFile(path);
+    QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel xmlns:"), saved.constData());
+    QVERIFY2(saved.endsWith("\"/>\n"), saved.constData());
+    QCOMPARE(saved.count("<?xml"), 1);
+    QVERIFY(!QFile::exists(path + QLatin1String(".bak")));
+
+    const QDomElement root = VelBookmarkManager(path).root().internalElement();
+    QCOMPARE(root.attributes().count(), 3);
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:mime")), QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:bookmark")), QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks"));
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:tivpriv")), QStringLiteral("http://www.velbookmarks.org/tivpriv"));
+}
+
+void tst_VelBookmarkManagerSaving::savedFileReadsBackEqual()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, sampleXbel()));
+
+    VelBookmarkManager manager(path);
+    manager.root().addBookmark(QStringLiteral("New"), QUrl(QStringLiteral("https://new.example/a b")), QStringLiteral("text-html"));
+    QVERIFY(manager.save());
+
+    VelBookmarkManager reread(path);
+    QCOMPARE(reread.internalDocument().toString(1), manager.internalDocument().toString(1));
+    QCOMPARE(QString::fromUtf8(readFile(path)).count(QLatin1String("<?xml")), 1);
+}
+
+void tst_VelBookmarkManagerSaving::previousFileGoesToBackup()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, sampleXbel()));
+
+    VelBookmarkManager manager(path);
+    manager.root().createNewSeparator();
+    QVERIFY(manager.save(false));
+    QCOMPARE(readFile(path + QLatin1String(".bak")), sampleXbel());
+
+    const QByteArray firstSave = readFile(path);
+    manager.root().createNewFolder(QStringLiteral("Later"));
+    QVERIFY(manager.save(false));
+    QCOMPARE(readFile(path + QLatin1String(".bak")), firstSave);
+    QVERIFY(readFile(path).contains("Later"));
+}
+
+void tst_VelBookmarkManagerSaving::toolbarCache_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<bool>("expectFile");
+    QTest::addColumn<QString>("expectedTitle");
+
+    const QByteArray rootToolbar = "<xbel toolbar=\"yes\"><folder toolbar=\"yes\"><title>Inner</title></folder></xbel>";
+    const QByteArray noToolbar = "<xbel><folder toolbar=\"Yes\"><title>Not exact</title></folder></xbel>";
+
+    QTest::newRow("not requested") << sampleXbel() << false << false << QString();
+    QTest::newRow("toolbar folder") << sampleXbel() << true << true << QStringLiteral("TB");
+    QTest::newRow("root is the toolbar") << rootToolbar << true << false << QString();
+    QTest::newRow("no toolbar folder") << noToolbar << true << true << QString();
+}
+
+void tst_VelBookmarkManagerSaving::toolbarCache()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, requested);
+    QFETCH(bool, expectFile);
+    QFETCH(QString, expectedTitle);
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    const QString cache = path + QLatin1String(".tbcache");
+    QVERIFY(writeFile(path, content));
+    QVERIFY(writeFile(cache, "stale"));
+
+    VelBookmarkManager manager(path);
+    QVERIFY(manager.save(requested));
+    QCOMPARE(QFile::exists(cache), expectFile);
+    if (!expectFile)
+        return;
+
+    const QDomElement toolbar = manager.root().findToolbar();
+    QCOMPARE(readFile(cache), cacheText(toolbar).toUtf8());
+    if (expectedTitle.isEmpty()) {
+        QVERIFY(toolbar.isNull());
+        QCOMPARE(readFile(cache), QByteArray());
+    } else {
+        QVERIFY(readFile(cache).contains("<title>" + expectedTitle.toUtf8() + "</title>"));
+        QVERIFY(!readFile(cache).contains("<?xml"));
+    }
+}
+
+void tst_VelBookmarkManagerSaving::saveIntoMissingDirectory()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("new/folder/bookmarks.xml"));
+
+    VelBookmarkManager manager(path);
+    QVERIFY(manager.save(true));
+    QVERIFY(readFile(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel "));
+    // The cache is written before the folder is created.
+    QVERIFY(!QFile::exists(path + QLatin1String(".tbcache")));
+    QVERIFY(manager.save(true));
+    QVERIFY(QFile::exists(path + QLatin1String(".tbcache")));
+}
+
+void tst_VelBookmarkManagerSaving::saveAsOtherPath()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    const QString other = dir.filePath(QStringLiteral("copy.xml"));
+    QVERIFY(writeFile(path, sampleXbel()));
+    QVERIFY(writeFile(other, "old copy"));
+
+    VelBookmarkManager manager(path);
+    QVERIFY(manager.saveAs(other, true));
+    QCOMPARE(manager.path(), path);
+    QCOMPARE(readFile(other), manager.internalDocument().toString(1).toUtf8());
+    QCOMPARE(readFile(other + QLatin1String(".bak")), QByteArray("old copy"));
+    QVERIFY(readFile(other + QLatin1String(".tbcache")).contains("<title>TB</title>"));
+    QCOMPARE(readFile(path), sampleXbel());
+    QVERIFY(!QFile::exists(path + QLatin1String(".bak")));
+    QVERIFY(!QFile::exists(path + QLatin1String(".tbcache")));
+}
+
+void tst_VelBookmarkManagerSaving::failedSaveEmitsErrorEachTime()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "a regular file"));
+    const QString path = dir.filePath(QStringLiteral("afile/bookmarks.xml"));
+
+    // What the platform says about a file below a regular file.
+    QSaveFile probe(path);
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    const QString reason = probe.errorString();
+
+    VelBookmarkManager manager(path);
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    const QString expected =
+        QStringLiteral("Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. "
+                       "The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.")
+            .arg(path, reason);
+    const QByteArray logged =
+        QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(path).arg(int(QFileDevice::OpenError)).toUtf8();
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QTest::ignoreMessage(QtCriticalMsg, logged.constData());
+        QVERIFY(!manager.save(true));
+        QCOMPARE(errors.count(), attempt);
+        QCOMPARE(errors.last().at(0).toString(), expected);
+    }
+
+    QTest::ignoreMessage(QtCriticalMsg, logged.constData());
+    QVERIFY(!manager.saveAs(path, false));
+    QCOMPARE(errors.count(), 3);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("afile"))), QByteArray("a regular file"));
+}
+
+void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("fillFirst");
+    // More than fits: the write itself comes up short.
+    QTest::newRow("document larger than the space") << false;
+    // Nothing fits: the bytes sit in the buffer and only the flush fails.
+    QTest::newRow("disk already full") << true;
+}
+
+void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile()
+{
+    QFETCH(bool, fillFirst);
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const SmallFilesystem filesystem(dir.path());
+    if (!filesystem.isMounted())
+        QSKIP("Cannot mount a small tmpfs here (needs root and mount permission)");
+
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    VelBookmarkManager manager(path);
+    manager.root().createNewFolder(QStringLiteral("Small"));
+    QVERIFY(manager.save(false));
+    const QByteArray saved = readFile(path);
+
+    if (fillFirst) {
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        manager.root().createNewSeparator();
+    } else {
+        VelBookmarkGroup root = manager.root();
+        for (int i = 0; i < 2000; ++i)
+            root.addBookmark(QStringLiteral("Bookmark %1").arg(i), QUrl(QStringLiteral("https://example.org/%1").arg(i)), QString());
+    }
+
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression(QStringLiteral("^Unable to save bookmarks in %1\\. File reported the following error-code: [1-9]\\d*\\.$")
+                                                .arg(QRegularExpression::escape(path))));
+    QVERIFY(!manager.save(false));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.at(0).at(0).toString().startsWith(QStringLiteral("Unable to save bookmarks in %1. Reported error was: ").arg(path)));
+    QCOMPARE(readFile(path), saved);
+    // No temporary file is left behind.
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    left.removeAll(QStringLiteral("bookmarks.xml"));
+    left.removeAll(QStringLiteral("bookmarks.xml.bak"));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void tst_VelBookmarkManagerSaving::permissionsAreKept()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, sampleXbel()));
+    QVERIFY(QFile::setPermissions(path, ownerOnly));
+    // Earlier neighbours that were readable by all must become private too.
+    QVERIFY(writeFile(path + QLatin1String(".tbcache"), "old"));
+    QVERIFY(QFile::setPermissions(path + QLatin1String(".tbcache"), ownerOnly | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+
+    VelBookmarkManager manager(path);
+    QVERIFY(manager.save(true));
+    QVERIFY(manager.save(true));
+    QCOMPARE(modeOf(path), ownerOnly);
+    QCOMPARE(modeOf(path + QLatin1String(".bak")), ownerOnly);
+    QCOMPARE(modeOf(path + QLatin1String(".tbcache")), ownerOnly);
+    QVERIFY(readFile(path + QLatin1String(".tbcache")).contains("<title>TB</title>"));
+}
+
+QTEST_GUILESS_MAIN(tst_VelBookmarkManagerSaving)
+#include "tst_velbookmarkmanager_saving.moc"

@@ -1,0 +1,323 @@
+#include "managertestutils.h"
+
+#include "velbookmarkmanager.h"
+
+#include <QDir>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace ManagerTest;
+
+namespace
+{
+const QByteArray otherXbel = "<xbel><folder><title>From outside</title></folder></xbel>";
+}
+
+class tst_VelBookmarkManagerWatching : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void metaObjectOrder();
+    void emitChangedSavesAndAnnounces();
+    void emitChangedAfterFailedSave();
+
+    void outsideChange_data();
+    void outsideChange();
+    void outsideDeleteEmptiesTheTree();
+    void outsideCreateIsRead();
+    void ownSaveIsNotReread();
+    void secondManagerOnThePathIsTold();
+    void otherPathsAreIgnored_data();
+    void otherPathsAreIgnored();
+    void handlesBeforeRereadKeepTheOldTree();
+
+private:
+    // A second manager on a file of its own in the same folder. Waiting for
+    // its notification shows that the watcher has delivered everything
+    // before it, so a missing or single signal can be asserted without sleeps.
+    bool barrier();
+
+    QTemporaryDir *dir = nullptr;
+    QString path;
+    QString barrierPath;
+    VelBookmarkManager *barrierManager = nullptr;
+    int barrierRound = 0;
+};
+
+void tst_VelBookmarkManagerWatching::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_VelBookmarkManagerWatching::init()
+{
+    dir = new QTemporaryDir;
+    QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    path = dir->filePath(QStringLiteral("bookmarks.xml"));
+    barrierPath = dir->filePath(QStringLiteral("barrier.xml"));
+    QVERIFY(writeFile(barrierPath, "<xbel/>"));
+    barrierManager = new VelBookmarkManager(barrierPath);
+}
+
+void tst_VelBookmarkManagerWatching::cleanup()
+{
+    delete barrierManager;
+    barrierManager = nullptr;
+    delete dir;
+    dir = nullptr;
+}
+
+bool tst_VelBookmarkManagerWatching::barrier()
+{
+    QSignalSpy spy(barrierManager, &VelBookmarkManager::changed);
+    QByteArray content = "<xbel>";
+    for (int i = 0; i <= barrierRound; ++i)
+        content += "<separator/>";
+    content += "</xbel>";
+    ++barrierRound;
+    if (!writeFile(barrierPath, content))
+        return false;
+    return spy.wait(10000) || spy.count() > 0;
+}
+
+void tst_VelBookmarkManagerWatching::metaObjectOrder()
+{
+    const QMetaObject &mo = VelBookmarkManager::staticMetaObject;
+    QCOMPARE(mo.className(), "VelBookmarkManager");
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 3);
+    QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
+
+    const QMetaMethod changed = mo.method(mo.methodOffset());
+    const QMetaMethod error = mo.method(mo.methodOffset() + 1);
+    const QMetaMethod slot = mo.method(mo.methodOffset() + 2);
+    QCOMPARE(changed.methodSignature(), QByteArray("changed(QString)"));
+    QCOMPARE(changed.methodType(), QMetaMethod::Signal);
+    QCOMPARE(changed.parameterNames(), QList<QByteArray>{"groupAddress"});
+    QCOMPARE(error.methodSignature(), QByteArray("error(QString)"));
+    QCOMPARE(error.methodType(), QMetaMethod::Signal);
+    QCOMPARE(error.parameterNames(), QList<QByteArray>{"errorMessage"});
+    QCOMPARE(slot.methodSignature(), QByteArray("slotFileChanged(QString)"));
+    QCOMPARE(slot.methodType(), QMetaMethod::Slot);
+    QCOMPARE(slot.access(), QMetaMethod::Private);
+}
+
+void tst_VelBookmarkManagerWatching::emitChangedSavesAndAnnounces()
+{
+    QVERIFY(writeFile(path, "<xbel><folder/><folder/><folder/></xbel>"));
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+
+    VelBookmarkGroup third = manager.findByAddress(QStringLiteral("/2")).toGroup();
+    third.createNewSeparator();
+    manager.emitChanged(third);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("/2"));
+    QCOMPARE(readFile(path), manager.internalDocument().toString(1).toUtf8());
+    QVERIFY(readFile(path + QLatin1String(".tbcache")).isEmpty());
+    QVERIFY(QFile::exists(path + QLatin1String(".tbcache")));
+
+    manager.emitChanged();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(1).at(0).toString(), QString());
+}
+
+void tst_VelBookmarkManagerWatching::emitChangedAfterFailedSave()
+{
+    QTemporaryDir local;
+    QVERIFY2(local.isValid(), qPrintable(local.errorString()));
+    QVERIFY(writeFile(local.filePath(QStringLiteral("afile")), "regular"));
+    VelBookmarkManager manager(local.filePath(QStringLiteral("afile/bookmarks.xml")));
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    QList<QString> order;
+    connect(&manager, &VelBookmarkManager::error, this, [&order] { order.append(QStringLiteral("error")); });
+    connect(&manager, &VelBookmarkManager::changed, this, [&order] { order.append(QStringLiteral("changed")); });
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
+    manager.emitChanged();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(order, (QList<QString>{QStringLiteral("error"), QStringLiteral("changed")}));
+}
+
+void tst_VelBookmarkManagerWatching::outsideChange_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rewrite in place") << QStringLiteral("rewrite");
+    QTest::newRow("atomic replace") << QStringLiteral("savefile");
+    QTest::newRow("rename over") << QStringLiteral("rename");
+}
+
+void tst_VelBookmarkManagerWatching::outsideChange()
+{
+    QFETCH(QString, how);
+
+    QVERIFY(writeFile(path, sampleXbel()));
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+
+    // Twice, so a watcher that loses the file after a replace is caught.
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray content = "<xbel><folder><title>Round " + QByteArray::number(round) + "</title></folder></xbel>";
+        if (how == QLatin1String("rewrite")) {
+            QVERIFY(writeFile(path, content));
+        } else if (how == QLatin1String("savefile")) {
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+            QVERIFY(file.commit());
+        } else {
+            const QString temporary = dir->filePath(QStringLiteral("bookmarks.xml.new"));
+            QVERIFY(writeFile(temporary, content));
+            // rename(2) replaces the file in one step, as editors do.
+            QCOMPARE(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()), 0);
+        }
+        QTRY_COMPARE(changed.count(), round);
+        QCOMPARE(changed.last().at(0).toString(), QString());
+        QCOMPARE(manager.root().first().fullText(), QStringLiteral("Round %1").arg(round));
+        QVERIFY(barrier());
+        QCOMPARE(changed.count(), round);
+    }
+}
+
+void tst_VelBookmarkManagerWatching::outsideDeleteEmptiesTheTree()
+{
+    QVERIFY(writeFile(path, sampleXbel()));
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Can't open \"%1\"").arg(path)));
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QString());
+    QVERIFY(manager.root().first().isNull());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(barrier());
+    QCOMPARE(changed.count(), 1);
+
+    QVERIFY(manager.save(false));
+    VelBookmarkManager reread(path);
+    QVERIFY(reread.root().first().isNull());
+}
+
+void tst_VelBookmarkManagerWatching::outsideCreateIsRead()
+{
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+
+    QVERIFY(writeFile(path, otherXbel));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QString());
+    QCOMPARE(manager.root().first().fullText(), QStringLiteral("From outside"));
+    QVERIFY(barrier());
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_VelBookmarkManagerWatching::ownSaveIsNotReread()
+{
+    QVERIFY(writeFile(path, sampleXbel()));
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+
+    const VelBookmark kept = manager.findByAddress(QStringLiteral("/0"));
+    manager.root().createNewSeparator();
+    manager.emitChanged();
+    QVERIFY(manager.save(true));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(barrier());
+    QCOMPARE(changed.count(), 1);
+    // Still the same document: no re-read replaced it.
+    QCOMPARE(manager.findByAddress(QStringLiteral("/0")), kept);
+
+    // And the file is still watched afterwards.
+    QVERIFY(writeFile(path, otherXbel));
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(manager.root().first().fullText(), QStringLiteral("From outside"));
+}
+
+void tst_VelBookmarkManagerWatching::secondManagerOnThePathIsTold()
+{
+    QVERIFY(writeFile(path, sampleXbel()));
+    VelBookmarkManager editor(path);
+    VelBookmarkManager viewer(path);
+    QSignalSpy editorChanged(&editor, &VelBookmarkManager::changed);
+    QSignalSpy viewerChanged(&viewer, &VelBookmarkManager::changed);
+
+    editor.root().createNewFolder(QStringLiteral("Shared"));
+    editor.emitChanged();
+    QTRY_COMPARE(viewerChanged.count(), 1);
+    QCOMPARE(viewerChanged.at(0).at(0).toString(), QString());
+    QCOMPARE(viewer.findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Shared"));
+    QVERIFY(barrier());
+    QCOMPARE(viewerChanged.count(), 1);
+    // The watcher cannot single out the saver while another registrant
+    // shares the path, so the editor may read its own file back; its tree
+    // must come out the same.
+    QVERIFY(editorChanged.count() >= 1);
+    QCOMPARE(editor.findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Shared"));
+}
+
+void tst_VelBookmarkManagerWatching::otherPathsAreIgnored_data()
+{
+    QTest::addColumn<QString>("notified");
+    QTest::newRow("another file") << QStringLiteral("other.xml");
+    QTest::newRow("letter case") << QStringLiteral("Bookmarks.xml");
+    QTest::newRow("different spelling") << QStringLiteral("./bookmarks.xml");
+    QTest::newRow("empty") << QString();
+}
+
+void tst_VelBookmarkManagerWatching::otherPathsAreIgnored()
+{
+    QFETCH(QString, notified);
+
+    QVERIFY(writeFile(path, sampleXbel()));
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+    const VelBookmark before = manager.root().first();
+    QVERIFY(writeFile(path, otherXbel));
+    QTRY_COMPARE(changed.count(), 1);
+    changed.clear();
+    const VelBookmark current = manager.root().first();
+
+    const QString notifiedPath = notified.isEmpty() ? QString() : dir->filePath(notified);
+    QVERIFY(QMetaObject::invokeMethod(&manager, "slotFileChanged", Q_ARG(QString, notifiedPath)));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(manager.root().first(), current);
+
+    // The exact path re-reads, whether or not the file changed.
+    QVERIFY(QMetaObject::invokeMethod(&manager, "slotFileChanged", Q_ARG(QString, path)));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(manager.root().first() != current);
+    QVERIFY(before != current);
+}
+
+void tst_VelBookmarkManagerWatching::handlesBeforeRereadKeepTheOldTree()
+{
+    QVERIFY(writeFile(path, sampleXbel()));
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+    VelBookmark old = manager.findByAddress(QStringLiteral("/0"));
+
+    QVERIFY(writeFile(path, otherXbel));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(old.fullText(), QStringLiteral("A"));
+    old.setFullText(QStringLiteral("Edited in the old tree"));
+    QVERIFY(manager.save(false));
+    QVERIFY(!readFile(path).contains("Edited in the old tree"));
+    QVERIFY(readFile(path).contains("From outside"));
+}
+
+QTEST_GUILESS_MAIN(tst_VelBookmarkManagerWatching)
+#include "tst_velbookmarkmanager_watching.moc"

@@ -1,0 +1,172 @@
+// The Qt Linguist sources of the shipped catalogs: every translation is
+// finished and keeps the placeholders, mnemonics and ellipses of its text, and
+// each language covers the same texts.
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace
+{
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // the translation's type attribute: empty when finished
+    QString key() const
+    {
+        return context + QLatin1Char('\x1f') + source + QLatin1Char('\x1f') + comment;
+    }
+};
+
+QList<Message> readCatalog(const QString &path, QString *error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                messages << message;
+            }
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == QLatin1String("context")) {
+            context.clear();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message();
+            message.context = context;
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError()) {
+        *error = xml.errorString();
+    }
+    return messages;
+}
+
+QSet<QString> placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    QSet<QString> result;
+    auto it = placeholder.globalMatch(text);
+    while (it.hasNext()) {
+        result << it.next().captured();
+    }
+    return result;
+}
+
+// Ampersands that make a mnemonic ("&&" shows a plain ampersand).
+int mnemonics(QString text)
+{
+    text.remove(QStringLiteral("&&"));
+    return int(text.count(QLatin1Char('&')));
+}
+
+const QStringList s_catalogs{"velbookmarks6_qt", "velbookmarkswidgets6_qt"};
+}
+
+class tst_VelCatalogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void translations_data();
+    void translations();
+    void sameTextsInEveryLanguage_data();
+    void sameTextsInEveryLanguage();
+};
+
+void tst_VelCatalogs::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_VelCatalogs::translations_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &catalog : s_catalogs) {
+        const QString file = catalog + QLatin1String("_de.ts");
+        QTest::newRow(qPrintable(file)) << QStringLiteral(VEL_I18N_SOURCE_DIR "/") + file;
+    }
+}
+
+void tst_VelCatalogs::translations()
+{
+    QFETCH(QString, path);
+    QString error;
+    const QList<Message> messages = readCatalog(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+
+    for (const Message &m : messages) {
+        const QByteArray where = (m.context + QLatin1String(": ") + m.source).toUtf8();
+        // Unfinished entries are left out of the .qm; vanished and obsolete
+        // ones no longer match a text of the code.
+        QVERIFY2(m.type.isEmpty(), qPrintable(m.type + QLatin1String(" translation of ") + QString::fromUtf8(where)));
+        QVERIFY2(!m.translation.isEmpty(), where.constData());
+        QVERIFY2(placeholders(m.translation) == placeholders(m.source), where.constData());
+        QVERIFY2(mnemonics(m.translation) == mnemonics(m.source), where.constData());
+        QVERIFY2(m.translation.endsWith(QChar(0x2026)) == m.source.endsWith(QChar(0x2026)), where.constData());
+        QVERIFY2(!m.source.contains(QLatin1String("...")) && !m.translation.contains(QLatin1String("...")),
+                 "an ellipsis is written as one character");
+    }
+}
+
+void tst_VelCatalogs::sameTextsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("catalog");
+    for (const QString &catalog : s_catalogs) {
+        QTest::newRow(qPrintable(catalog)) << catalog;
+    }
+}
+
+void tst_VelCatalogs::sameTextsInEveryLanguage()
+{
+    QFETCH(QString, catalog);
+    const QDir dir(QStringLiteral(VEL_I18N_SOURCE_DIR));
+    const QStringList files = dir.entryList({catalog + QLatin1String("_*.ts")}, QDir::Files, QDir::Name);
+    QCOMPARE(files, (QStringList{catalog + QLatin1String("_de.ts"), catalog + QLatin1String("_en.ts")}));
+
+    QSet<QString> reference;
+    for (const QString &file : files) {
+        QString error;
+        QSet<QString> keys;
+        for (const Message &m : readCatalog(dir.filePath(file), &error)) {
+            QVERIFY2(!keys.contains(m.key()), qPrintable(QLatin1String("duplicate ") + m.source));
+            keys << m.key();
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        if (reference.isEmpty()) {
+            reference = keys;
+        } else {
+            QCOMPARE(keys, reference);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_VelCatalogs)
+
+#include "tst_velcatalogs.moc"
