@@ -151,7 +151,6 @@ private Q_SLOTS:
     void slotCustomContextMenu(const QPoint &pos);
 
 private:
-    Q_DISABLE_COPY(VelBookmarkMenu)
     void init();
 
     VelBookmarkMenuPrivate *const d;
