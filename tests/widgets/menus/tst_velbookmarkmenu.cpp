@@ -1314,6 +1314,9 @@ int main(int argc, char **argv)
         }
         qputenv("HOME", QFile::encodeName(home.path()));
     }
+    // The texts checked are the untranslated ones.
+    qputenv("LC_ALL", "C");
+    qputenv("LANGUAGE", "en");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     if (child) {
