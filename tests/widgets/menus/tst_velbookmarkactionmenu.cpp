@@ -103,6 +103,7 @@ void tst_VelBookmarkActionMenu::castsAndMetaObject()
     QCOMPARE(entry.metaObject()->className(), "VelBookmarkActionMenu");
     QCOMPARE(entry.metaObject()->superClass(), &VelActionMenu::staticMetaObject);
     QCOMPARE(entry.metaObject()->methodCount(), VelActionMenu::staticMetaObject.methodCount());
+    QCOMPARE(entry.metaObject()->propertyCount(), VelActionMenu::staticMetaObject.propertyCount());
     QCOMPARE(entry.qt_metacast("VelBookmarkActionMenu"), static_cast<void *>(&entry));
     QCOMPARE(entry.qt_metacast("VelBookmarkActionInterface"),
              static_cast<void *>(static_cast<VelBookmarkActionInterface *>(&entry)));

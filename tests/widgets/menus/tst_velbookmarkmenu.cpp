@@ -215,6 +215,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void metaObject();
     void commandOrder_data();
     void commandOrder();
     void commandLooks_data();
@@ -309,6 +310,32 @@ void tst_VelBookmarkMenu::setEditorOnPath(bool onPath)
         // Only the empty folder, so no editor installed elsewhere can be found.
         qputenv("PATH", dir.toLocal8Bit());
     }
+}
+
+void tst_VelBookmarkMenu::metaObject()
+{
+    const QMetaObject &mo = VelBookmarkMenu::staticMetaObject;
+    QCOMPARE(mo.className(), "VelBookmarkMenu");
+    QCOMPARE(mo.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(mo.propertyCount(), mo.propertyOffset());
+
+    const QList<QPair<QByteArray, QMetaMethod::Access>> expected{
+        {"slotBookmarksChanged(QString)", QMetaMethod::Public},
+        {"slotAboutToShow()", QMetaMethod::Protected},
+        {"slotAddBookmarksList()", QMetaMethod::Protected},
+        {"slotAddBookmark()", QMetaMethod::Protected},
+        {"slotNewFolder()", QMetaMethod::Protected},
+        {"slotOpenFolderInTabs()", QMetaMethod::Protected},
+        {"slotCustomContextMenu(QPoint)", QMetaMethod::Private}};
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), int(expected.size()));
+    for (int i = 0; i < int(expected.size()); ++i) {
+        const QMetaMethod method = mo.method(mo.methodOffset() + i);
+        QCOMPARE(method.methodSignature(), expected.at(i).first);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.access(), expected.at(i).second);
+    }
+    // An ordinary member function, not a slot.
+    QCOMPARE(mo.indexOfMethod("slotEditBookmarks()"), -1);
 }
 
 void tst_VelBookmarkMenu::commandOrder_data()
