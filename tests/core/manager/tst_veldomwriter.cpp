@@ -1,6 +1,7 @@
 #include "veldomwriter_p.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -251,10 +253,15 @@ private:
         static const char *const attrs[] = {"href", "owner", "name", "folded", "toolbar", "xmlns:mime",
                                             "xmlns:bookmark", "z", "\xc3\xa9", "a:b"};
         static const char *const nsAttrs[] = {"x:one", "x:two", "p:own", "y:three"};
+        QHash<QString, bool> namespaced;
         for (int i = pick(5); i > 0; --i) {
-            if (pick(8) == 0)
-                el.setAttributeNS(pick(2) ? QStringLiteral("urn:x") : QStringLiteral("urn:\"y\n"), name(nsAttrs, 4), text());
-            else
+            if (pick(8) == 0) {
+                // Qt 6.4 leaks an attribute whose qualified name is set a second time
+                // through the namespace API; the library never writes namespaced attributes.
+                const QString qualified = name(nsAttrs, 4);
+                if (!std::exchange(namespaced[qualified], true))
+                    el.setAttributeNS(pick(2) ? QStringLiteral("urn:x") : QStringLiteral("urn:\"y\n"), qualified, text());
+            } else
                 el.setAttribute(name(attrs, 10), text());
         }
         return el;
