@@ -11,7 +11,13 @@
 # under VEL_CATALOG_BUILD_DIR (<build>/share/locale/<language>/LC_MESSAGES/),
 # so a program run with that folder among its XDG_DATA_DIRS finds them.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
+if(CMAKE_CROSSCOMPILING AND QT_HOST_PATH_CMAKE_DIR)
+    # lupdate and lrelease run on the build machine: take the host's tools.
+    find_package(Qt6LinguistTools 6.4 REQUIRED CONFIG
+        PATHS ${QT_HOST_PATH_CMAKE_DIR} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+else()
+    find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
+endif()
 
 # The languages with a catalog. "en" is the catalog the loader always tries
 # first; it holds no translations of its own but lets a translator override
