@@ -3,6 +3,7 @@
 // catalogs among its data folders. The child installs no translator of its
 // own, so every translated text comes through the libraries' start-up loaders.
 
+#include "childprocess.h"
 #include "modaldriver.h"
 
 #include "velbookmarkcontextmenu.h"
@@ -20,7 +21,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -213,12 +213,6 @@ const Expected s_expected[] = {
     {"propertiesOk", "Update", "Aktualisieren"},
 };
 
-struct ChildResult {
-    int exitCode = -1;
-    QMap<QString, QString> values;
-    QString output;
-};
-
 // A stand-in for the bookmark editor, so that the root menu offers its command.
 bool placeEditor(const QString &binDir)
 {
@@ -250,31 +244,10 @@ ChildResult runChildProcess(const QTemporaryDir &dir, const QString &locale, con
     const QString binDir = dir.filePath(QStringLiteral("bin"));
     env.insert(QStringLiteral("PATH"), binDir + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
 
-    ChildResult result;
     if (!placeEditor(binDir) || !QDir().mkpath(dir.filePath(QStringLiteral("data")))) {
-        return result;
+        return ChildResult();
     }
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), dir.filePath(QStringLiteral("data"))});
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        return result;
-    }
-    result.output = QString::fromUtf8(child.readAllStandardOutput());
-    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    if (result.exitCode != 0) {
-        result.output += QString::fromUtf8(child.readAllStandardError());
-    }
-    for (const QString &line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0) {
-            result.values.insert(line.left(equals), line.mid(equals + 1));
-        }
-    }
-    return result;
+    return runSelf({QStringLiteral("--child"), dir.filePath(QStringLiteral("data"))}, env);
 }
 }
 
