@@ -24,6 +24,8 @@ endif()
 # English texts.
 set(VEL_CATALOG_LANGUAGES en de)
 set(VEL_CATALOG_BUILD_DIR ${PROJECT_BINARY_DIR}/share)
+# Per catalog, the list of sources its texts are extracted from (<catalog>.lst).
+set(VEL_CATALOG_SOURCES_DIR ${PROJECT_BINARY_DIR}/i18n)
 
 # The framework services have no catalog of their own; their texts (the
 # standard actions) reach the user through the widgets menus.
@@ -86,6 +88,10 @@ function(_vel_add_catalog_lupdate target catalog ts_files)
             endif()
         endforeach()
     endforeach()
+    # The same sources for the test that checks the .ts files are up to date.
+    list(JOIN sources "\n" source_lines)
+    file(WRITE ${VEL_CATALOG_SOURCES_DIR}/${catalog}.lst "${source_lines}\n")
+
     # No source locations in the .ts files: they would change with every edit.
     qt6_add_lupdate(${target}
         TS_FILES ${ts_files}
