@@ -228,7 +228,9 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     {
         QSaveFile file(filename);
         if (file.open(QIODevice::WriteOnly)) {
-            if (!(ownFile && d->skipBackup))
+            // An empty file holds nothing, and copying it would replace the
+            // last good backup.
+            if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"));
             const bool written = writeAll(file, VelDomWriter::toUtf8(d->document, 1));
             if (!written) {
