@@ -2,7 +2,6 @@
 
 #include <QDomDocument>
 #include <QSaveFile>
-#include <QUrl>
 
 #include <vector>
 
@@ -197,12 +196,9 @@ private:
     void writeBookmark(const QDomElement &element, int depth)
     {
         const VelBookmark bookmark(element);
-        const QString href = element.attribute(QStringLiteral("href"));
-        const QUrl url(href, QUrl::TolerantMode);
-        m_out += QLatin1StringView("<DT><A");
-        // Always write HREF: an entry without one is no bookmark to a reader.
-        m_out += QLatin1StringView(" HREF=\"");
-        appendEscaped(m_out, url.isValid() ? url.toString(QUrl::FullyEncoded) : href, false);
+        // The URL as stored, and always an HREF: an entry without one is no bookmark to a reader.
+        m_out += QLatin1StringView("<DT><A HREF=\"");
+        appendEscaped(m_out, element.attribute(QStringLiteral("href")), false);
         m_out += u'"';
         appendAttribute(m_out, QLatin1StringView("ADD_DATE"), seconds(bookmark, QStringLiteral("time_added")));
         appendAttribute(m_out, QLatin1StringView("LAST_VISIT"), seconds(bookmark, QStringLiteral("time_visited")));

@@ -452,11 +452,10 @@ private:
             }
             m_urls.insert(key);
         }
-        const QUrl url(m_bookmark.href, QUrl::TolerantMode);
-        VelBookmark bookmark = container().addBookmark(title, url, QString());
-        // Keep what the file said when Qt cannot make a URL of it.
-        if (!url.isValid() || (url.isEmpty() && !m_bookmark.href.isEmpty()))
-            bookmark.internalElement().setAttribute(QStringLiteral("href"), m_bookmark.href);
+        VelBookmark bookmark = container().addBookmark(title, QUrl(m_bookmark.href, QUrl::TolerantMode), QString());
+        // Keep the URL as the file wrote it: encoding it would turn the "%s" of a
+        // keyword search into "%25s" and change what an export writes back.
+        bookmark.internalElement().setAttribute(QStringLiteral("href"), m_bookmark.href);
         setItem(bookmark, QStringLiteral("time_added"), m_bookmark.added);
         setItem(bookmark, QStringLiteral("time_visited"), m_bookmark.visited);
         setItem(bookmark, QStringLiteral("tags"), m_bookmark.tags);
