@@ -100,9 +100,12 @@ QString seconds(const VelBookmark &item, const QString &key)
     return ok && value > 0 ? QString::number(value) : QString();
 }
 
+// Deep trees stop indenting further, or their files would grow with the square of the depth.
+constexpr int deepestIndent = 32;
+
 void appendIndent(QString &out, int depth)
 {
-    out += QString(4 * depth, u' ');
+    out += QString(4 * qMin(depth, deepestIndent), u' ');
 }
 
 bool isInside(const QDomElement &element, const QDomElement &ancestor)

@@ -452,9 +452,9 @@ private:
             }
             m_urls.insert(key);
         }
-        VelBookmark bookmark = container().addBookmark(title, QUrl(m_bookmark.href, QUrl::TolerantMode), QString());
         // Keep the URL as the file wrote it: encoding it would turn the "%s" of a
         // keyword search into "%25s" and change what an export writes back.
+        VelBookmark bookmark = container().addBookmark(title, QUrl(), QString());
         bookmark.internalElement().setAttribute(QStringLiteral("href"), m_bookmark.href);
         setItem(bookmark, QStringLiteral("time_added"), m_bookmark.added);
         setItem(bookmark, QStringLiteral("time_visited"), m_bookmark.visited);

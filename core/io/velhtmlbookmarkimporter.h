@@ -27,7 +27,7 @@ class VelHtmlBookmarkImporterPrivate;
  * windows-1252). Nothing in the file is run or fetched.
  *
  * What lands in the tree: folders, bookmarks and separators with their titles
- * and descriptions; ADD_DATE and LAST_VISIT as the private metadata items
+ * and descriptions; each URL as the file writes it; ADD_DATE and LAST_VISIT as the private metadata items
  * "time_added" and "time_visited" in seconds (values in milliseconds or
  * microseconds are recognised and converted); TAGS and SHORTCUTURL as the
  * private items "tags" and "keyword". A folder marked PERSONAL_TOOLBAR_FOLDER
@@ -37,9 +37,10 @@ class VelHtmlBookmarkImporterPrivate;
  * VelHtmlBookmarkExporter writes back. Icons and every other attribute are
  * dropped.
  *
- * Malformed input never stops the importer early without cause: it keeps all
- * it could read and report() says where reading stopped (the input ends
- * inside a tag, holds binary data, or ends with lists still open). Folders
+ * Malformed input is read as far as it goes: everything before the fault is
+ * kept, and report() says where reading stopped (the input ends inside a tag
+ * or comment, holds binary data, or ends with lists still open). Reading
+ * takes linear time and memory whatever the input. Folders
  * nested so deeply that the bookmark file's elements would nest deeper than
  * MaxNestingDepth are not created; their items go into the deepest folder
  * allowed and report() counts them.

@@ -86,14 +86,20 @@ bool VelHtmlTokenizer::skipUntil(qsizetype from, QStringView terminator)
     return true;
 }
 
-VelHtmlTokenizer::Token VelHtmlTokenizer::startTag(qsizetype p)
+qsizetype VelHtmlTokenizer::readTagName(qsizetype p)
 {
-    const qsizetype size = m_input.size();
     const qsizetype nameStart = p;
-    while (p < size && !isWhiteSpace(m_input[p]) && m_input[p] != u'/' && m_input[p] != u'>')
+    while (p < m_input.size() && !isWhiteSpace(m_input[p]) && m_input[p] != u'/' && m_input[p] != u'>')
         ++p;
     m_tagName = m_input.sliced(nameStart, p - nameStart);
     m_attributes.clear();
+    return p;
+}
+
+VelHtmlTokenizer::Token VelHtmlTokenizer::startTag(qsizetype p)
+{
+    const qsizetype size = m_input.size();
+    p = readTagName(p);
 
     for (;;) {
         while (p < size && (isWhiteSpace(m_input[p]) || m_input[p] == u'/'))
@@ -156,11 +162,7 @@ VelHtmlTokenizer::Token VelHtmlTokenizer::startTag(qsizetype p)
 VelHtmlTokenizer::Token VelHtmlTokenizer::endTag(qsizetype p)
 {
     const qsizetype size = m_input.size();
-    const qsizetype nameStart = p;
-    while (p < size && !isWhiteSpace(m_input[p]) && m_input[p] != u'/' && m_input[p] != u'>')
-        ++p;
-    m_tagName = m_input.sliced(nameStart, p - nameStart);
-    m_attributes.clear();
+    p = readTagName(p);
     const qsizetype close = m_input.indexOf(u'>', p);
     if (close < 0) {
         m_pos = size;

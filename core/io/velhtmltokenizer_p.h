@@ -48,6 +48,7 @@ public:
     }
 
 private:
+    qsizetype readTagName(qsizetype p);
     Token startTag(qsizetype p);
     Token endTag(qsizetype p);
     bool skipUntil(qsizetype from, QStringView terminator);
