@@ -21,6 +21,7 @@ private Q_SLOTS:
     void escaping();
     void roundTrip();
     void roundTripThroughFiles();
+    void deepTree();
     void toolbarMark_data();
     void toolbarMark();
     void failures();
@@ -228,6 +229,34 @@ void tst_VelHtmlBookmarkExporter::roundTripThroughFiles()
     VelBookmarkManager reloadedTarget(targetPath);
     QCOMPARE(dump(reloadedTarget.root()), dump(reloadedSource.root()));
     QCOMPARE(reloadedTarget.toolbar().fullText(), QStringLiteral("Toolbar"));
+}
+
+void tst_VelHtmlBookmarkExporter::deepTree()
+{
+    QDomDocument doc = newDocument();
+    VelBookmarkGroup folder = rootOf(doc);
+    for (int i = 0; i < 400; ++i) {
+        folder = folder.createNewFolder(QString::number(i));
+        folder.addBookmark(QStringLiteral("b"), QUrl(QStringLiteral("https://b.example/")), QString());
+    }
+
+    VelHtmlBookmarkExporter exporter;
+    const QByteArray data = exporter.exportData(rootOf(doc));
+    QCOMPARE(exporter.report().folders, 400);
+    // Indentation stops growing, so the file grows with the number of items only.
+    int widest = 0;
+    for (const QByteArray &line : data.split('\n')) {
+        int spaces = 0;
+        while (spaces < line.size() && line.at(spaces) == ' ')
+            ++spaces;
+        widest = qMax(widest, spaces);
+    }
+    QCOMPARE(widest, 4 * 32);
+
+    QDomDocument again = newDocument();
+    VelHtmlBookmarkImporter importer;
+    QVERIFY(importer.importData(data, rootOf(again), VelHtmlBookmarkImporter::IntoFolder));
+    QCOMPARE(dump(rootOf(again)), dump(rootOf(doc)));
 }
 
 void tst_VelHtmlBookmarkExporter::toolbarMark_data()
