@@ -3,6 +3,7 @@
 #include "velhtmlcharset_p.h"
 #include "velhtmlentities_p.h"
 #include "velhtmltokenizer_p.h"
+#include "velxmlguard_p.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -24,6 +25,10 @@ public:
 namespace
 {
 using Report = VelHtmlBookmarkImporter::Report;
+
+// What the importer makes, the manager must read again.
+static_assert(VelHtmlBookmarkImporter::MaxNestingDepth == VelXmlGuard::DefaultMaxDepth,
+              "the import limit is the manager's reading limit");
 
 // Below a folder the deepest elements are a bookmark's metadata items:
 // bookmark, "info", "metadata", item.

@@ -524,6 +524,23 @@ void tst_VelHtmlBookmarkImporter::intoManager()
     VelHtmlBookmarkImporter importer;
     QVERIFY(importer.importFile(QStringLiteral(VEL_HTML_TESTDATA "/menu_toolbar_tags.html"), rootOf(direct)));
     QCOMPARE(dump(reloaded.root()), dump(rootOf(direct)));
+
+    // Nesting cut at the limit is what the manager still reads back.
+    const int n = 1000;
+    const QByteArray deep = "<DL>" + QByteArray("<DT><H3 ADD_DATE=\"1\">x</H3><DL>").repeated(n)
+        + "<DT><A HREF=\"https://deep.example/\" ADD_DATE=\"1\" TAGS=\"t\">Deep</A>" + QByteArray("</DL>").repeated(n + 1);
+    const QString deepPath = dir.filePath(QStringLiteral("deep.xml"));
+    QString imported;
+    {
+        VelBookmarkManager manager(deepPath);
+        QVERIFY(importer.importData(deep, manager.root()));
+        QVERIFY(importer.report().foldersBeyondDepth > 0);
+        manager.emitChanged(manager.root());
+        imported = dump(manager.root());
+    }
+    VelBookmarkManager deepReloaded(deepPath);
+    QCOMPARE(dump(deepReloaded.root()), imported);
+    QVERIFY(imported.contains(QLatin1String("\"Deep\"")));
 }
 
 void tst_VelHtmlBookmarkImporter::malformed_data()
