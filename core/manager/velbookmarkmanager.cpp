@@ -3,14 +3,15 @@
 #include "velbackup.h"
 #include "velbookmarkmap_p.h"
 #include "veldirwatch.h"
+#include "veldomwriter_p.h"
 #include "vellogging_p.h"
+#include "velxmlguard_p.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextStream>
 
 class ManagerData
 {
@@ -40,9 +41,13 @@ struct ParseResult {
     int column = 0;
 };
 
+// Input that the guard refuses (absurd nesting, entity declarations) is
+// treated like any other unreadable file and never reaches the DOM.
 ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 {
     ParseResult result;
+    if (VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message) != VelXmlGuard::Result::Accepted)
+        return result;
     result.ok = document.setContent(data, &result.message, &result.line, &result.column);
     return result;
 }
@@ -91,8 +96,12 @@ QString keepCorruptCopy(const QString &filePath)
 // whole. Without one, @p document keeps the part that parsed.
 void recoverFromUnreadableFile(const QString &filePath, const ParseResult &result, QDomDocument &document)
 {
-    qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": " << result.message
-                                          << " at line " << result.line << ", column " << result.column;
+    if (result.line > 0) {
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": "
+                                              << result.message << " at line " << result.line << ", column " << result.column;
+    } else {
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << filePath << ": " << result.message;
+    }
     const QString copy = keepCorruptCopy(filePath);
     if (copy.isEmpty())
         qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : could not keep a copy of" << filePath;
@@ -199,13 +208,9 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     if (toolbarCache && !root().isToolbarGroup()) {
         QSaveFile cacheFile(cacheFilename);
         if (cacheFile.open(QIODevice::WriteOnly)) {
-            QString str;
-            QTextStream stream(&str);
-            stream << root().findToolbar();
-            stream.flush();
             if (targetExists)
                 cacheFile.setPermissions(targetPermissions);
-            commitOrCancel(cacheFile, writeAll(cacheFile, str.toUtf8()));
+            commitOrCancel(cacheFile, writeAll(cacheFile, VelDomWriter::nodeToUtf8(root().findToolbar(), 1)));
         }
     } else {
         QFile::remove(cacheFilename);
@@ -225,7 +230,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
         if (file.open(QIODevice::WriteOnly)) {
             if (!(ownFile && d->skipBackup))
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"));
-            const bool written = writeAll(file, d->document.toString(1).toUtf8());
+            const bool written = writeAll(file, VelDomWriter::toUtf8(d->document, 1));
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
                 code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();

@@ -130,6 +130,12 @@ void tst_VelBookmarkManagerSaving::savedDefaultDocument()
     QVERIFY2(saved.endsWith("\"/>\n"), saved.constData());
     QCOMPARE(saved.count("<?xml"), 1);
     QVERIFY(!QFile::exists(path + QLatin1String(".bak")));
+    // Attributes in name order, the same in every process.
+    QCOMPARE(saved,
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n"
+                        "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
+                        " xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\""
+                        " xmlns:tivpriv=\"http://www.velbookmarks.org/tivpriv\"/>\n"));
 
     const QDomElement root = VelBookmarkManager(path).root().internalElement();
     QCOMPARE(root.attributes().count(), 3);
