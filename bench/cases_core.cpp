@@ -4,6 +4,7 @@
 #include "glibpeer.h"
 #include "harness.h"
 
+#include "velbackup.h"
 #include "velbookmarkgrouptraverser.h"
 #include "velbookmarkmanager.h"
 #include "veldirwatch.h"
@@ -116,6 +117,8 @@ void registerSave(Shape shape, int n)
     c.comparisons = {
         {QStringLiteral("save(true)"), QStringLiteral("toString(1) + QSaveFile"), goals ? Goal::atMost(0.5) : Goal::none()},
         {QStringLiteral("emitChanged"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
+        {QStringLiteral("committed write of the bytes"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
+        {QStringLiteral("backup copy"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
     };
     if (withGLib)
         c.comparisons.append({QStringLiteral("save(true)"), QStringLiteral("GLib to_file"), goals ? Goal::below(1.0) : Goal::none()});
@@ -144,6 +147,22 @@ void registerSave(Shape shape, int n)
                                  const QByteArray data = doc.toString(1).toUtf8();
                                  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
                                      qFatal("floor save failed");
+                             });
+                         }});
+        // What no serialiser can save: the committed write of the bytes and
+        // the backup copy of the previous file.
+        const QByteArray bytes = manager->internalDocument().toString(1).toUtf8();
+        sides.push_back({QStringLiteral("committed write of the bytes"), [bytes, floorPath] {
+                             return timeOnce([&] {
+                                 QSaveFile file(floorPath);
+                                 if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                                     qFatal("floor save failed");
+                             });
+                         }});
+        sides.push_back({QStringLiteral("backup copy"), [path] {
+                             return timeOnce([&] {
+                                 if (!VelBackup::simpleBackupFile(path, QString(), QStringLiteral(".copy")))
+                                     qFatal("backup failed");
                              });
                          }});
         if (withGLib) {
@@ -175,8 +194,8 @@ void registerReload(Shape shape, int n)
         {QStringLiteral("outside write → changed"), QString(), Goal::none()},
     };
     c.note = QStringLiteral("reload: \"outside write → changed\" includes the watcher's quiet period (60 ms) that "
-                            "lets a burst of writes end; \"bare re-read\" is setContent of the file into a new "
-                            "document and the old document freed.");
+                            "lets a burst of writes end; \"bare re-read\" frees the old document and reads the "
+                            "file into a new one with setContent, after a pause of the same length.");
     addCase(c, iterationsFor(n), [id, shape, n] {
         const Collection &col = collection(n, shape);
         const QString path = writeCollection(id, col);
@@ -217,13 +236,17 @@ void registerReload(Shape shape, int n)
                              return double(changedAt - writtenAt) * 1e-9;
                          }});
         sides.push_back({QStringLiteral("bare re-read"), [path, state] {
+                             // After the same pause as the watcher's, so that
+                             // both start on equally cold caches.
+                             QEventLoop pause;
+                             QTimer::singleShot(60, &pause, &QEventLoop::quit);
+                             pause.exec();
                              return timeOnce([&] {
                                  QFile file(path);
                                  if (!file.open(QIODevice::ReadOnly))
                                      qFatal("cannot read %s", qPrintable(path));
-                                 QDomDocument fresh(QStringLiteral("xbel"));
-                                 fresh.setContent(file.readAll());
-                                 state->current = fresh;
+                                 state->current = QDomDocument(QStringLiteral("xbel"));
+                                 state->current.setContent(file.readAll());
                              });
                          }});
         return sides;
@@ -246,9 +269,9 @@ void registerAccess(int n)
 {
     const QString id = caseId(QStringLiteral("access"), Shape::Flat, n);
     constexpr int lookups = 1000;
-    // The scan of the largest tree takes minutes for 1,000 URLs: it scans the
-    // first 100 and counts them ten times.
-    const int scanned = n >= 100000 ? 100 : lookups;
+    // A scan of 10,000 bookmarks for each of 1,000 URLs takes ten seconds: the
+    // larger trees scan fewer URLs and count them as many times more.
+    const int scanned = qMax(10, qMin(lookups, lookups * 1000 / n));
     Case c;
     c.id = id;
     c.group = QStringLiteral("access");
@@ -261,7 +284,8 @@ void registerAccess(int n)
         {QStringLiteral("first call (builds the index)"), QString(), Goal::none()},
     };
     if (scanned != lookups)
-        c.note = QStringLiteral("access: at 100,000 the linear scan runs for 100 URLs and is counted ten times.");
+        c.note = QStringLiteral("access: the linear scan runs for 1,000,000 / n of the URLs (at least 10) and is "
+                                "scaled to 1,000.");
     addCase(c, iterationsFor(n), [id, n, scanned] {
         const Collection &col = collection(n, Shape::Flat);
         const QString path = writeCollection(id, col);
@@ -365,29 +389,38 @@ void registerAddress(int n)
     c.comparisons = {{QStringLiteral("address() of every root item"), QStringLiteral("running position"), Goal::none()}};
     c.note = QStringLiteral("address: an address is a list of positions, and address() counts the item's "
                             "preceding siblings, so asking it of every item of a folder is quadratic; callers "
-                            "that walk a folder count positions as they go (the menus do).");
-    addCase(c, n > 1000 ? 3 : iterationsFor(n), [id, n] {
+                            "that walk a folder count positions as they go (the menus do). Above 1,000 items it is "
+                            "timed for 1,000 evenly spread items and scaled.");
+    addCase(c, iterationsFor(n), [id, n] {
         const Collection &col = collection(n, Shape::Flat);
         const QString path = writeCollection(id, col);
         auto manager = std::make_shared<VelBookmarkManager>(path);
         std::vector<Side> sides;
-        sides.push_back({QStringLiteral("address() of every root item"), [manager] {
-                             const VelBookmarkGroup root = manager->root();
+        // Every item up to 1,000; in larger folders 1,000 items spread evenly,
+        // whose time is scaled to all of them.
+        QList<VelBookmark> items;
+        const VelBookmarkGroup root = manager->root();
+        int position = 0;
+        const int stride = qMax(1, n / 1000);
+        for (VelBookmark b = root.first(); !b.isNull(); b = root.next(b), ++position) {
+            if (position % stride == stride / 2 || stride == 1)
+                items.append(b);
+        }
+        sides.push_back({QStringLiteral("address() of every root item"), [items, stride] {
                              qsizetype total = 0;
                              const double t = timeOnce([&] {
-                                 for (VelBookmark b = root.first(); !b.isNull(); b = root.next(b))
+                                 for (const VelBookmark &b : items)
                                      total += b.address().size();
                              });
                              benchmark::DoNotOptimize(total);
-                             return t;
+                             return t * stride;
                          }});
-        sides.push_back({QStringLiteral("running position"), [manager] {
-                             const VelBookmarkGroup root = manager->root();
+        sides.push_back({QStringLiteral("running position"), [root] {
                              qsizetype total = 0;
                              const double t = timeOnce([&] {
-                                 int position = 0;
-                                 for (VelBookmark b = root.first(); !b.isNull(); b = root.next(b), ++position)
-                                     total += (QLatin1Char('/') + QString::number(position)).size();
+                                 int counted = 0;
+                                 for (VelBookmark b = root.first(); !b.isNull(); b = root.next(b), ++counted)
+                                     total += (QLatin1Char('/') + QString::number(counted)).size();
                              });
                              benchmark::DoNotOptimize(total);
                              return t;

@@ -208,10 +208,12 @@ QByteArray folderCollection(int folders, Shape shape)
     Generator gen(quint32(folders) * 7);
     QString out = header();
     if (shape == Shape::Flat) {
+        openFolder(out, QStringLiteral("All Folders"), 1, false);
         for (int i = 0; i < folders; ++i) {
-            openFolder(out, QStringLiteral("Folder %1 ").arg(i + 1) + gen.word(), 1, false);
-            closeFolder(out, 1);
+            openFolder(out, QStringLiteral("Folder %1 ").arg(i + 1) + gen.word(), 2, false);
+            closeFolder(out, 2);
         }
+        closeFolder(out, 1);
     } else {
         int left = folders;
         for (int top = 0; left > 0; ++top) {

@@ -40,7 +40,8 @@ struct Collection {
 const Collection &collection(int bookmarks, Shape shape);
 void releaseCollections();
 
-// Folders only: @p folders folders, flat in the root or nested in folders of 50.
+// Folders only: @p folders folders, all in the root's one folder "/0" (Flat),
+// or in the root in folders of 50 (Nested).
 QByteArray folderCollection(int folders, Shape shape);
 }
 
