@@ -337,7 +337,7 @@ void registerFind(int n)
     c.n = n;
     c.perCount = lookups;
     c.comparisons = {{QStringLiteral("findByAddress, per lookup"), QStringLiteral("bare DOM walk"), Goal::none()}};
-    addCase(c, iterationsFor(n) * 3, [id, n] {
+    addCase(c, iterationsFor(n), [id, n] {
         const Collection &col = collection(n, Shape::Nested);
         const QString path = writeCollection(id, col);
         auto manager = std::make_shared<VelBookmarkManager>(path);

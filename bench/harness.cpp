@@ -46,6 +46,23 @@ double medianOf(const QString &caseId, const QString &label)
     return median(store().samples.value(caseId).value(label));
 }
 
+// The median of the ratios of samples taken in the same iteration: a slow
+// spell of the machine then weighs on both sides of a ratio alike. Falls back
+// to @p ofMedians when the sides were not sampled together.
+double pairedRatio(const QString &caseId, const QString &subject, const QString &reference, double ofMedians)
+{
+    if (reference.isEmpty())
+        return ofMedians;
+    const QList<double> a = store().samples.value(caseId).value(subject);
+    const QList<double> b = store().samples.value(caseId).value(reference);
+    if (a.isEmpty() || a.size() != b.size())
+        return ofMedians;
+    QList<double> ratios;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        ratios.append(a[i] / b[i]);
+    return median(ratios);
+}
+
 const Case *findCase(const QString &id)
 {
     for (const Case &c : store().cases) {
@@ -230,7 +247,7 @@ void report()
         for (const Comparison &cmp : c.comparisons) {
             const double subject = medianOf(c.id, cmp.subject);
             const double reference = cmp.reference.isEmpty() ? std::nan("") : medianOf(c.id, cmp.reference);
-            const double ratio = subject / reference;
+            const double ratio = pairedRatio(c.id, cmp.subject, cmp.reference, subject / reference);
             const bool hasGoal = cmp.goal.kind != Goal::None && !std::isnan(ratio);
             const bool met = cmp.goal.met(ratio);
             if (hasGoal && !met)
@@ -322,7 +339,8 @@ void report()
                                 .arg(QThread::idealThreadCount())
                                 .arg(QSysInfo::prettyProductName(), QString::fromLatin1(qVersion()));
     std::printf("\nVelBookmarks benchmark — %s\n", machine.toUtf8().constData());
-    std::printf("Medians of every sample; ratio = subject / reference (lower is faster or smaller).\n\n");
+    std::printf("Medians of the samples; ratio = median of subject / reference over the iterations, which\n"
+                "measure both in turn (lower is faster or smaller).\n\n");
     printTable({QStringLiteral("Case"), QStringLiteral("Shape"), QStringLiteral("n"), QStringLiteral("Subject"),
                 QStringLiteral("Median"), QStringLiteral("Per entry"), QStringLiteral("Reference"), QStringLiteral("Median"),
                 QStringLiteral("Ratio"), QStringLiteral("Goal")},

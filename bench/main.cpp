@@ -15,6 +15,17 @@
 
 namespace
 {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says so at every popup; nothing else is dropped.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 void usage()
 {
     std::printf("Usage: velbookmarks-bench [--full] [--json FILE] [--work-dir DIR] [Google Benchmark options]\n"
@@ -53,6 +64,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    previousHandler = qInstallMessageHandler(messageHandler);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
