@@ -63,7 +63,8 @@ void registerLoad(Shape shape, int n)
     };
     if (withGLib)
         c.comparisons.append({QStringLiteral("manager construction"), QStringLiteral("GLib load_from_data"), Goal::none()});
-    addCase(c, iterationsFor(n), [id, shape, n, withGLib] {
+    // Its goal is the tightest: more samples against the noise.
+    addCase(c, iterationsFor(n) * 3 / 2, [id, shape, n, withGLib] {
         const Collection &col = collection(n, shape);
         const QString path = writeCollection(id, col);
         std::vector<Side> sides;
@@ -87,6 +88,9 @@ void registerLoad(Shape shape, int n)
         if (withGLib) {
             const QString glibPath = workFile(id + QStringLiteral(".glib.xbel"));
             const QByteArray bytes = GLibPeer::bookmarkFileBytes(col);
+            GLibPeer::File check;
+            if (!check.load(bytes) || check.size() != col.entries.size())
+                qFatal("the GLib bookmark file lacks bookmarks");
             writeFile(glibPath, bytes);
             std::printf("  %s: XBEL %s, GLib bookmark file %s\n", qPrintable(id), qPrintable(sizeText(col.xbel.size())),
                         qPrintable(sizeText(bytes.size())));

@@ -38,13 +38,13 @@ QByteArray bookmarkFileBytes(const Collection &collection)
         GDateTime *added = g_date_time_new_from_unix_utc(e.added);
         g_bookmark_file_set_added_date_time(file, uri.constData(), added);
         g_date_time_unref(added);
-        if (e.visits > 0) {
-            GDateTime *visited = g_date_time_new_from_unix_utc(e.visited);
-            g_bookmark_file_set_visited_date_time(file, uri.constData(), visited);
-            g_bookmark_file_set_application_info(file, uri.constData(), "velbookmarks", "velbookmarks %u", e.visits,
-                                                 visited, nullptr);
-            g_date_time_unref(visited);
-        }
+        // GLib writes no item without a registered application.
+        GDateTime *stamp = g_date_time_new_from_unix_utc(e.visits > 0 ? e.visited : e.added);
+        if (e.visits > 0)
+            g_bookmark_file_set_visited_date_time(file, uri.constData(), stamp);
+        g_bookmark_file_set_application_info(file, uri.constData(), "velbookmarks", "velbookmarks %u", qMax(1, e.visits),
+                                             stamp, nullptr);
+        g_date_time_unref(stamp);
     }
     gsize length = 0;
     GError *error = nullptr;

@@ -6,6 +6,7 @@
 #include "harness.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,7 +32,7 @@ void usage()
     std::printf("Usage: velbookmarks-bench [--full] [--json FILE] [--work-dir DIR] [Google Benchmark options]\n"
                 "  --full          add the 100,000-bookmark sizes (several minutes)\n"
                 "  --json FILE     write the table as JSON to FILE\n"
-                "  --work-dir DIR  write the generated files below DIR (default: a temporary folder)\n"
+                "  --work-dir DIR  write the generated files into DIR and keep them (default: a temporary folder)\n"
                 "  --benchmark_filter=REGEX  run only the cases whose name matches, e.g. 'load|save'\n"
                 "  --benchmark_list_tests    list the cases\n");
 }
@@ -68,12 +69,18 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
-    QTemporaryDir temporary(workDir.isEmpty() ? QString() : workDir + QStringLiteral("/velbookmarks-bench-XXXXXX"));
-    if (!temporary.isValid()) {
-        std::fprintf(stderr, "cannot create a work folder: %s\n", qPrintable(temporary.errorString()));
+    QTemporaryDir temporary;
+    if (workDir.isEmpty()) {
+        if (!temporary.isValid()) {
+            std::fprintf(stderr, "cannot create a work folder: %s\n", qPrintable(temporary.errorString()));
+            return 1;
+        }
+        workDir = temporary.path();
+    } else if (!QDir().mkpath(workDir)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(workDir));
         return 1;
     }
-    Bench::options().workDir = temporary.path();
+    Bench::options().workDir = workDir;
 
     Bench::registerCoreCases();
     Bench::registerModelCases();
