@@ -23,13 +23,6 @@ namespace Bench
 {
 namespace
 {
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QString caseId(const QString &group, Shape shape, int n)
 {
     return QStringLiteral("%1/%2/%3").arg(group, shapeName(shape)).arg(n);
@@ -38,9 +31,7 @@ QString caseId(const QString &group, Shape shape, int n)
 // The bytes on disk, written once per case.
 QString writeCollection(const QString &id, const Collection &c)
 {
-    const QString path = workFile(id + QStringLiteral(".xml"));
-    writeFile(path, c.xbel);
-    return path;
+    return writeWorkFile(id + QStringLiteral(".xml"), c.xbel);
 }
 
 QString sizeText(qsizetype bytes)
@@ -91,7 +82,7 @@ void registerLoad(Shape shape, int n)
             GLibPeer::File check;
             if (!check.load(bytes) || check.size() != col.entries.size())
                 qFatal("the GLib bookmark file lacks bookmarks");
-            writeFile(glibPath, bytes);
+            writeFileOrDie(glibPath, bytes);
             std::printf("  %s: XBEL %s, GLib bookmark file %s\n", qPrintable(id), qPrintable(sizeText(col.xbel.size())),
                         qPrintable(sizeText(bytes.size())));
             sides.push_back({QStringLiteral("GLib load_from_data"), [glibPath] {
@@ -230,7 +221,7 @@ void registerReload(Shape shape, int n)
                                  });
                              QTimer::singleShot(20000, &loop, &QEventLoop::quit);
                              state->dirtyAt = -1;
-                             writeFile(path, bytes);
+                             writeFileOrDie(path, bytes);
                              const qint64 writtenAt = state->clock.nsecsElapsed();
                              loop.exec();
                              QObject::disconnect(connection);

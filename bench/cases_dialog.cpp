@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QIcon>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -59,13 +58,7 @@ void registerDialog(Shape shape, int n)
                             "filled by a loop of expanded QTreeWidgetItems with the same texts and icons. "
                             "\"flat\": all folders in one folder; \"nested\": folders of 50.");
     addCase(c, n > 10000 ? 1 : iterationsFor(n), [id, shape, n] {
-        const QString path = workFile(id + QStringLiteral(".xml"));
-        {
-            const QByteArray bytes = folderCollection(n, shape);
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-                qFatal("cannot write %s", qPrintable(path));
-        }
+        const QString path = writeWorkFile(id + QStringLiteral(".xml"), folderCollection(n, shape));
         auto manager = std::make_shared<VelBookmarkManager>(path);
         const QList<FolderEntry> folders = foldersOf(manager->root());
         std::vector<Side> sides;

@@ -9,7 +9,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
@@ -83,12 +82,7 @@ void registerMemory(int n)
                             "child process while it loads the file, each figure from its own process.");
     addCase(c, n >= 100000 ? 1 : 3, [id, n] {
         const Collection &col = collection(n, Shape::Flat);
-        const QString path = workFile(id + QStringLiteral(".xml"));
-        {
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(col.xbel) != col.xbel.size() || !file.commit())
-                qFatal("cannot write %s", qPrintable(path));
-        }
+        const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
         std::vector<Side> sides;
         for (const QString &kind : {QStringLiteral("manager"), QStringLiteral("bare QDomDocument")}) {
             sides.push_back({QStringLiteral("peak: ") + kind, [id, kind, path] {

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <memory>
@@ -46,15 +45,6 @@ QList<MenuEntry> entriesOf(const VelBookmarkGroup &group)
     return entries;
 }
 
-QString writeBytes(const QString &id, const QByteArray &bytes)
-{
-    const QString path = workFile(id + QStringLiteral(".xml"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 // @p folderMenu: the menu of the folder "/0" instead of the root menu.
 void registerMenu(const QString &group, int n, bool folderMenu)
 {
@@ -70,7 +60,7 @@ void registerMenu(const QString &group, int n, bool folderMenu)
                             "folder) and pops the menu up the same way.");
     addCase(c, iterationsFor(n), [id, n, folderMenu] {
         const QByteArray bytes = folderMenu ? folderCollection(n, Shape::Flat) : collection(n, Shape::Flat).xbel;
-        auto manager = std::make_shared<VelBookmarkManager>(writeBytes(id, bytes));
+        auto manager = std::make_shared<VelBookmarkManager>(writeWorkFile(id + QStringLiteral(".xml"), bytes));
         const QString address = folderMenu ? QStringLiteral("/0") : QString();
         const QList<MenuEntry> entries = entriesOf(manager->findByAddress(address).toGroup());
         std::vector<Side> sides;

@@ -7,7 +7,6 @@
 #include "velbookmarkmodel.h"
 
 #include <QDomDocument>
-#include <QSaveFile>
 
 #include <memory>
 #include <random>
@@ -73,12 +72,7 @@ void registerModel(Shape shape, int n)
                             "them; \"new model\" includes building the per-folder caches.");
     addCase(c, 5, [id, shape, n] {
         const Collection &col = collection(n, shape);
-        const QString path = workFile(id + QStringLiteral(".xml"));
-        {
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(col.xbel) != col.xbel.size() || !file.commit())
-                qFatal("cannot write %s", qPrintable(path));
-        }
+        const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
         auto manager = std::make_shared<VelBookmarkManager>(path);
         auto model = std::make_shared<VelBookmarkModel>(manager.get());
         walkModel(*model);

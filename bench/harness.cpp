@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMap>
+#include <QSaveFile>
 #include <QSysInfo>
 #include <QThread>
 
@@ -195,6 +196,20 @@ QString workFile(const QString &name)
     QString safe = name;
     safe.replace(QLatin1Char('/'), QLatin1Char('-'));
     return QDir(options().workDir).filePath(safe);
+}
+
+void writeFileOrDie(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QString writeWorkFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = workFile(name);
+    writeFileOrDie(path, bytes);
+    return path;
 }
 
 void record(const QString &caseId, const QString &label, double value)

@@ -102,6 +102,10 @@ double timeOnce(F &&body)
 
 // A file path in the work folder.
 QString workFile(const QString &name);
+// Writes @p bytes to the work folder's file @p name; returns its path.
+QString writeWorkFile(const QString &name, const QByteArray &bytes);
+// Writes @p bytes to @p path, committed; aborts the run when it cannot.
+void writeFileOrDie(const QString &path, const QByteArray &bytes);
 }
 
 #endif
