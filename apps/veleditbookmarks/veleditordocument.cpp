@@ -247,7 +247,11 @@ bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder)
 {
     if (folder.isNull() || folder.internalElement().ownerDocument() != m_document)
         return false;
-    QCollator collator;
+    // The C locale has no collation of its own, not even numbers in names.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
 
