@@ -45,8 +45,14 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
     if (parser.isSet(help)) {
         result.status = ShowHelp;
         result.message = parser.helpText();
-        // Without an application object the parser cannot name the program.
-        result.message.replace(QLatin1String("<executable_name>"), program);
+        // The program by its name, whatever path started it or whether an
+        // application object exists for the parser to ask.
+        const QCoreApplication *app = QCoreApplication::instance();
+        const QString started = app && !QCoreApplication::arguments().isEmpty() ? QCoreApplication::arguments().constFirst()
+                                                                               : QStringLiteral("<executable_name>");
+        const QString usage = QLatin1String("Usage: ");
+        if (result.message.startsWith(usage + started))
+            result.message.replace(usage.size(), started.size(), program);
         return result;
     }
     if (parser.isSet(version)) {
