@@ -101,8 +101,12 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
 
 VelEditorWindow::~VelEditorWindow()
 {
-    // The view's model goes first: nothing may ask it for rows while the document goes.
+    // Before the members go: the model tells of its end, and the view must
+    // not ask for rows meanwhile.
+    disconnect(m_document->model(), nullptr, this, nullptr);
     m_view->setModel(nullptr);
+    delete m_proxy;
+    delete m_document;
 }
 
 VelEditorDocument *VelEditorWindow::document() const
@@ -145,8 +149,11 @@ void VelEditorWindow::createActions()
     QAction *redo = m_document->undoStack()->createRedoAction(this, tr("Re&do", "@action:inmenu"));
     redo->setObjectName(QStringLiteral("edit_redo"));
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
-    redo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Redo)
-                       + QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Both usual redo keys, whichever the platform prefers.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts(redoKeys);
 
     makeAction(QStringLiteral("new_bookmark"), tr("New &Bookmark", "@action:inmenu"), QStringLiteral("bookmark-new"),
                QKeySequence::New, &VelEditorWindow::newBookmark);
@@ -373,22 +380,25 @@ void VelEditorWindow::showItems(const VelBookmark::List &items, bool edit)
 
 void VelEditorWindow::newBookmark()
 {
-    setFilterText(QString());
+    // The place is taken where the user sees it; the new item must be seen.
     const auto [folder, after] = insertionPlace();
+    setFilterText(QString());
     showItems(listOf(m_document->createBookmark(folder, after)), true);
 }
 
 void VelEditorWindow::newFolder()
 {
-    setFilterText(QString());
+    // The place is taken where the user sees it; the new item must be seen.
     const auto [folder, after] = insertionPlace();
+    setFilterText(QString());
     showItems(listOf(m_document->createFolder(folder, after)), true);
 }
 
 void VelEditorWindow::newSeparator()
 {
-    setFilterText(QString());
+    // The place is taken where the user sees it; the new item must be seen.
     const auto [folder, after] = insertionPlace();
+    setFilterText(QString());
     showItems(listOf(m_document->createSeparator(folder, after)), false);
 }
 
