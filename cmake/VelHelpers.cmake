@@ -7,6 +7,9 @@ function(vel_set_warnings target)
             -Wnon-virtual-dtor -Woverloaded-virtual)
         if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
             target_compile_options(${target} PRIVATE -Wshadow=local)
+        else()
+            # Qt's logging macros take no arguments after the category.
+            target_compile_options(${target} PRIVATE -Wno-gnu-zero-variadic-macro-arguments)
         endif()
         if(VEL_WERROR)
             target_compile_options(${target} PRIVATE -Werror)
@@ -62,6 +65,10 @@ function(vel_add_library target)
         $<INSTALL_INTERFACE:${VEL_INSTALL_INCLUDE_DIR}>)
     vel_set_warnings(${target})
     vel_set_strict_definitions(${target})
+    # Catch missing symbols when the library is linked, not in its users.
+    if(NOT VEL_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
     install(TARGETS ${target} EXPORT VelBookmarksTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

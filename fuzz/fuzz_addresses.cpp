@@ -5,23 +5,30 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
 {
-void check(bool condition)
+void fail(int line)
 {
-    if (!condition)
-        std::abort();
+    std::fprintf(stderr, "check failed at line %d\n", line);
+    std::abort();
 }
+#define check(condition) ((condition) ? void() : fail(__LINE__))
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const qsizetype split = bytes.indexOf('\n');
-    const QString a = QString::fromUtf8(split < 0 ? bytes : bytes.left(split));
-    const QString b = split < 0 ? QString() : QString::fromUtf8(bytes.mid(split + 1));
+    QString a = QString::fromUtf8(split < 0 ? bytes : bytes.left(split));
+    QString b = split < 0 ? QString() : QString::fromUtf8(bytes.mid(split + 1));
+    // Empty rather than null: a null string starts with nothing, not even "".
+    if (a.isNull())
+        a = QLatin1String("");
+    if (b.isNull())
+        b = QLatin1String("");
 
     const QString parent = VelBookmark::parentAddress(a);
     check(a.startsWith(parent));

@@ -3,14 +3,15 @@
 #include "velbackup.h"
 #include "velbookmarkmap_p.h"
 #include "veldirwatch.h"
+#include "veldomwriter_p.h"
 #include "vellogging_p.h"
+#include "velxmlguard_p.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextStream>
 
 class ManagerData
 {
@@ -40,9 +41,13 @@ struct ParseResult {
     int column = 0;
 };
 
+// Input that the guard refuses (absurd nesting, entity declarations) is
+// treated like any other unreadable file and never reaches the DOM.
 ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 {
     ParseResult result;
+    if (VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message) != VelXmlGuard::Result::Accepted)
+        return result;
     result.ok = document.setContent(data, &result.message, &result.line, &result.column);
     return result;
 }
@@ -91,8 +96,12 @@ QString keepCorruptCopy(const QString &filePath)
 // whole. Without one, @p document keeps the part that parsed.
 void recoverFromUnreadableFile(const QString &filePath, const ParseResult &result, QDomDocument &document)
 {
-    qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": " << result.message
-                                          << " at line " << result.line << ", column " << result.column;
+    if (result.line > 0) {
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": "
+                                              << result.message << " at line " << result.line << ", column " << result.column;
+    } else {
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << filePath << ": " << result.message;
+    }
     const QString copy = keepCorruptCopy(filePath);
     if (copy.isEmpty())
         qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : could not keep a copy of" << filePath;
@@ -109,6 +118,39 @@ void recoverFromUnreadableFile(const QString &filePath, const ParseResult &resul
         return;
     qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : loaded the backup" << backupPath;
     document = backupDocument;
+}
+
+// XML cannot hold most C0 control characters, not even as references, nor
+// U+FFFE and U+FFFF, so a file with one would not read back. Page titles can
+// carry them; they are written as U+FFFD. In UTF-8 each is a byte sequence
+// that never stands inside another character.
+QByteArray xmlSafe(QByteArray data)
+{
+    static const QByteArray replacement = QByteArrayLiteral("\xef\xbf\xbd");
+    const auto isForbidden = [&data](qsizetype i) {
+        const uchar c = uchar(data.at(i));
+        if (c < 0x20)
+            return c != '\t' && c != '\n' && c != '\r';
+        return c == 0xef && i + 2 < data.size() && uchar(data.at(i + 1)) == 0xbf && (uchar(data.at(i + 2)) & 0xfe) == 0xbe;
+    };
+    qsizetype i = 0;
+    while (i < data.size() && !isForbidden(i))
+        ++i;
+    if (i == data.size())
+        return data;
+
+    QByteArray safe = data.left(i);
+    safe.reserve(data.size() + 16);
+    for (; i < data.size(); ++i) {
+        if (!isForbidden(i)) {
+            safe.append(data.at(i));
+        } else {
+            safe.append(replacement);
+            if (uchar(data.at(i)) == 0xef)
+                i += 2;
+        }
+    }
+    return safe;
 }
 
 // Writes @p data completely and flushes it; on a full disk QSaveFile may
@@ -199,13 +241,9 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     if (toolbarCache && !root().isToolbarGroup()) {
         QSaveFile cacheFile(cacheFilename);
         if (cacheFile.open(QIODevice::WriteOnly)) {
-            QString str;
-            QTextStream stream(&str);
-            stream << root().findToolbar();
-            stream.flush();
             if (targetExists)
                 cacheFile.setPermissions(targetPermissions);
-            commitOrCancel(cacheFile, writeAll(cacheFile, str.toUtf8()));
+            commitOrCancel(cacheFile, writeAll(cacheFile, VelDomWriter::nodeToUtf8(root().findToolbar(), 1)));
         }
     } else {
         QFile::remove(cacheFilename);
@@ -223,9 +261,11 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     {
         QSaveFile file(filename);
         if (file.open(QIODevice::WriteOnly)) {
-            if (!(ownFile && d->skipBackup))
+            // An empty file holds nothing, and copying it would replace the
+            // last good backup.
+            if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"));
-            const bool written = writeAll(file, d->document.toString(1).toUtf8());
+            const bool written = writeAll(file, xmlSafe(VelDomWriter::toUtf8(d->document, 1)));
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
                 code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();

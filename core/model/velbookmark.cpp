@@ -338,11 +338,17 @@ QDomNode VelBookmark::metaData(const QString &owner, bool create) const
 QString VelBookmark::metaDataItem(const QString &key) const
 {
     const QDomElement block = metaData(QLatin1String(privateMetadataOwner), false).toElement();
+    // firstChildElement() takes an empty name as "any element".
+    if (key.isEmpty())
+        return QString();
     return block.firstChildElement(key).text();
 }
 
 void VelBookmark::setMetaDataItem(const QString &key, const QString &value, MetaDataOverwriteMode mode)
 {
+    // No element has an empty name; without this the first item would be overwritten.
+    if (key.isEmpty())
+        return;
     QDomElement block = metaData(QLatin1String(privateMetadataOwner), true).toElement();
     if (block.isNull())
         return;

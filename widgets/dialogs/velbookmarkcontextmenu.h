@@ -6,6 +6,8 @@
 
 #include <QMenu>
 
+#include <memory>
+
 class VelBookmarkManager;
 class VelBookmarkOwner;
 
@@ -27,7 +29,15 @@ public:
 
     /// Adds the entries for a folder or a bookmark.
     virtual void addActions();
+    // Keeps QWidget::addActions(QList<QAction *>) callable on this class.
+    using QWidget::addActions;
 
+    VelBookmarkOwner *owner() const;
+    /// The item the menu acts on; a folder when isGroup() is true.
+    VelBookmark bookmark() const;
+    VelBookmarkManager *manager() const;
+
+    /// Passed to the bookmark editor; false after construction.
     bool browserMode() const;
     void setBrowserMode(bool browserMode);
 
@@ -40,15 +50,17 @@ public Q_SLOTS:
     void slotOpenFolderInTabs();
 
 protected:
+    // Builders that an override of addActions() composes.
+    /// "Add Bookmark Here", when the owner offers adding.
     void addBookmark();
+    /// "Open Folder in Bookmark Editor", "Properties", a separator and "Delete Folder".
     void addFolderActions();
+    /// "Properties".
     void addProperties();
+    /// "Copy Link Address", "Properties", a separator and "Delete Bookmark".
     void addBookmarkActions();
+    /// "Open Folder in Tabs", when the owner has tabs.
     void addOpenFolderInTabs();
-
-    VelBookmarkOwner *owner() const;
-    VelBookmark bookmark() const;
-    VelBookmarkManager *manager() const;
 
 private Q_SLOTS:
     void slotAboutToShow();

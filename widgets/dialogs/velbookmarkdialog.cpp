@@ -1,0 +1,320 @@
+#include "velbookmarkdialog.h"
+#include "velbookmarkdialog_p.h"
+
+#include "velbookmarkmanager.h"
+#include "velguiitem.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidget *tree)
+    : QTreeWidgetItem(tree)
+{
+    setText(0, VelBookmarkDialog::tr("Bookmarks", "name of the container of all browser bookmarks"));
+    setIcon(0, QIcon::fromTheme(QStringLiteral("bookmarks")));
+    setExpanded(true);
+    tree->setCurrentItem(this);
+    setSelected(true);
+}
+
+VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder)
+    : QTreeWidgetItem(parent)
+    , m_address(folder.address())
+{
+    setIcon(0, QIcon::fromTheme(folder.icon()));
+    setText(0, folder.fullText());
+    setExpanded(true);
+}
+
+VelBookmarkTreeItem::~VelBookmarkTreeItem() = default;
+
+QString VelBookmarkTreeItem::address() const
+{
+    return m_address;
+}
+
+VelBookmarkDialogPrivate::VelBookmarkDialogPrivate(VelBookmarkDialog *dialog, VelBookmarkManager *manager)
+    : dialog(dialog)
+    , manager(manager)
+{
+}
+
+void VelBookmarkDialogPrivate::buildWidgets()
+{
+    if (layout)
+        return;
+
+    title = new QLineEdit(dialog);
+    title->setMinimumWidth(300);
+    titleLabel = new QLabel(VelBookmarkDialog::tr("Name:", "@label:textbox"), dialog);
+    titleLabel->setBuddy(title);
+
+    url = new QLineEdit(dialog);
+    url->setMinimumWidth(300);
+    urlLabel = new QLabel(VelBookmarkDialog::tr("Location:", "@label:textbox"), dialog);
+    urlLabel->setBuddy(url);
+
+    comment = new QLineEdit(dialog);
+    comment->setMinimumWidth(300);
+    commentLabel = new QLabel(VelBookmarkDialog::tr("Comment:", "@label:textbox"), dialog);
+    commentLabel->setBuddy(comment);
+
+    folderTree = new QTreeWidget(dialog);
+    folderTree->setColumnCount(1);
+    folderTree->setHeaderHidden(true);
+    folderTree->setSortingEnabled(false);
+    folderTree->setSelectionMode(QTreeWidget::SingleSelection);
+    folderTree->setSelectionBehavior(QTreeWidget::SelectRows);
+    folderTree->setMinimumSize(60, 100);
+    initRootItem();
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &VelBookmarkDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &VelBookmarkDialog::reject);
+
+    assembleLayout();
+    layout = true;
+}
+
+void VelBookmarkDialogPrivate::assembleLayout()
+{
+    auto *vbox = new QVBoxLayout(dialog);
+    auto *form = new QFormLayout;
+    form->addRow(titleLabel, title);
+    form->addRow(urlLabel, url);
+    form->addRow(commentLabel, comment);
+    vbox->addLayout(form);
+    vbox->addWidget(folderTree);
+    vbox->addWidget(buttonBox);
+}
+
+void VelBookmarkDialogPrivate::initRootItem()
+{
+    auto *root = new VelBookmarkTreeItem(folderTree);
+    fillFolderTree(root, manager->root(), VelBookmarkGroup());
+}
+
+void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const VelBookmarkGroup &group,
+                                              const VelBookmarkGroup &select)
+{
+    for (VelBookmark child = group.first(); !child.isNull(); child = group.next(child)) {
+        if (!child.isGroup())
+            continue;
+        const VelBookmarkGroup folder = child.toGroup();
+        auto *item = new VelBookmarkTreeItem(parentItem, folder);
+        if (folder == select)
+            folderTree->setCurrentItem(item);
+        fillFolderTree(item, folder, select);
+    }
+}
+
+void VelBookmarkDialogPrivate::preselectFolder(const VelBookmark &target)
+{
+    const QString address = target.address();
+    QTreeWidgetItem *candidate = folderTree->topLevelItem(0);
+    if (!candidate)
+        return;
+    // Descend along the items whose folders lie on the path to the target.
+    // When none leads further (a bookmark, an item outside the tree) the
+    // deepest folder reached on the way stays current.
+    while (static_cast<VelBookmarkTreeItem *>(candidate)->address() != address) {
+        QTreeWidgetItem *next = nullptr;
+        for (int i = 0; i < candidate->childCount(); ++i) {
+            auto *child = static_cast<VelBookmarkTreeItem *>(candidate->child(i));
+            const QString childAddress = child->address();
+            if (VelBookmark::commonParent(childAddress, address) == childAddress) {
+                next = child;
+                break;
+            }
+        }
+        if (!next)
+            break;
+        candidate = next;
+    }
+    folderTree->setCurrentItem(candidate);
+}
+
+VelBookmarkGroup VelBookmarkDialogPrivate::selectedFolder() const
+{
+    if (auto *item = dynamic_cast<VelBookmarkTreeItem *>(folderTree->currentItem()))
+        return manager->findByAddress(item->address()).toGroup();
+    return manager->root();
+}
+
+void VelBookmarkDialogPrivate::showRow(QLabel *label, QLineEdit *edit, bool visible)
+{
+    label->setVisible(visible);
+    edit->setVisible(visible);
+}
+
+void VelBookmarkDialogPrivate::relabelOk(const QString &text, const QString &iconName)
+{
+    VelGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VelGuiItem(text, iconName, QString(), QString()));
+}
+
+void VelBookmarkDialogPrivate::addNewFolderButton()
+{
+    auto *button = new QPushButton;
+    VelGuiItem::assign(button, VelGuiItem(VelBookmarkDialog::tr("&New Folder…", "@action:button"),
+                                          QStringLiteral("folder-new"), QString(), QString()));
+    buttonBox->addButton(button, QDialogButtonBox::ActionRole);
+    QObject::connect(button, &QPushButton::clicked, dialog, &VelBookmarkDialog::newFolderButton);
+}
+
+void VelBookmarkDialogPrivate::prepareAdding(const QString &windowTitle, const QString &name, bool location,
+                                             const VelBookmark &parent)
+{
+    buildWidgets();
+    dialog->setWindowTitle(windowTitle);
+    // The Name row keeps the visibility the previous operation left.
+    title->setText(name);
+    showRow(urlLabel, url, location);
+    showRow(commentLabel, comment, true);
+    comment->clear();
+    folderTree->setVisible(true);
+    preselectFolder(orRoot(parent));
+}
+
+bool VelBookmarkDialogPrivate::run(DialogMode dialogMode)
+{
+    mode = dialogMode;
+    return dialog->exec() == QDialog::Accepted;
+}
+
+VelBookmark VelBookmarkDialogPrivate::orRoot(const VelBookmark &parent) const
+{
+    return parent.isNull() ? VelBookmark(manager->root()) : parent;
+}
+
+VelBookmarkDialog::VelBookmarkDialog(VelBookmarkManager *manager, QWidget *parent)
+    : QDialog(parent)
+    , d(std::make_unique<VelBookmarkDialogPrivate>(this, manager))
+{
+}
+
+VelBookmarkDialog::~VelBookmarkDialog() = default;
+
+VelBookmark VelBookmarkDialog::addBookmark(const QString &title, const QUrl &url, const QString &icon,
+                                           VelBookmark parent)
+{
+    d->prepareAdding(tr("Add Bookmark", "@title:window"), title, true, parent);
+    d->url->setText(url.toString());
+    d->addNewFolderButton();
+    d->relabelOk(tr("Add", "@action:button"), QStringLiteral("bookmark-new"));
+    d->icon = icon;
+    return d->run(VelBookmarkDialogPrivate::AddBookmarkMode) ? d->bm : VelBookmark();
+}
+
+VelBookmarkGroup VelBookmarkDialog::addBookmarks(const QList<VelBookmarkOwner::FutureBookmark> &list,
+                                                 const QString &name, VelBookmarkGroup parent)
+{
+    d->prepareAdding(tr("Add Bookmarks", "@title:window"), name, false, parent);
+    d->addNewFolderButton();
+    d->relabelOk(tr("Add", "@action:button"), QStringLiteral("bookmark-new"));
+    d->list = list;
+    return d->run(VelBookmarkDialogPrivate::AddListMode) ? d->bm.toGroup() : VelBookmarkGroup();
+}
+
+VelBookmarkGroup VelBookmarkDialog::createNewFolder(const QString &name, VelBookmark parent)
+{
+    d->prepareAdding(tr("New Folder", "@title:window"), name, false, parent);
+    return d->run(VelBookmarkDialogPrivate::CreateFolderMode) ? d->bm.toGroup() : VelBookmarkGroup();
+}
+
+VelBookmark VelBookmarkDialog::editBookmark(const VelBookmark &bookmark)
+{
+    d->buildWidgets();
+    setWindowTitle(tr("Bookmark Properties", "@title:window"));
+    d->title->setText(bookmark.fullText());
+    const bool location = !bookmark.isGroup();
+    d->showRow(d->urlLabel, d->url, location);
+    d->url->setText(bookmark.url().toString());
+    d->showRow(d->commentLabel, d->comment, true);
+    d->comment->setText(bookmark.description());
+    d->folderTree->setVisible(false);
+    d->relabelOk(tr("Update", "@action:button"), QString());
+    d->bm = bookmark;
+    return d->run(VelBookmarkDialogPrivate::EditPropertiesMode) ? d->bm : VelBookmark();
+}
+
+VelBookmarkGroup VelBookmarkDialog::selectFolder(VelBookmark start)
+{
+    d->buildWidgets();
+    setWindowTitle(tr("Select Folder", "@title:window"));
+    d->showRow(d->titleLabel, d->title, false);
+    d->showRow(d->urlLabel, d->url, false);
+    d->showRow(d->commentLabel, d->comment, false);
+    d->folderTree->setVisible(true);
+    d->preselectFolder(d->orRoot(start));
+    d->addNewFolderButton();
+    return d->run(VelBookmarkDialogPrivate::PickFolderMode) ? d->bm.toGroup() : VelBookmarkGroup();
+}
+
+void VelBookmarkDialog::accept()
+{
+    const VelBookmarkGroup parent = d->selectedFolder();
+    switch (d->mode) {
+    case VelBookmarkDialogPrivate::CreateFolderMode:
+    case VelBookmarkDialogPrivate::AddListMode: {
+        if (d->title->text().isEmpty())
+            d->title->setText(QStringLiteral("New Folder"));
+        VelBookmarkGroup folder = parent.toGroup().createNewFolder(d->title->text());
+        d->bm = folder;
+        folder.setDescription(d->comment->text());
+        if (d->mode == VelBookmarkDialogPrivate::AddListMode) {
+            for (const VelBookmarkOwner::FutureBookmark &page : std::as_const(d->list))
+                folder.addBookmark(page.title(), page.url(), page.icon());
+        }
+        d->manager->emitChanged(parent);
+        break;
+    }
+    case VelBookmarkDialogPrivate::AddBookmarkMode: {
+        if (d->title->text().isEmpty())
+            d->title->setText(QStringLiteral("New Bookmark"));
+        VelBookmarkGroup group = parent;
+        VelBookmark bookmark =
+            group.addBookmark(d->title->text(), QUrl(d->url->text(), QUrl::TolerantMode), d->icon);
+        d->bm = bookmark;
+        bookmark.setDescription(d->comment->text());
+        d->manager->emitChanged(parent);
+        break;
+    }
+    case VelBookmarkDialogPrivate::EditPropertiesMode:
+        d->bm.setFullText(d->title->text());
+        d->bm.setUrl(QUrl(d->url->text(), QUrl::TolerantMode));
+        d->bm.setDescription(d->comment->text());
+        d->manager->emitChanged(d->bm.parentGroup());
+        break;
+    case VelBookmarkDialogPrivate::PickFolderMode:
+        d->bm = parent;
+        break;
+    }
+    QDialog::accept();
+}
+
+void VelBookmarkDialog::newFolderButton()
+{
+    VelBookmarkGroup parent = d->selectedFolder();
+    const QString caption = parent.fullText().isEmpty()
+        ? tr("Create New Bookmark Folder", "@title:window")
+        : tr("Create New Bookmark Folder in %1", "@title:window").arg(parent.text());
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(this, caption, tr("New folder:", "@label:textbox"), QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    const VelBookmarkGroup folder = parent.createNewFolder(text);
+    if (folder.isNull())
+        return;
+    d->manager->emitChanged(folder.parentGroup());
+    d->folderTree->clear();
+    auto *root = new VelBookmarkTreeItem(d->folderTree);
+    d->fillFolderTree(root, d->manager->root(), folder);
+}

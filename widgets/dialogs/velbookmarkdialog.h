@@ -47,10 +47,11 @@ public:
     /// Lets the user pick a folder, starting at @p start; returns it, or null.
     VelBookmarkGroup selectFolder(VelBookmark start = VelBookmark());
 
-protected:
+    /// Applies the operation (adds, edits or picks), then closes as accepted.
     void accept() override;
 
-protected Q_SLOTS:
+public Q_SLOTS:
+    /// Asks for a name and creates the folder at once, in the selected folder.
     void newFolderButton();
 
 private:

@@ -1,0 +1,30 @@
+#include "velbookmarkactionmenu.h"
+
+#include <QIcon>
+
+namespace
+{
+// Titles must never form a keyboard mnemonic.
+QString entryText(const VelBookmark &bookmark)
+{
+    QString text = bookmark.text();
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return text;
+}
+}
+
+VelBookmarkActionMenu::VelBookmarkActionMenu(const VelBookmark &bookmark, QObject *parent)
+    : VelActionMenu(QIcon::fromTheme(bookmark.icon()), entryText(bookmark), parent)
+    , VelBookmarkActionInterface(bookmark)
+{
+    setToolTip(bookmark.description());
+    setIconText(text());
+}
+
+VelBookmarkActionMenu::VelBookmarkActionMenu(const VelBookmark &bookmark, const QString &text, QObject *parent)
+    : VelActionMenu(text, parent)
+    , VelBookmarkActionInterface(bookmark)
+{
+}
+
+VelBookmarkActionMenu::~VelBookmarkActionMenu() = default;

@@ -1,0 +1,439 @@
+#include "velbookmarkmenu.h"
+#include "velbookmarkmenu_p.h"
+
+#include "velauthorized.h"
+#include "velbookmarkaction.h"
+#include "velbookmarkactioninterface.h"
+#include "velbookmarkactionmenu.h"
+#include "velbookmarkcontextmenu.h"
+#include "velbookmarkdialog.h"
+#include "velbookmarkmanager.h"
+#include "velbookmarkowner.h"
+#include "velbookmarksettings.h"
+#include "veleditbookmarks.h"
+#include "velstandardaction.h"
+#include "velwidgetslogging_p.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace
+{
+bool bookmarksAuthorized()
+{
+    return VelAuthorized::authorizeAction(QStringLiteral("bookmarks"));
+}
+
+// The dialogs are told to start with an empty name, which they distinguish
+// from a missing one.
+QString emptyName()
+{
+    return QString::fromLatin1("");
+}
+}
+
+VelBookmarkMenu::VelBookmarkMenu(VelBookmarkManager *manager, VelBookmarkOwner *owner, QMenu *parentMenu)
+    : QObject()
+    , d(new VelBookmarkMenuPrivate(true, manager, owner, parentMenu, QString()))
+{
+    init();
+    connect(manager, &VelBookmarkManager::changed, this, &VelBookmarkMenu::slotBookmarksChanged);
+    d->dirty = true;
+    // The root shows its commands before it is first opened.
+    addActions();
+}
+
+VelBookmarkMenu::VelBookmarkMenu(VelBookmarkManager *manager, VelBookmarkOwner *owner, QMenu *parentMenu,
+                                 const QString &parentAddress)
+    : QObject()
+    , d(new VelBookmarkMenuPrivate(false, manager, owner, parentMenu, parentAddress))
+{
+    init();
+    d->dirty = true;
+}
+
+void VelBookmarkMenu::init()
+{
+    connect(d->parentMenu, &QMenu::aboutToShow, this, &VelBookmarkMenu::slotAboutToShow);
+    if (VelBookmarkSettings::self()->contextMenuActions) {
+        d->parentMenu->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(d->parentMenu, &QWidget::customContextMenuRequested, this, &VelBookmarkMenu::slotCustomContextMenu);
+    }
+}
+
+VelBookmarkMenu::~VelBookmarkMenu()
+{
+    // The submenu objects still drive the menus of folder actions that are
+    // deleted next.
+    qDeleteAll(subMenus);
+    subMenus.clear();
+    qDeleteAll(menuActions);
+    menuActions.clear();
+    delete d;
+}
+
+void VelBookmarkMenu::ensureUpToDate()
+{
+    slotAboutToShow();
+}
+
+void VelBookmarkMenu::slotAboutToShow()
+{
+    if (!d->dirty) {
+        return;
+    }
+    d->dirty = false;
+    clear();
+    refill();
+    d->parentMenu->adjustSize();
+}
+
+void VelBookmarkMenu::clear()
+{
+    qDeleteAll(subMenus);
+    subMenus.clear();
+
+    for (QAction *action : std::as_const(menuActions)) {
+        d->parentMenu->removeAction(action);
+        delete action;
+    }
+    // Also drops the separators the menu made and whatever other code added;
+    // the command actions are our children and survive.
+    d->parentMenu->clear();
+    menuActions.clear();
+}
+
+void VelBookmarkMenu::refill()
+{
+    if (d->isRoot) {
+        addActions();
+        fillBookmarks();
+    } else {
+        fillBookmarks();
+        addActions();
+    }
+}
+
+void VelBookmarkMenu::fillBookmarks()
+{
+    const VelBookmarkGroup parentBookmark = d->manager->findByAddress(d->parentAddress).toGroup();
+
+    if (d->isRoot && !parentBookmark.first().isNull()) {
+        d->parentMenu->addSeparator();
+    }
+
+    int position = 0;
+    for (VelBookmark bm = parentBookmark.first(); !bm.isNull(); bm = parentBookmark.next(bm), ++position) {
+        d->fillingChild = bm;
+        d->fillingChildAddress = d->parentAddress + QLatin1Char('/') + QString::number(position);
+        d->parentMenu->addAction(actionForBookmark(bm));
+    }
+    d->fillingChild = VelBookmark();
+    d->fillingChildAddress.clear();
+}
+
+QAction *VelBookmarkMenu::actionForBookmark(const VelBookmark &bookmark)
+{
+    if (bookmark.isGroup()) {
+        auto *actionMenu = new VelBookmarkActionMenu(bookmark, this);
+        menuActions.append(actionMenu);
+        // Outside a fill (a subclass calling in) the running position is unknown.
+        const QString address = (!d->fillingChild.isNull() && bookmark == d->fillingChild) ? d->fillingChildAddress
+                                                                                            : bookmark.address();
+        auto *subMenu = new VelBookmarkMenu(d->manager, d->owner, actionMenu->menu(), address);
+        subMenus.append(subMenu);
+        return actionMenu;
+    }
+
+    if (bookmark.isSeparator()) {
+        auto *separator = new QAction(this);
+        separator->setSeparator(true);
+        menuActions.append(separator);
+        return separator;
+    }
+
+    auto *action = new VelBookmarkAction(bookmark, d->owner, this);
+    menuActions.append(action);
+    return action;
+}
+
+void VelBookmarkMenu::slotBookmarksChanged(const QString &groupAddress)
+{
+    qCDebug(VELBOOKMARKSWIDGETS_LOG) << "VelBookmarkMenu::slotBookmarksChanged groupAddress: " << groupAddress;
+
+    if (groupAddress == d->parentAddress) {
+        d->dirty = true;
+        return;
+    }
+    for (VelBookmarkMenu *subMenu : std::as_const(subMenus)) {
+        subMenu->slotBookmarksChanged(groupAddress);
+    }
+}
+
+QMenu *VelBookmarkMenu::contextMenu(QAction *action)
+{
+    auto *act = dynamic_cast<VelBookmarkActionInterface *>(action);
+    if (!act) {
+        return nullptr;
+    }
+    return new VelBookmarkContextMenu(act->bookmark(), d->manager, d->owner, nullptr);
+}
+
+void VelBookmarkMenu::slotCustomContextMenu(const QPoint &pos)
+{
+    QAction *action = d->parentMenu->actionAt(pos);
+    QMenu *menu = contextMenu(action);
+    if (!menu) {
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(d->parentMenu->mapToGlobal(pos));
+}
+
+// Commands
+
+void VelBookmarkMenu::addActions()
+{
+    if (d->isRoot) {
+        addAddBookmark();
+        addAddBookmarksList();
+        addNewFolder();
+        addEditBookmarks();
+    } else {
+        if (!d->parentMenu->actions().isEmpty()) {
+            d->parentMenu->addSeparator();
+        }
+        addOpenInTabs();
+        addAddBookmark();
+        addAddBookmarksList();
+        addNewFolder();
+    }
+}
+
+void VelBookmarkMenu::addAddBookmark()
+{
+    if (!d->owner || !d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark) || !bookmarksAuthorized()) {
+        return;
+    }
+
+    if (!d->addBookmarkAction) {
+        d->addBookmarkAction = VelStandardAction::create(VelStandardAction::AddBookmark, this);
+        if (d->isRoot) {
+            d->addBookmarkAction->setObjectName(QStringLiteral("add_bookmark"));
+        } else {
+            // Only the root's command keeps the standard shortcut.
+            d->addBookmarkAction->setShortcut(QKeySequence());
+        }
+        connect(d->addBookmarkAction, &QAction::triggered, this, &VelBookmarkMenu::slotAddBookmark);
+    }
+    d->parentMenu->addAction(d->addBookmarkAction);
+}
+
+void VelBookmarkMenu::addAddBookmarksList()
+{
+    if (!d->owner || !d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark) || !d->owner->hasTabs()
+        || !bookmarksAuthorized()) {
+        return;
+    }
+
+    if (!d->bookmarksToFolderAction) {
+        d->bookmarksToFolderAction = new QAction(tr("Bookmark Tabs as Folder…", "@action:inmenu"), this);
+        d->bookmarksToFolderAction->setIcon(QIcon::fromTheme(QStringLiteral("bookmark-new-list")));
+        d->bookmarksToFolderAction->setToolTip(tr("Add a folder of bookmarks for all open tabs", "@info:tooltip"));
+        d->bookmarksToFolderAction->setStatusTip(d->bookmarksToFolderAction->toolTip());
+        if (d->isRoot) {
+            d->bookmarksToFolderAction->setObjectName(QStringLiteral("add_bookmarks_list"));
+        }
+        connect(d->bookmarksToFolderAction, &QAction::triggered, this, &VelBookmarkMenu::slotAddBookmarksList);
+    }
+    d->parentMenu->addAction(d->bookmarksToFolderAction);
+}
+
+void VelBookmarkMenu::addNewFolder()
+{
+    if (!d->owner || !d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark) || !bookmarksAuthorized()) {
+        return;
+    }
+
+    if (!d->newBookmarkFolderAction) {
+        d->newBookmarkFolderAction = new QAction(tr("New Bookmark Folder…", "@action:inmenu"), this);
+        d->newBookmarkFolderAction->setIcon(QIcon::fromTheme(QStringLiteral("folder-new")));
+        d->newBookmarkFolderAction->setToolTip(tr("Create a new bookmark folder in this menu", "@info:tooltip"));
+        d->newBookmarkFolderAction->setStatusTip(d->newBookmarkFolderAction->toolTip());
+        if (d->isRoot) {
+            d->newBookmarkFolderAction->setObjectName(QStringLiteral("new_bookmark_folder"));
+        }
+        connect(d->newBookmarkFolderAction, &QAction::triggered, this, &VelBookmarkMenu::slotNewFolder);
+    }
+    d->parentMenu->addAction(d->newBookmarkFolderAction);
+}
+
+void VelBookmarkMenu::addEditBookmarks()
+{
+    if ((d->owner && !d->owner->enableOption(VelBookmarkOwner::OfferEditBookmark))
+        || QStandardPaths::findExecutable(QStringLiteral("veleditbookmarks")).isEmpty() || !bookmarksAuthorized()) {
+        return;
+    }
+
+    // Made anew at every build; the previous one stays our child until we die.
+    d->editBookmarksAction = VelStandardAction::create(VelStandardAction::EditBookmarks, this);
+    d->editBookmarksAction->setToolTip(tr("Edit your bookmark collection in a separate window", "@info:tooltip"));
+    d->editBookmarksAction->setStatusTip(d->editBookmarksAction->toolTip());
+    d->editBookmarksAction->setObjectName(QStringLiteral("edit_bookmarks"));
+    connect(d->editBookmarksAction, &QAction::triggered, this, &VelBookmarkMenu::slotEditBookmarks);
+    d->parentMenu->addAction(d->editBookmarksAction);
+}
+
+void VelBookmarkMenu::addOpenInTabs()
+{
+    if (!d->owner || !d->owner->hasTabs() || !bookmarksAuthorized()) {
+        return;
+    }
+
+    auto *action = new QAction(tr("Open Folder in Tabs", "@action:inmenu"), this);
+    action->setIcon(QIcon::fromTheme(QStringLiteral("tab-new")));
+    action->setToolTip(tr("Open all bookmarks in this folder as a new tab", "@info:tooltip"));
+    action->setStatusTip(action->toolTip());
+    connect(action, &QAction::triggered, this, &VelBookmarkMenu::slotOpenFolderInTabs);
+    d->parentMenu->addAction(action);
+    menuActions.append(action);
+}
+
+void VelBookmarkMenu::slotAddBookmark()
+{
+    if (!d->owner) {
+        return;
+    }
+    if (d->owner->activeTitle().isEmpty() && d->owner->activeUrl().isEmpty()) {
+        return;
+    }
+
+    VelBookmarkGroup parentBookmark = d->manager->findByAddress(d->parentAddress).toGroup();
+
+    // The owner is asked once per value, in this order; argument evaluation
+    // order is unspecified, hence the locals.
+    const QString title = d->owner->activeTitle();
+    const QUrl url = d->owner->activeUrl();
+    const QString icon = d->owner->activeIcon();
+
+    if (VelBookmarkSettings::self()->advancedAddBookmarkDialog) {
+        auto *dialog = new VelBookmarkDialog(d->manager, QApplication::activeWindow());
+        dialog->addBookmark(title, url, icon, parentBookmark);
+        delete dialog;
+    } else {
+        parentBookmark.addBookmark(title, url, icon);
+        d->manager->emitChanged(parentBookmark);
+    }
+}
+
+void VelBookmarkMenu::slotAddBookmarksList()
+{
+    if (!d->owner || !d->owner->hasTabs()) {
+        return;
+    }
+
+    const VelBookmarkGroup parentBookmark = d->manager->findByAddress(d->parentAddress).toGroup();
+
+    auto *dialog = new VelBookmarkDialog(d->manager, QApplication::activeWindow());
+    dialog->addBookmarks(d->owner->activeTabList(), emptyName(), parentBookmark);
+    delete dialog;
+}
+
+void VelBookmarkMenu::slotNewFolder()
+{
+    if (!d->owner) {
+        return;
+    }
+
+    const VelBookmarkGroup parentBookmark = d->manager->findByAddress(d->parentAddress).toGroup();
+
+    auto *dialog = new VelBookmarkDialog(d->manager, QApplication::activeWindow());
+    dialog->createNewFolder(emptyName(), parentBookmark);
+    delete dialog;
+}
+
+void VelBookmarkMenu::slotOpenFolderInTabs()
+{
+    if (!d->owner) {
+        return;
+    }
+    d->owner->openFolderinTabs(d->manager->findByAddress(d->parentAddress).toGroup());
+}
+
+void VelBookmarkMenu::slotEditBookmarks()
+{
+    VelEditBookmarks editBookmarks;
+    editBookmarks.setBrowserMode(d->browserMode);
+    const auto result = editBookmarks.openForFile(d->manager->path());
+    if (!result.started) {
+        QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+                              result.errorText, QMessageBox::Ok, QMessageBox::NoButton);
+    }
+}
+
+// Accessors
+
+QAction *VelBookmarkMenu::addBookmarkAction() const
+{
+    return d->addBookmarkAction;
+}
+
+QAction *VelBookmarkMenu::bookmarkTabsAsFolderAction() const
+{
+    return d->bookmarksToFolderAction;
+}
+
+QAction *VelBookmarkMenu::newBookmarkFolderAction() const
+{
+    return d->newBookmarkFolderAction;
+}
+
+QAction *VelBookmarkMenu::editBookmarksAction() const
+{
+    return d->editBookmarksAction;
+}
+
+bool VelBookmarkMenu::isRoot() const
+{
+    return d->isRoot;
+}
+
+bool VelBookmarkMenu::isDirty() const
+{
+    return d->dirty;
+}
+
+QString VelBookmarkMenu::parentAddress() const
+{
+    return d->parentAddress;
+}
+
+VelBookmarkManager *VelBookmarkMenu::manager() const
+{
+    return d->manager;
+}
+
+VelBookmarkOwner *VelBookmarkMenu::owner() const
+{
+    return d->owner;
+}
+
+QMenu *VelBookmarkMenu::parentMenu() const
+{
+    return d->parentMenu;
+}
+
+bool VelBookmarkMenu::browserMode() const
+{
+    return d->browserMode;
+}
+
+void VelBookmarkMenu::setBrowserMode(bool browserMode)
+{
+    d->browserMode = browserMode;
+}

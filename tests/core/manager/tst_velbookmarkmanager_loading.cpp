@@ -30,6 +30,8 @@ private Q_SLOTS:
     void corruptFileLoadsTheBackup();
     void corruptFileWithCorruptBackupKeepsWhatParsed();
     void saveAfterCorruptFileKeepsTheBackup();
+    void refusedInputIsTreatedAsCorrupt_data();
+    void refusedInputIsTreatedAsCorrupt();
 
 private:
     static int declarationCount(const QDomDocument &document);
@@ -289,6 +291,42 @@ void tst_VelBookmarkManagerLoading::saveAfterCorruptFileKeepsTheBackup()
     // Once a good file is on disk, saving backs it up again.
     QVERIFY(manager.save(false));
     QCOMPARE(readFile(path + QLatin1String(".bak")), manager.internalDocument().toString(1).toUtf8());
+}
+
+void tst_VelBookmarkManagerLoading::refusedInputIsTreatedAsCorrupt_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QByteArray deep = "<xbel>";
+    for (int i = 0; i < 600; ++i)
+        deep += "<folder>";
+    for (int i = 0; i < 600; ++i)
+        deep += "</folder>";
+    deep += "</xbel>";
+    QTest::newRow("deep nesting") << deep;
+    QTest::newRow("entity declarations")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>\n"
+                      "<xbel><folder><title>&b;&b;&b;</title></folder></xbel>");
+}
+
+void tst_VelBookmarkManagerLoading::refusedInputIsTreatedAsCorrupt()
+{
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, content));
+    QVERIFY(writeFile(path + QLatin1String(".bak"), sampleXbel()));
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^VelBookmarkManager::parse : refused \"%1\": \".+\"$")
+                                                .arg(QRegularExpression::escape(path))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unreadable file kept as")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("loaded the backup")));
+    VelBookmarkManager manager(path);
+    QCOMPARE(manager.findByAddress(QStringLiteral("/1/2/0")).fullText(), QStringLiteral("A2"));
+    QCOMPARE(readFile(path + QLatin1String(".corrupt")), content);
 }
 
 QTEST_GUILESS_MAIN(tst_VelBookmarkManagerLoading)

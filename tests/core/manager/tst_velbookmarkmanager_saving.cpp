@@ -25,30 +25,6 @@ QFileDevice::Permissions modeOf(const QString &path)
     return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
-// A tiny filesystem that runs out of space, mounted for one test case.
-class SmallFilesystem
-{
-public:
-    explicit SmallFilesystem(const QString &dir)
-        : m_dir(dir)
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir})
-            == 0;
-    }
-    ~SmallFilesystem()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir});
-    }
-    bool isMounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
-
 QString cacheText(const QDomElement &toolbar)
 {
     QString text;
@@ -130,6 +106,12 @@ void tst_VelBookmarkManagerSaving::savedDefaultDocument()
     QVERIFY2(saved.endsWith("\"/>\n"), saved.constData());
     QCOMPARE(saved.count("<?xml"), 1);
     QVERIFY(!QFile::exists(path + QLatin1String(".bak")));
+    // Attributes in name order, the same in every process.
+    QCOMPARE(saved,
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n"
+                        "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
+                        " xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\""
+                        " xmlns:tivpriv=\"http://www.velbookmarks.org/tivpriv\"/>\n"));
 
     const QDomElement root = VelBookmarkManager(path).root().internalElement();
     QCOMPARE(root.attributes().count(), 3);

@@ -1,0 +1,130 @@
+// The load path: bytes written to a bookmark file, a manager constructed on
+// it, every item found again by its address, visits recorded, then a save to
+// another path whose reload must give an equal tree.
+#include "velbookmarkgrouptraverser.h"
+#include "velbookmarkmanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+QTemporaryDir *workDir = nullptr;
+
+void fail(int line)
+{
+    std::fprintf(stderr, "check failed at line %d\n", line);
+    std::abort();
+}
+#define check(condition) ((condition) ? void() : fail(__LINE__))
+
+class Collector : public VelBookmarkGroupTraverser
+{
+public:
+    QList<VelBookmark> items;
+    void visit(const VelBookmark &bookmark) override { items.append(bookmark); }
+    void visitEnter(const VelBookmarkGroup &group) override { items.append(group); }
+};
+
+// A lone surrogate has no UTF-8 form; the writer stores it as '?'.
+QString storable(const QString &text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const QChar c = result.at(i);
+        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            result[i] = QLatin1Char('?');
+    }
+    return result;
+}
+
+// Structural equality of two documents, without recursion.
+bool sameTree(const QDomNode &a, const QDomNode &b)
+{
+    QList<std::pair<QDomNode, QDomNode>> pending{{a, b}};
+    while (!pending.isEmpty()) {
+        const auto [x, y] = pending.takeLast();
+        if (x.nodeType() != y.nodeType() || storable(x.nodeName()) != y.nodeName()
+            || storable(x.nodeValue()) != y.nodeValue())
+            return false;
+        const QDomNamedNodeMap ax = x.attributes();
+        const QDomNamedNodeMap ay = y.attributes();
+        if (ax.count() != ay.count())
+            return false;
+        for (int i = 0; i < ax.count(); ++i) {
+            const QDomNode attribute = ax.item(i);
+            if (ay.namedItem(storable(attribute.nodeName())).nodeValue() != storable(attribute.nodeValue()))
+                return false;
+        }
+        QDomNode cx = x.firstChild();
+        QDomNode cy = y.firstChild();
+        for (; !cx.isNull() && !cy.isNull(); cx = cx.nextSibling(), cy = cy.nextSibling())
+            pending.append({cx, cy});
+        if (!cx.isNull() || !cy.isNull())
+            return false;
+    }
+    return true;
+}
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    workDir = new QTemporaryDir;
+    qInstallMessageHandler(quiet);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QDir dir(workDir->path());
+    const QStringList leftovers = dir.entryList(QDir::Files);
+    for (const QString &name : leftovers)
+        dir.remove(name);
+
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
+    }
+
+    VelBookmarkManager manager(path);
+    const VelBookmarkGroup root = manager.root();
+    check(!root.isNull());
+
+    Collector collector;
+    collector.traverse(root);
+    const bool addressable = root.internalElement().tagName() == QLatin1String("xbel");
+    QStringList urls;
+    for (const VelBookmark &item : std::as_const(collector.items)) {
+        (void)item.fullText();
+        (void)item.icon();
+        (void)item.description();
+        if (addressable)
+            check(manager.findByAddress(item.address()) == item);
+        if (!item.isGroup() && !item.isSeparator() && urls.size() < 3)
+            urls.append(item.internalElement().attribute(QStringLiteral("href")));
+    }
+    for (const QString &url : std::as_const(urls))
+        check(manager.updateAccessMetadata(url));
+    (void)manager.toolbar();
+
+    const QString copy = dir.filePath(QStringLiteral("copy.xml"));
+    check(manager.saveAs(copy));
+    VelBookmarkManager reloaded(copy);
+    check(sameTree(manager.internalDocument(), reloaded.internalDocument()));
+    return 0;
+}
