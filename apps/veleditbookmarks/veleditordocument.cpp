@@ -116,50 +116,36 @@ bool VelEditorDocument::setField(const VelBookmark &item, int column, const QVar
     return true;
 }
 
-namespace
-{
-// Puts a new item, which its folder appended, after @p after.
-void place(VelBookmarkGroup folder, const VelBookmark &item, const VelBookmark &after)
-{
-    if (after.isNull() || after.parentGroup() == folder)
-        folder.moveBookmark(item, after);
-}
-}
-
 VelBookmark VelEditorDocument::createBookmark(const VelBookmarkGroup &folder, const VelBookmark &after)
 {
     VelBookmarkGroup target = folder;
-    const VelBookmark item = target.addBookmark(tr("New Bookmark", "@item default title"), QUrl(), QString());
-    if (item.isNull())
-        return item;
-    place(target, item, after);
-    auto *command = new VelEditorCommand(m_manager, tr("New Bookmark", "@action:undo"));
-    command->recordInsertion(item.internalElement());
-    push(command);
-    return item;
+    return placeNew(target, target.addBookmark(tr("New Bookmark", "@item default title"), QUrl(), QString()), after,
+                    tr("New Bookmark", "@action:undo"));
 }
 
 VelBookmarkGroup VelEditorDocument::createFolder(const VelBookmarkGroup &folder, const VelBookmark &after)
 {
     VelBookmarkGroup target = folder;
-    const VelBookmarkGroup item = target.createNewFolder(tr("New Folder", "@item default title"));
-    if (item.isNull())
-        return item;
-    place(target, item, after);
-    auto *command = new VelEditorCommand(m_manager, tr("New Folder", "@action:undo"));
-    command->recordInsertion(item.internalElement());
-    push(command);
-    return item;
+    return placeNew(target, target.createNewFolder(tr("New Folder", "@item default title")), after,
+                    tr("New Folder", "@action:undo"))
+        .toGroup();
 }
 
 VelBookmark VelEditorDocument::createSeparator(const VelBookmarkGroup &folder, const VelBookmark &after)
 {
     VelBookmarkGroup target = folder;
-    const VelBookmark item = target.createNewSeparator();
+    return placeNew(target, target.createNewSeparator(), after, tr("New Separator", "@action:undo"));
+}
+
+// The folder appended the new item; it goes after @p after when that is one of the folder's.
+VelBookmark VelEditorDocument::placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
+                                        const QString &text)
+{
     if (item.isNull())
         return item;
-    place(target, item, after);
-    auto *command = new VelEditorCommand(m_manager, tr("New Separator", "@action:undo"));
+    if (after.isNull() || after.parentGroup() == folder)
+        folder.moveBookmark(item, after);
+    auto *command = new VelEditorCommand(m_manager, text);
     command->recordInsertion(item.internalElement());
     push(command);
     return item;

@@ -70,6 +70,8 @@ Q_SIGNALS:
 
 private:
     void managerChanged();
+    VelBookmark placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
+                         const QString &text);
     bool push(VelEditorCommand *command);
 
     VelBookmarkManager *m_manager;

@@ -2,6 +2,7 @@
 #define EDITORTESTUTILS_H
 
 #include "velbookmarkgroup.h"
+#include "velbookmarkmodel.h"
 
 #include <QFile>
 #include <QString>
@@ -60,6 +61,23 @@ inline QString outline(const VelBookmarkGroup &folder)
             parts.append(item.fullText() + QLatin1Char('[') + outline(item.toGroup()) + QLatin1Char(']'));
         else
             parts.append(item.fullText());
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+// The same for the rows that a model (or a proxy on it) shows below @p parent.
+inline QString outline(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList parts;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const VelBookmark item = index.data(VelBookmarkModel::BookmarkRole).value<VelBookmark>();
+        if (item.isSeparator())
+            parts.append(QStringLiteral("-"));
+        else if (item.isGroup())
+            parts.append(index.data().toString() + QLatin1Char('[') + outline(model, index) + QLatin1Char(']'));
+        else
+            parts.append(index.data().toString());
     }
     return parts.join(QLatin1Char(','));
 }

@@ -37,7 +37,7 @@ private:
     std::unique_ptr<VelEditorDocument> open();
     VelBookmark at(const QString &address) const;
     void perform(const QString &edit);
-    QString modelOutline(const QModelIndex &parent = QModelIndex()) const;
+    QString modelOutline() const { return outline(m_document->model()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
@@ -69,23 +69,6 @@ std::unique_ptr<VelEditorDocument> tst_VelEditorDocument::open()
 VelBookmark tst_VelEditorDocument::at(const QString &address) const
 {
     return m_document->manager()->findByAddress(address);
-}
-
-QString tst_VelEditorDocument::modelOutline(const QModelIndex &parent) const
-{
-    const VelBookmarkModel *model = m_document->model();
-    QStringList parts;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        const VelBookmark item = model->bookmark(index);
-        if (item.isSeparator())
-            parts.append(QStringLiteral("-"));
-        else if (item.isGroup())
-            parts.append(index.data().toString() + QLatin1Char('[') + modelOutline(index) + QLatin1Char(']'));
-        else
-            parts.append(index.data().toString());
-    }
-    return parts.join(QLatin1Char(','));
 }
 
 void tst_VelEditorDocument::perform(const QString &edit)

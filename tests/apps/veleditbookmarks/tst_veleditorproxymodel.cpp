@@ -36,7 +36,7 @@ private Q_SLOTS:
 
 private:
     QModelIndex shown(const QString &address, int column = 0) const;
-    QString proxyOutline(const QModelIndex &parent = QModelIndex()) const;
+    QString proxyOutline() const { return outline(m_proxy.get()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
@@ -70,22 +70,6 @@ void tst_VelEditorProxyModel::cleanup()
 QModelIndex tst_VelEditorProxyModel::shown(const QString &address, int column) const
 {
     return m_proxy->mapFromSource(m_document->model()->indexForAddress(address, column));
-}
-
-QString tst_VelEditorProxyModel::proxyOutline(const QModelIndex &parent) const
-{
-    QStringList parts;
-    for (int row = 0; row < m_proxy->rowCount(parent); ++row) {
-        const QModelIndex index = m_proxy->index(row, 0, parent);
-        const VelBookmark item = index.data(VelBookmarkModel::BookmarkRole).value<VelBookmark>();
-        if (item.isSeparator())
-            parts.append(QStringLiteral("-"));
-        else if (item.isGroup())
-            parts.append(index.data().toString() + QLatin1Char('[') + proxyOutline(index) + QLatin1Char(']'));
-        else
-            parts.append(index.data().toString());
-    }
-    return parts.join(QLatin1Char(','));
 }
 
 void tst_VelEditorProxyModel::filter_data()

@@ -68,7 +68,7 @@ private Q_SLOTS:
 private:
     VelEditorCommandLine::Options options(bool browser = true) const;
     static void selectAddresses(VelEditorWindow &window, const QStringList &addresses);
-    static QString names(const VelEditorWindow &window, const QModelIndex &parent = QModelIndex());
+    static QString names(const VelEditorWindow &window) { return outline(window.proxyModel()); }
     static bool isEditing(const VelEditorWindow &window);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -115,23 +115,6 @@ void tst_VelEditorWindow::selectAddresses(VelEditorWindow &window, const QString
     model->setCurrentIndex(selection.isEmpty() ? QModelIndex() : QModelIndex(selection.first().topLeft()),
                            QItemSelectionModel::NoUpdate);
     model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-QString tst_VelEditorWindow::names(const VelEditorWindow &window, const QModelIndex &parent)
-{
-    const QAbstractItemModel *model = window.proxyModel();
-    QStringList parts;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        const VelBookmark item = index.data(VelBookmarkModel::BookmarkRole).value<VelBookmark>();
-        if (item.isSeparator())
-            parts.append(QStringLiteral("-"));
-        else if (item.isGroup())
-            parts.append(index.data().toString() + QLatin1Char('[') + names(window, index) + QLatin1Char(']'));
-        else
-            parts.append(index.data().toString());
-    }
-    return parts.join(QLatin1Char(','));
 }
 
 // An editor of the view's delegate is open on some cell.
