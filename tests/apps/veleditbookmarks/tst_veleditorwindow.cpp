@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void sortTheCurrentFolder();
     void filterWhileTyping();
     void shortcuts();
+    void saveErrorIsShownOnce();
 
 private:
     VelEditorCommandLine::Options options(bool browser = true) const;
@@ -403,6 +405,29 @@ void tst_VelEditorWindow::shortcuts()
     QTRY_COMPARE(window.document()->manager()->findByAddress(QStringLiteral("/0/0")).fullText(),
                  QStringLiteral("Alpha typed"));
     QCOMPARE(window.document()->undoStack()->undoText(), QStringLiteral("Rename"));
+}
+
+void tst_VelEditorWindow::saveErrorIsShownOnce()
+{
+    // A folder that cannot be made: its name is taken by a file.
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("afile")), "not a folder"));
+    VelEditorCommandLine::Options unwritable = options();
+    unwritable.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
+    VelEditorWindow window(unwritable);
+    QSignalSpy errors(window.document()->manager(), &VelBookmarkManager::error);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
+    window.action(QStringLiteral("new_folder"))->trigger();
+    QCOMPARE(errors.count(), 1);
+    const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.constFirst()->isVisible());
+    QCOMPARE(boxes.constFirst()->text(), errors.at(0).at(0).toString());
+    // The edit stays in the tree and in the history; the next failure goes to the status bar only.
+    QCOMPARE(names(window), QStringLiteral("New Folder[]"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
+    window.action(QStringLiteral("edit_undo"))->trigger();
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
 }
 
 QTEST_MAIN(tst_VelEditorWindow)
