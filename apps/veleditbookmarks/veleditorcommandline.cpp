@@ -31,7 +31,20 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
                                        tr("Hides the visit statistics of a web browser."));
     const QCommandLineOption address(QStringList{QStringLiteral("address")},
                                      tr("Selects the item at <address>, such as /1/0."), QStringLiteral("address"));
-    parser.addOptions({help, version, caption, noBrowser, address});
+    const QCommandLineOption importHtml(
+        QStringList{QStringLiteral("import-html")},
+        tr("Imports the browser's bookmark file <html> into a new folder at the end of the bookmark file, prints what "
+           "was imported and exits without opening a window."),
+        QStringLiteral("html"));
+    const QCommandLineOption exportHtml(
+        QStringList{QStringLiteral("export-html")},
+        tr("Writes the whole bookmark file to <html> as a browser's bookmark file, prints what was written and exits "
+           "without opening a window."),
+        QStringLiteral("html"));
+    const QCommandLineOption skipDuplicates(
+        QStringList{QStringLiteral("skip-duplicates")},
+        tr("With --import-html: leaves out the bookmarks whose location the bookmark file has already."));
+    parser.addOptions({help, version, caption, noBrowser, address, importHtml, exportHtml, skipDuplicates});
     parser.addPositionalArgument(QStringLiteral("file"), tr("The bookmark file to edit; the demo's by default."),
                                  QStringLiteral("[file]"));
 
@@ -60,13 +73,24 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
         result.message = program + QLatin1Char(' ') + QLatin1String(VEL_EDITOR_VERSION) + QLatin1Char('\n');
         return result;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        result.message = program + QLatin1String(": ")
-            + tr("Only one bookmark file can be given, not %1.").arg(files.size()) + QLatin1Char('\n')
+    const auto refuse = [&result, &program](const QString &text) {
+        result.message = program + QLatin1String(": ") + text + QLatin1Char('\n')
             + tr("Try \"%1 --help\" for more information.").arg(program) + QLatin1Char('\n');
         return result;
+    };
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse(tr("Only one bookmark file can be given, not %1.").arg(files.size()));
+    if (parser.isSet(importHtml) && parser.isSet(exportHtml))
+        return refuse(tr("--import-html and --export-html cannot be given together."));
+    const bool transfer = parser.isSet(importHtml) || parser.isSet(exportHtml);
+    // A script that forgot the file must not change the demo's collection.
+    if (transfer && files.isEmpty()) {
+        return refuse(tr("%1 needs the bookmark file as the last argument.")
+                          .arg(parser.isSet(importHtml) ? QStringLiteral("--import-html") : QStringLiteral("--export-html")));
     }
+    if (parser.isSet(skipDuplicates) && !parser.isSet(importHtml))
+        return refuse(tr("--skip-duplicates goes with --import-html only."));
 
     result.status = Run;
     Options &options = result.options;
@@ -75,6 +99,14 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
     options.hasAddress = parser.isSet(address);
     options.address = parser.value(address);
     options.file = files.isEmpty() ? velDemoBookmarksFile() : files.constFirst();
+    if (parser.isSet(importHtml)) {
+        options.transfer = ImportHtml;
+        options.htmlFile = parser.value(importHtml);
+    } else if (parser.isSet(exportHtml)) {
+        options.transfer = ExportHtml;
+        options.htmlFile = parser.value(exportHtml);
+    }
+    options.skipDuplicates = parser.isSet(skipDuplicates);
     return result;
 }
 

@@ -9,12 +9,23 @@
  * "--customcaption" CAPTION, an optional "--nobrowser", an optional
  * "--address" ADDRESS and the bookmark file as the last argument.
  *
+ * For scripts, "--import-html" FILE (with an optional "--skip-duplicates")
+ * and "--export-html" FILE act on the bookmark file, which must then be
+ * given, and the editor exits without opening a window.
+ *
  * Parsing needs no application object, so help, version and usage errors
  * work without a display.
  */
 class VelEditorCommandLine
 {
 public:
+    /// A transfer that runs without a window.
+    enum Transfer {
+        NoTransfer, ///< open the window
+        ImportHtml, ///< import htmlFile into the bookmark file
+        ExportHtml  ///< export the bookmark file to htmlFile
+    };
+
     /// What a run of the editor is asked to do.
     struct Options {
         /// The application part of the window title; empty when not given.
@@ -26,6 +37,11 @@ public:
         QString address;
         /// The bookmark file; the demo host's file when none is given.
         QString file;
+        Transfer transfer = NoTransfer;
+        /// The browser's bookmark file of the transfer.
+        QString htmlFile;
+        /// With ImportHtml: leave out bookmarks whose URL the bookmark file has already.
+        bool skipDuplicates = false;
     };
 
     enum Status {

@@ -3,6 +3,7 @@
 
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
+#include "velhtmlbookmarkimporter.h"
 
 #include <QCollator>
 #include <QSet>
@@ -272,6 +273,19 @@ bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder)
     for (std::size_t i = same; i < after.size(); ++i)
         command->recordPlacement(after[i], [&]() { element.appendChild(after[i]); });
     return push(command);
+}
+
+VelBookmarkGroup VelEditorDocument::importHtml(const QString &fileName, VelHtmlBookmarkImporter &importer)
+{
+    importer.importFile(fileName, m_manager->root());
+    const VelBookmarkGroup folder = importer.importedGroup();
+    if (folder.isNull())
+        return folder;
+    // Everything the import made lies inside its new folder.
+    auto *command = new VelEditorCommand(m_manager, tr("Import Bookmarks", "@action:undo"));
+    command->recordInsertion(folder.internalElement());
+    push(command);
+    return folder;
 }
 
 void VelEditorDocument::managerChanged()

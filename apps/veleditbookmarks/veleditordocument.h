@@ -13,6 +13,7 @@ class QUndoStack;
 class VelEditorCommand;
 class VelBookmarkManager;
 class VelBookmarkModel;
+class VelHtmlBookmarkImporter;
 
 /**
  * The bookmark file being edited: its manager, the item model on it and the
@@ -63,6 +64,15 @@ public:
     bool removeItems(const VelBookmark::List &items, const QString &text);
     /// Sorts the items of @p folder by name; separators stay, the runs between them are sorted.
     bool sortFolder(const VelBookmarkGroup &folder);
+
+    /**
+     * Imports the browser's bookmark file @p fileName with @p importer (set
+     * up by the caller, which reads its report afterwards) into a new folder
+     * at the end of the tree, as one step of the history. Returns the new
+     * folder; null, with the tree unchanged, when nothing could be read.
+     * A file read only up to a fault gives what was read before it.
+     */
+    VelBookmarkGroup importHtml(const QString &fileName, VelHtmlBookmarkImporter &importer);
 
 Q_SIGNALS:
     /// The file was read again after a change made elsewhere; the history is gone.

@@ -1,5 +1,6 @@
 #include "veleditormain.h"
 #include "veleditorcommandline.h"
+#include "veleditorhtmltransfer.h"
 #include "veleditorwindow.h"
 
 #include <QApplication>
@@ -28,6 +29,21 @@ int finish(const VelEditorCommandLine::Result &result)
     return 0;
 }
 
+bool isTransfer(const VelEditorCommandLine::Result &result)
+{
+    return result.status == VelEditorCommandLine::Run && result.options.transfer != VelEditorCommandLine::NoTransfer;
+}
+
+int transfer(const VelEditorCommandLine::Options &options)
+{
+    const VelEditorHtmlTransfer::Outcome outcome = VelEditorHtmlTransfer::run(options);
+    if (!outcome.output.isEmpty())
+        print(outcome.output, stdout);
+    if (!outcome.errors.isEmpty())
+        print(outcome.errors, stderr);
+    return outcome.exitStatus;
+}
+
 bool writeReport(const QString &path, const VelEditorWindow &window)
 {
     QSaveFile file(path);
@@ -51,12 +67,19 @@ int velEditorMain(int argc, char *argv[])
     // application object has taken them out.
     if (result.status != VelEditorCommandLine::Run && !VelEditorCommandLine::mayHoldQtOptions(arguments))
         return finish(result);
+    // Scripts run where there is no display.
+    if (isTransfer(result)) {
+        QCoreApplication app(argc, argv);
+        return transfer(result.options);
+    }
 
     QApplication app(argc, argv);
     if (result.status != VelEditorCommandLine::Run) {
         result = VelEditorCommandLine::parse(QCoreApplication::arguments());
         if (result.status != VelEditorCommandLine::Run)
             return finish(result);
+        if (isTransfer(result))
+            return transfer(result.options);
     }
 
     const VelEditorCommandLine::Options &options = result.options;

@@ -3,7 +3,8 @@
 
 /**
  * Runs the bookmark editor: parses the command line, opens the window and
- * returns the exit status.
+ * returns the exit status. With "--import-html" or "--export-html" it runs
+ * the transfer without a window instead (see VelEditorHtmlTransfer).
  *
  * When the environment variable "VELEDITBOOKMARKS_REPORT_FILE" names a file,
  * the editor writes the state of its window there as JSON once the window is

@@ -1,14 +1,19 @@
 #include "veleditorwindow.h"
 #include "veleditordocument.h"
+#include "veleditorhtmltransfer.h"
 #include "veleditorproxymodel.h"
 
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
+#include "velhtmlbookmarkexporter.h"
+#include "velhtmlbookmarkimporter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -17,6 +22,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -180,6 +187,10 @@ void VelEditorWindow::createActions()
         m_filterEdit->setFocus(Qt::ShortcutFocusReason);
         m_filterEdit->selectAll();
     });
+    makeAction(QStringLiteral("file_import_html"), tr("&Import Bookmarks…", "@action:inmenu"),
+               QStringLiteral("document-import"), QKeySequence(), &VelEditorWindow::importBookmarks);
+    makeAction(QStringLiteral("file_export_html"), tr("&Export Bookmarks…", "@action:inmenu"),
+               QStringLiteral("document-export"), QKeySequence(), &VelEditorWindow::exportBookmarks);
     QAction *quit = makeAction(QStringLiteral("file_quit"), tr("&Quit", "@action:inmenu"),
                                QStringLiteral("application-exit"), QKeySequence::Quit, nullptr);
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -190,6 +201,8 @@ void VelEditorWindow::createMenus()
     const auto a = [this](const char *name) { return action(QLatin1String(name)); };
 
     QMenu *file = menuBar()->addMenu(tr("&File", "@title:menu"));
+    file->addActions({a("file_import_html"), a("file_export_html")});
+    file->addSeparator();
     file->addAction(a("file_quit"));
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit", "@title:menu"));
@@ -478,6 +491,98 @@ void VelEditorWindow::sortFolder()
     if (m_document->sortFolder(item.toGroup()))
         statusBar()->showMessage(tr("Sorted \"%1\" by name.", "@info:status")
                                      .arg(item.hasParent() ? item.text() : tr("Bookmarks", "@item the root folder")));
+}
+
+namespace
+{
+QString htmlFilters()
+{
+    return VelEditorWindow::tr("Browser bookmark files (*.html *.htm)", "@item:inlistbox") + QLatin1String(";;")
+        + VelEditorWindow::tr("All files (*)", "@item:inlistbox");
+}
+
+// The texts come from files and folder titles: never markup.
+void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+}
+
+void VelEditorWindow::importBookmarks()
+{
+    const QString title = tr("Import Bookmarks", "@title:window");
+    if (m_transferFolder.isEmpty())
+        m_transferFolder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    QFileDialog dialog(this, title, m_transferFolder, htmlFilters());
+    dialog.setObjectName(QStringLiteral("import_html_dialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    m_transferFolder = QFileInfo(file).absolutePath();
+
+    QMessageBox question(QMessageBox::Question, title,
+                         tr("Import the bookmarks of \"%1\" into a new folder at the end of the tree?")
+                             .arg(QFileInfo(file).fileName()),
+                         QMessageBox::Cancel, this);
+    question.setTextFormat(Qt::PlainText);
+    QPushButton *import = question.addButton(tr("&Import", "@action:button"), QMessageBox::AcceptRole);
+    question.setDefaultButton(import);
+    auto *skip = new QCheckBox(tr("&Leave out bookmarks whose location is already in the collection", "@option:check"));
+    skip->setChecked(m_skipDuplicates);
+    question.setCheckBox(skip);
+    question.exec();
+    if (question.clickedButton() != import)
+        return;
+    m_skipDuplicates = skip->isChecked();
+
+    VelHtmlBookmarkImporter importer;
+    importer.setSkipDuplicates(m_skipDuplicates);
+    // The new folder must be seen.
+    setFilterText(QString());
+    const VelBookmarkGroup folder = m_document->importHtml(file, importer);
+    if (folder.isNull()) {
+        tell(this, QMessageBox::Critical, title,
+             tr("The bookmarks could not be imported.", "@info") + QLatin1Char('\n') + importer.errorString());
+        return;
+    }
+    showItems(listOf(folder), false);
+    QStringList summary = VelEditorHtmlTransfer::importSummary(file, folder, importer.report());
+    statusBar()->showMessage(summary.constFirst());
+    const bool complete = importer.report().complete;
+    if (!complete)
+        summary.insert(1, VelEditorHtmlTransfer::incompleteImport(importer));
+    tell(this, complete ? QMessageBox::Information : QMessageBox::Warning, title, summary.join(QLatin1Char('\n')));
+}
+
+void VelEditorWindow::exportBookmarks()
+{
+    const QString title = tr("Export Bookmarks", "@title:window");
+    if (m_transferFolder.isEmpty())
+        m_transferFolder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    QFileDialog dialog(this, title, m_transferFolder, htmlFilters());
+    dialog.setObjectName(QStringLiteral("export_html_dialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("html"));
+    dialog.selectFile(QStringLiteral("bookmarks.html"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    m_transferFolder = QFileInfo(file).absolutePath();
+
+    VelHtmlBookmarkExporter exporter;
+    if (!exporter.exportFile(m_document->manager()->root(), file)) {
+        tell(this, QMessageBox::Critical, title,
+             tr("The bookmarks could not be exported.", "@info") + QLatin1Char('\n') + exporter.errorString());
+        return;
+    }
+    const QStringList summary = VelEditorHtmlTransfer::exportSummary(file, exporter.report());
+    statusBar()->showMessage(summary.constFirst());
+    tell(this, QMessageBox::Information, title, summary.join(QLatin1Char('\n')));
 }
 
 void VelEditorWindow::setFilterText(const QString &text)

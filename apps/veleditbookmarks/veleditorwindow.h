@@ -23,7 +23,11 @@ class VelEditorProxyModel;
  * Every action is reachable by its object name: "edit_undo", "edit_redo",
  * "edit_cut", "edit_copy", "edit_paste", "edit_delete", "edit_rename",
  * "edit_find", "new_bookmark", "new_folder", "new_separator",
- * "sort_by_name", "file_quit".
+ * "sort_by_name", "file_import_html", "file_export_html", "file_quit".
+ *
+ * Import and export ask for the file, import asks whether to leave out the
+ * bookmarks already in the collection, and both tell what they did in a
+ * message box; an import is one step of the history.
  */
 class VelEditorWindow : public QMainWindow
 {
@@ -62,6 +66,8 @@ public Q_SLOTS:
     void paste();
     void renameCurrent();
     void sortFolder();
+    void importBookmarks();
+    void exportBookmarks();
 
 protected:
     /// Asks whether @p items may be deleted; the editor's tests answer for the user.
@@ -99,6 +105,9 @@ private:
     ViewState m_beforeReset;
     ViewState m_beforeFilter;
     bool m_saveErrorShown = false;
+    /// The folder of the last imported or exported file; the answer to the duplicates question.
+    QString m_transferFolder;
+    bool m_skipDuplicates = false;
 };
 
 #endif

@@ -1,0 +1,139 @@
+#include "veleditorhtmltransfer.h"
+
+#include "velbookmarkmanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+const char programName[] = "veleditbookmarks";
+
+QString failure(const QString &text)
+{
+    return QLatin1String(programName) + QLatin1String(": ") + text + QLatin1Char('\n');
+}
+
+QString lines(const QStringList &summary)
+{
+    return summary.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// An existing file that cannot be read would load as an empty tree, and a
+// save would then replace the collection.
+QString unreadableBookmarkFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QString();
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        return VelEditorHtmlTransfer::tr("Could not read the bookmark file %1: %2")
+            .arg(QDir::toNativeSeparators(path), info.isDir() ? VelEditorHtmlTransfer::tr("it is a folder")
+                                                              : file.errorString());
+    }
+    return QString();
+}
+}
+
+VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::run(const VelEditorCommandLine::Options &options)
+{
+    switch (options.transfer) {
+    case VelEditorCommandLine::ImportHtml:
+        return importHtml(options);
+    case VelEditorCommandLine::ExportHtml:
+        return exportHtml(options);
+    case VelEditorCommandLine::NoTransfer:
+        break;
+    }
+    return Outcome();
+}
+
+VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::importHtml(const VelEditorCommandLine::Options &options)
+{
+    Outcome outcome;
+    const QString unreadable = unreadableBookmarkFile(options.file);
+    if (!unreadable.isEmpty()) {
+        outcome.errors = failure(unreadable);
+        return outcome;
+    }
+
+    VelBookmarkManager manager(options.file);
+    VelHtmlBookmarkImporter importer;
+    importer.setSkipDuplicates(options.skipDuplicates);
+    const bool complete = importer.importFile(options.htmlFile, manager.root());
+    const VelBookmarkGroup folder = importer.importedGroup();
+    if (folder.isNull()) {
+        outcome.errors = failure(importer.errorString());
+        return outcome;
+    }
+
+    QString saveError;
+    QObject::connect(&manager, &VelBookmarkManager::error, &manager,
+                     [&saveError](const QString &message) { saveError = message; });
+    manager.emitChanged(manager.root());
+    if (!saveError.isEmpty()) {
+        outcome.errors = failure(saveError);
+        return outcome;
+    }
+
+    outcome.output = lines(importSummary(options.htmlFile, folder, importer.report()));
+    if (complete) {
+        outcome.exitStatus = Success;
+    } else {
+        outcome.exitStatus = Partial;
+        outcome.errors = failure(incompleteImport(importer));
+    }
+    return outcome;
+}
+
+VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::exportHtml(const VelEditorCommandLine::Options &options)
+{
+    Outcome outcome;
+    // Exporting an empty tree because of a mistyped name would look like success.
+    if (!QFileInfo::exists(options.file)) {
+        outcome.errors = failure(tr("There is no bookmark file at %1.").arg(QDir::toNativeSeparators(options.file)));
+        return outcome;
+    }
+    const QString unreadable = unreadableBookmarkFile(options.file);
+    if (!unreadable.isEmpty()) {
+        outcome.errors = failure(unreadable);
+        return outcome;
+    }
+
+    VelBookmarkManager manager(options.file);
+    VelHtmlBookmarkExporter exporter;
+    if (!exporter.exportFile(manager.root(), options.htmlFile)) {
+        outcome.errors = failure(exporter.errorString());
+        return outcome;
+    }
+    outcome.exitStatus = Success;
+    outcome.output = lines(exportSummary(options.htmlFile, exporter.report()));
+    return outcome;
+}
+
+QStringList VelEditorHtmlTransfer::importSummary(const QString &htmlFile, const VelBookmarkGroup &folder,
+                                                 const VelHtmlBookmarkImporter::Report &report)
+{
+    // Counts after a label: right in every number without plural forms.
+    QStringList summary{tr("Imported %1 into the folder \"%2\".").arg(QDir::toNativeSeparators(htmlFile), folder.fullText()),
+                        tr("Folders: %1").arg(report.folders), tr("Bookmarks: %1").arg(report.bookmarks),
+                        tr("Separators: %1").arg(report.separators),
+                        tr("Duplicates skipped: %1").arg(report.skippedDuplicates)};
+    if (report.foldersBeyondDepth > 0)
+        summary.append(tr("Folders nested too deeply, their items moved up: %1").arg(report.foldersBeyondDepth));
+    return summary;
+}
+
+QStringList VelEditorHtmlTransfer::exportSummary(const QString &htmlFile, const VelHtmlBookmarkExporter::Report &report)
+{
+    return {tr("Exported the bookmarks to %1.").arg(QDir::toNativeSeparators(htmlFile)),
+            tr("Folders: %1").arg(report.folders), tr("Bookmarks: %1").arg(report.bookmarks),
+            tr("Separators: %1").arg(report.separators)};
+}
+
+QString VelEditorHtmlTransfer::incompleteImport(const VelHtmlBookmarkImporter &importer)
+{
+    return importer.errorString() + QLatin1Char(' ') + tr("The bookmarks read before that have been imported.");
+}
