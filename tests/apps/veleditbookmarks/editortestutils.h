@@ -37,6 +37,27 @@ inline const char fixture[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </xbel>
 )";
 
+// A browser's bookmark file: a folder with a described bookmark, a separator
+// and a bookmark whose location the fixture has already (Alpha's). Imported,
+// it gives "Browser Bookmarks[News[News site],-,Alpha again]".
+inline const char htmlFixture[] = R"(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<TITLE>Bookmarks</TITLE>
+<H1>Browser Bookmarks</H1>
+<DL><p>
+    <DT><H3 ADD_DATE="1700000000">News</H3>
+    <DL><p>
+        <DT><A HREF="https://news.example/" ADD_DATE="1700000001">News site</A>
+        <DD>Every morning
+    </DL><p>
+    <HR>
+    <DT><A HREF="https://alpha.example/">Alpha again</A>
+</DL><p>
+)";
+
+// The outline of the fixture's root folder.
+inline const char fixtureOutline[] = "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[]";
+
 inline bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);

@@ -1,6 +1,8 @@
 #include "editortestutils.h"
 
 #include "veleditbookmarks.h"
+#include "velbookmarkmanager.h"
+#include "velhtmlbookmarkimporter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +36,10 @@ private Q_SLOTS:
     void opensTheDemoFileByDefault();
     void startedByTheLauncher_data();
     void startedByTheLauncher();
+    void transfers_data();
+    void transfers();
+    void transferFailures_data();
+    void transferFailures();
 
 private:
     struct Run {
@@ -253,6 +259,142 @@ void tst_VelEditBookmarksProgram::startedByTheLauncher()
     QCOMPARE(state.value(QLatin1String("file")).toString(), file);
     QCOMPARE(state.value(QLatin1String("current")).toString(), address);
     QCOMPARE(state.value(QLatin1String("columns")).toInt(), columns);
+}
+
+void tst_VelEditBookmarksProgram::transfers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("result");
+
+    const QString tree = QLatin1String(fixtureOutline);
+    const QByteArray cut = QByteArray(htmlFixture).left(QByteArray(htmlFixture).indexOf("<HR>"));
+    QTest::newRow("import") << QStringList{"--import-html", "@html", "@file"} << QByteArray(htmlFixture) << 0
+                            << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 2\n"
+                               "Separators: 1\nDuplicates skipped: 0\n"
+                            << "" << tree + ",Browser Bookmarks[News[News site],-,Alpha again]";
+    QTest::newRow("import without duplicates")
+        << QStringList{"--import-html", "@html", "--skip-duplicates", "@file"} << QByteArray(htmlFixture) << 0
+        << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 1\nSeparators: 1\n"
+           "Duplicates skipped: 1\n"
+        << "" << tree + ",Browser Bookmarks[News[News site],-]";
+    // What was read is kept and saved; the status tells the script.
+    QTest::newRow("import of a file cut short")
+        << QStringList{"--import-html", "@html", "@file"} << cut << 2
+        << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 1\nSeparators: 0\n"
+           "Duplicates skipped: 0\n"
+        << "veleditbookmarks: The file ends at line 11 before all of its folders are closed; it may be cut short. "
+           "The bookmarks read before that have been imported.\n"
+        << tree + ",Browser Bookmarks[News[News site]]";
+    QTest::newRow("export") << QStringList{"--export-html", "@html", "@file"} << QByteArray() << 0
+                            << "Exported the bookmarks to @html.\nFolders: 3\nBookmarks: 7\nSeparators: 1\n" << ""
+                            << tree;
+    QTest::newRow("export with Qt's own option")
+        << QStringList{"-platform", "offscreen", "--export-html", "@html", "@file"} << QByteArray() << 0
+        << "Exported the bookmarks to @html.\nFolders: 3\nBookmarks: 7\nSeparators: 1\n" << "" << tree;
+}
+
+// Scripts: no window, no display, the summary on standard output and the
+// bookmark file or the browser's file written.
+void tst_VelEditBookmarksProgram::transfers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, html);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, fixture));
+    const QString htmlFile = dir.filePath(QStringLiteral("bookmarks.html"));
+    if (!html.isEmpty())
+        QVERIFY(writeFile(htmlFile, html));
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+    arguments.replaceInStrings(QStringLiteral("@html"), htmlFile);
+    QProcessEnvironment env = environment();
+    if (!arguments.contains(QLatin1String("-platform")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    // The application object of Qt's options wants one, or it warns; the temporary folder is private.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    const QString report = dir.filePath(QStringLiteral("report.json"));
+    env.insert(QStringLiteral("VELEDITBOOKMARKS_REPORT_FILE"), report);
+
+    const Run run = this->run(arguments, env);
+    QTEST(run.exitCode, "exitCode");
+    QCOMPARE(run.out, out.replace(QLatin1String("@html"), htmlFile));
+    QCOMPARE(run.err, err);
+    QVERIFY(!QFile::exists(report));
+
+    const VelBookmarkManager saved(file);
+    QCOMPARE(outline(saved.root()), result);
+    if (html.isEmpty()) {
+        // The browser's file holds the whole tree.
+        QVERIFY(readFile(htmlFile).startsWith("<!DOCTYPE NETSCAPE-Bookmark-file-1>"));
+        QTemporaryDir other;
+        QVERIFY2(other.isValid(), qPrintable(other.errorString()));
+        VelBookmarkManager fresh(other.filePath(QStringLiteral("fresh.xml")));
+        VelHtmlBookmarkImporter importer;
+        QVERIFY2(importer.importFile(htmlFile, fresh.root(), VelHtmlBookmarkImporter::IntoFolder),
+                 qPrintable(importer.errorString()));
+        QCOMPARE(outline(fresh.root()), result);
+    }
+}
+
+void tst_VelEditBookmarksProgram::transferFailures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("import of a missing file") << QStringList{"--import-html", "@dir/missing.html", "@file"}
+                                              << "veleditbookmarks: Could not open @dir/missing.html: ";
+    QTest::newRow("import of a binary file") << QStringList{"--import-html", "@dir/binary.html", "@file"}
+                                             << "veleditbookmarks: Reading stopped at line 1, column 1:";
+    QTest::newRow("import into a bookmark file that is a folder")
+        << QStringList{"--import-html", "@html", "@dir/folder"}
+        << "veleditbookmarks: Could not read the bookmark file @dir/folder: it is a folder";
+    QTest::newRow("import into an unwritable place") << QStringList{"--import-html", "@html", "@dir/afile/bookmarks.xml"}
+                                                     << "veleditbookmarks: Unable to save bookmarks in @dir/afile/bookmarks.xml.";
+    QTest::newRow("export of a missing bookmark file") << QStringList{"--export-html", "@dir/out.html", "@dir/missing.xml"}
+                                                       << "veleditbookmarks: There is no bookmark file at @dir/missing.xml.";
+    QTest::newRow("export to an unwritable place") << QStringList{"--export-html", "@dir/afile/out.html", "@file"}
+                                                   << "veleditbookmarks: Could not write @dir/afile/out.html: ";
+    QTest::newRow("import without the bookmark file")
+        << QStringList{"--import-html", "@html"} << "veleditbookmarks: --import-html needs the bookmark file";
+}
+
+// A clear message and a failure status; nothing written anywhere.
+void tst_VelEditBookmarksProgram::transferFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, fixture));
+    const QString htmlFile = dir.filePath(QStringLiteral("bookmarks.html"));
+    QVERIFY(writeFile(htmlFile, htmlFixture));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("binary.html")), QByteArray("\0\x01<DL><p>", 7)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "not a folder"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    message.replace(QLatin1String("@dir"), dir.path());
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+    arguments.replaceInStrings(QStringLiteral("@html"), htmlFile);
+    arguments.replaceInStrings(QStringLiteral("@dir"), dir.path());
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+
+    const Run run = this->run(arguments, env);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(readFile(file), QByteArray(fixture));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
 }
 
 QTEST_MAIN(tst_VelEditBookmarksProgram)

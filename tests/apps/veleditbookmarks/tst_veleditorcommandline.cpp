@@ -6,6 +6,8 @@
 
 using Status = VelEditorCommandLine::Status;
 Q_DECLARE_METATYPE(Status)
+using Transfer = VelEditorCommandLine::Transfer;
+Q_DECLARE_METATYPE(Transfer)
 
 class tst_VelEditorCommandLine : public QObject
 {
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void initTestCase();
     void options_data();
     void options();
+    void transfers_data();
+    void transfers();
     void errors_data();
     void errors();
     void helpAndVersion();
@@ -69,6 +73,39 @@ void tst_VelEditorCommandLine::options()
     QTEST(result.options.file, "file");
 }
 
+void tst_VelEditorCommandLine::transfers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Transfer>("transfer");
+    QTest::addColumn<QString>("htmlFile");
+    QTest::addColumn<bool>("skipDuplicates");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("import") << QStringList{"--import-html", "in.html", "/b/bookmarks.xml"}
+                            << VelEditorCommandLine::ImportHtml << "in.html" << false << "/b/bookmarks.xml";
+    QTest::newRow("import without duplicates")
+        << QStringList{"--skip-duplicates", "--import-html=/h/in.html", "/b/bookmarks.xml"}
+        << VelEditorCommandLine::ImportHtml << "/h/in.html" << true << "/b/bookmarks.xml";
+    QTest::newRow("export") << QStringList{"--export-html", "out.html", "b.xml"} << VelEditorCommandLine::ExportHtml
+                            << "out.html" << false << "b.xml";
+    // The launcher's options mean nothing here and are let through.
+    QTest::newRow("export with the launcher's options")
+        << QStringList{"--customcaption", "Host", "--nobrowser", "--export-html", "out.html", "b.xml"}
+        << VelEditorCommandLine::ExportHtml << "out.html" << false << "b.xml";
+    QTest::newRow("no transfer") << QStringList{"b.xml"} << VelEditorCommandLine::NoTransfer << "" << false << "b.xml";
+}
+
+void tst_VelEditorCommandLine::transfers()
+{
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("veleditbookmarks"));
+    const VelEditorCommandLine::Result result = VelEditorCommandLine::parse(arguments);
+    QCOMPARE(result.status, VelEditorCommandLine::Run);
+    QTEST(result.options.transfer, "transfer");
+    QTEST(result.options.htmlFile, "htmlFile");
+    QTEST(result.options.skipDuplicates, "skipDuplicates");
+    QTEST(result.options.file, "file");
+}
+
 void tst_VelEditorCommandLine::errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -79,6 +116,17 @@ void tst_VelEditorCommandLine::errors_data()
     QTest::newRow("value for a flag") << QStringList{"--nobrowser=yes", "f.xml"}
                                       << "Unexpected value after '--nobrowser'.";
     QTest::newRow("two files") << QStringList{"a.xml", "b.xml"} << "Only one bookmark file can be given, not 2.";
+    QTest::newRow("import without a file") << QStringList{"--import-html"} << "Missing value after '--import-html'.";
+    // Scripts must name the file they change: never the demo's by default.
+    QTest::newRow("import into no bookmark file") << QStringList{"--import-html", "in.html"}
+                                                  << "--import-html needs the bookmark file as the last argument.";
+    QTest::newRow("export of no bookmark file") << QStringList{"--export-html", "out.html"}
+                                                << "--export-html needs the bookmark file as the last argument.";
+    QTest::newRow("import and export") << QStringList{"--import-html", "in.html", "--export-html", "out.html", "b.xml"}
+                                       << "--import-html and --export-html cannot be given together.";
+    QTest::newRow("skip duplicates of an export")
+        << QStringList{"--skip-duplicates", "--export-html", "out.html", "b.xml"}
+        << "--skip-duplicates goes with --import-html only.";
 }
 
 void tst_VelEditorCommandLine::errors()
@@ -97,7 +145,8 @@ void tst_VelEditorCommandLine::helpAndVersion()
     const VelEditorCommandLine::Result help =
         VelEditorCommandLine::parse({QStringLiteral("veleditbookmarks"), QStringLiteral("--help")});
     QCOMPARE(help.status, VelEditorCommandLine::ShowHelp);
-    for (const char *option : {"--customcaption <caption>", "--nobrowser", "--address <address>", "--version", "[file]"})
+    for (const char *option : {"--customcaption <caption>", "--nobrowser", "--address <address>", "--version", "[file]",
+                               "--import-html <html>", "--export-html <html>", "--skip-duplicates"})
         QVERIFY2(help.message.contains(QLatin1String(option)), option);
     QVERIFY(help.message.startsWith(QLatin1String("Usage: veleditbookmarks")));
 

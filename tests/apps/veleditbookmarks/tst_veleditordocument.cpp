@@ -3,8 +3,10 @@
 
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
+#include "velhtmlbookmarkimporter.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QSignalSpy>
@@ -32,6 +34,10 @@ private Q_SLOTS:
     void moveIntoItselfIsRefused();
     void itemsAtIsInDocumentOrderWithoutNested();
     void outsideChangeClearsTheHistory();
+    void importHtml_data();
+    void importHtml();
+    void importOfNothingChangesNothing_data();
+    void importOfNothingChangesNothing();
 
 private:
     std::unique_ptr<VelEditorDocument> open();
@@ -387,6 +393,97 @@ void tst_VelEditorDocument::outsideChangeClearsTheHistory()
     QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::NameColumn, QStringLiteral("Mine again")));
     d.undoStack()->undo();
     QCOMPARE(at(QStringLiteral("/2")).fullText(), QStringLiteral("Theirs"));
+}
+
+void tst_VelEditorDocument::importHtml_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<bool>("skipDuplicates");
+    QTest::addColumn<QString>("imported");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("everything") << QByteArray(htmlFixture) << false
+                                << "Browser Bookmarks[News[News site],-,Alpha again]" << 0 << true;
+    QTest::newRow("without duplicates") << QByteArray(htmlFixture) << true << "Browser Bookmarks[News[News site],-]"
+                                        << 1 << true;
+    // What comes before the fault is kept, and undone with the rest.
+    QTest::newRow("cut short") << QByteArray(htmlFixture).left(QByteArray(htmlFixture).indexOf("<HR>")) << false
+                               << "Browser Bookmarks[News[News site]]" << 0 << false;
+}
+
+// One step of the history, announced for the root, which undo takes back to
+// the very bytes saved before.
+void tst_VelEditorDocument::importHtml()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(bool, skipDuplicates);
+    QFETCH(QString, imported);
+    QFETCH(int, skipped);
+    QFETCH(bool, complete);
+    const QString htmlFile = m_dir->filePath(QStringLiteral("bookmarks.html"));
+    QVERIFY(writeFile(htmlFile, html));
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.manager()->save());
+    const QByteArray saved = readFile(m_path);
+    QSignalSpy changed(d.manager(), &VelBookmarkManager::changed);
+
+    VelHtmlBookmarkImporter importer;
+    importer.setSkipDuplicates(skipDuplicates);
+    const VelBookmarkGroup folder = d.importHtml(htmlFile, importer);
+    QVERIFY(!folder.isNull());
+    QCOMPARE(importer.report().complete, complete);
+    QCOMPARE(importer.report().skippedDuplicates, skipped);
+    const QString after = QLatin1String(fixtureOutline) + QLatin1Char(',') + imported;
+    QCOMPARE(outline(d.manager()->root()), after);
+    QCOMPARE(modelOutline(), after);
+    QCOMPARE(d.undoStack()->count(), 1);
+    QCOMPARE(d.undoStack()->undoText(), QStringLiteral("Import Bookmarks"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QString());
+    const QByteArray importedBytes = readFile(m_path);
+    QVERIFY(importedBytes.contains("<title>News site</title>"));
+    QCOMPARE(outline(VelBookmarkManager(m_path).root()), after);
+
+    d.undoStack()->undo();
+    QCOMPARE(readFile(m_path), saved);
+    QCOMPARE(modelOutline(), QLatin1String(fixtureOutline));
+    d.undoStack()->redo();
+    QCOMPARE(readFile(m_path), importedBytes);
+    QCOMPARE(modelOutline(), after);
+}
+
+void tst_VelEditorDocument::importOfNothingChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing file") << "missing.html" << QByteArray();
+    QTest::newRow("a folder") << "folder.html" << QByteArray();
+    QTest::newRow("binary from the start") << "binary.html" << QByteArray("\0\x01\x02<DL>", 6);
+}
+
+void tst_VelEditorDocument::importOfNothingChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString htmlFile = m_dir->filePath(name);
+    if (name.startsWith(QLatin1String("folder")))
+        QVERIFY(QDir(m_dir->path()).mkdir(name));
+    else if (!content.isEmpty())
+        QVERIFY(writeFile(htmlFile, content));
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.manager()->save());
+    const QByteArray saved = readFile(m_path);
+    QSignalSpy changed(d.manager(), &VelBookmarkManager::changed);
+
+    VelHtmlBookmarkImporter importer;
+    QVERIFY(d.importHtml(htmlFile, importer).isNull());
+    QVERIFY(!importer.errorString().isEmpty());
+    QCOMPARE(d.undoStack()->count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(readFile(m_path), saved);
+    QCOMPARE(modelOutline(), QLatin1String(fixtureOutline));
 }
 
 QTEST_GUILESS_MAIN(tst_VelEditorDocument)
