@@ -5,15 +5,20 @@
 
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
+#include "velhtmlbookmarkimporter.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
@@ -43,6 +48,88 @@ protected:
         return answer;
     }
 };
+
+// Answers, one after the other, the modal dialogs that an action opens, from
+// a timer, so that their exec() does not block the test. A dialog that an
+// answer leaves open is rejected.
+class DialogAnswers : public QObject
+{
+public:
+    using Answer = std::function<void(QWidget *)>;
+
+    explicit DialogAnswers(const QList<Answer> &answers)
+        : m_answers(answers)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswers::answerNext);
+        m_timer.start(10);
+    }
+
+    int answered() const { return m_answered; }
+
+private:
+    void answerNext()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_last || m_answers.isEmpty())
+            return;
+        m_last = modal;
+        ++m_answered;
+        m_answers.takeFirst()(modal);
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    }
+
+    QList<Answer> m_answers;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+    int m_answered = 0;
+};
+
+QAction *fileMenuAction(const VelEditorWindow &window, const QString &name)
+{
+    const QList<QMenu *> menus = window.menuBar()->findChildren<QMenu *>();
+    for (const QMenu *menu : menus) {
+        if (menu->title() != QLatin1String("&File"))
+            continue;
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->objectName() == name)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// Picks @p path in a file dialog of @p mode.
+DialogAnswers::Answer pickFile(QFileDialog::AcceptMode mode, const QString &title, const QString &path)
+{
+    return [=](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), mode);
+        QCOMPARE(dialog->windowTitle(), title);
+        QVERIFY(dialog->nameFilters().value(0).contains(QLatin1String("*.html")));
+        if (path.isEmpty())
+            return;
+        dialog->selectFile(path);
+        // QFileDialog's own accept(), which checks the choice, is reached through QDialog's.
+        static_cast<QDialog *>(dialog)->accept();
+    };
+}
+
+// Reads a message box into @p text and @p icon, then closes it.
+DialogAnswers::Answer readMessage(QString &text, QMessageBox::Icon &icon)
+{
+    return [&text, &icon](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        QVERIFY(box);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    };
+}
 }
 
 class tst_VelEditorWindow : public QObject
@@ -66,6 +153,10 @@ private Q_SLOTS:
     void filterWhileTyping();
     void shortcuts();
     void saveErrorIsShownOnce();
+    void importFromTheMenu_data();
+    void importFromTheMenu();
+    void exportFromTheMenu_data();
+    void exportFromTheMenu();
 
 private:
     VelEditorCommandLine::Options options(bool browser = true) const;
@@ -80,6 +171,8 @@ private:
 void tst_VelEditorWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Only Qt's own file dialog can be answered by the tests.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 void tst_VelEditorWindow::init()
@@ -428,6 +521,165 @@ void tst_VelEditorWindow::saveErrorIsShownOnce()
     window.action(QStringLiteral("edit_undo"))->trigger();
     QCOMPARE(errors.count(), 2);
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
+}
+
+void tst_VelEditorWindow::importFromTheMenu_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<int>("question"); // 0 cancel, 1 import, 2 import without duplicates
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("imported");
+
+    const QByteArray html(htmlFixture);
+    QTest::newRow("import") << html << true << 1 << int(QMessageBox::Information)
+                            << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 2\n"
+                               "Separators: 1\nDuplicates skipped: 0"
+                            << "Browser Bookmarks[News[News site],-,Alpha again]";
+    QTest::newRow("without duplicates")
+        << html << true << 2 << int(QMessageBox::Information)
+        << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 1\nSeparators: 1\n"
+           "Duplicates skipped: 1"
+        << "Browser Bookmarks[News[News site],-]";
+    QTest::newRow("file cut short")
+        << html.left(html.indexOf("<HR>")) << true << 1 << int(QMessageBox::Warning)
+        << "Imported @html into the folder \"Browser Bookmarks\".\nThe file ends at line 11 before all of its folders "
+           "are closed; it may be cut short. The bookmarks read before that have been imported.\nFolders: 1\n"
+           "Bookmarks: 1\nSeparators: 0\nDuplicates skipped: 0"
+        << "Browser Bookmarks[News[News site]]";
+    QTest::newRow("nothing readable") << QByteArray("\0\x01<DL><p>", 7) << true << 1 << int(QMessageBox::Critical)
+                                      << "The bookmarks could not be imported.\nReading stopped at line 1, column 1: the "
+                                         "file holds binary data there."
+                                      << "";
+    QTest::newRow("cancelled at the question") << html << true << 0 << -1 << "" << "";
+    QTest::newRow("no file picked") << html << false << -1 << -1 << "" << "";
+}
+
+// Through the File menu's action and its dialogs; one step of the history,
+// which undo takes back to the bytes saved before.
+void tst_VelEditorWindow::importFromTheMenu()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(bool, pick);
+    QFETCH(int, question);
+    QFETCH(int, icon);
+    QFETCH(QString, message);
+    QFETCH(QString, imported);
+    const QString htmlFile = m_dir->filePath(QStringLiteral("browser.html"));
+    QVERIFY(writeFile(htmlFile, html));
+    message.replace(QLatin1String("@html"), htmlFile);
+
+    VelEditorWindow window(options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray saved = readFile(m_path);
+    // The filter gives way, so that the new folder can be shown.
+    window.setFilterText(QStringLiteral("example"));
+    QAction *import = fileMenuAction(window, QStringLiteral("file_import_html"));
+    QVERIFY(import);
+    QCOMPARE(import->text(), QStringLiteral("&Import Bookmarks…"));
+
+    QString shown;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QList<DialogAnswers::Answer> answers{pickFile(QFileDialog::AcceptOpen, QStringLiteral("Import Bookmarks"),
+                                                  pick ? htmlFile : QString())};
+    if (question >= 0) {
+        answers.append([question](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            QVERIFY(box);
+            QCOMPARE(box->text(),
+                     QStringLiteral("Import the bookmarks of \"browser.html\" into a new folder at the end of the tree?"));
+            QVERIFY(box->checkBox());
+            QVERIFY(!box->checkBox()->isChecked());
+            box->checkBox()->setChecked(question == 2);
+            const QList<QAbstractButton *> buttons = box->buttons();
+            for (QAbstractButton *button : buttons) {
+                const bool importing = box->buttonRole(button) == QMessageBox::AcceptRole;
+                if (importing == (question > 0)) {
+                    button->click();
+                    return;
+                }
+            }
+            QFAIL("no such button");
+        });
+    }
+    if (icon >= 0)
+        answers.append(readMessage(shown, shownIcon));
+    DialogAnswers answering(answers);
+    import->trigger();
+    QCOMPARE(answering.answered(), answers.size());
+    QCOMPARE(shown, message);
+    if (icon >= 0)
+        QCOMPARE(int(shownIcon), icon);
+
+    QUndoStack *history = window.document()->undoStack();
+    if (imported.isEmpty()) {
+        QCOMPARE(history->count(), 0);
+        QCOMPARE(readFile(m_path), saved);
+        return;
+    }
+    QCOMPARE(window.proxyModel()->filterText(), QString());
+    QCOMPARE(names(window), QLatin1String(fixtureOutline) + QLatin1Char(',') + imported);
+    QCOMPARE(window.currentAddress(), QStringLiteral("/6"));
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), QStringLiteral("Import Bookmarks"));
+    QCOMPARE(outline(VelBookmarkManager(m_path).root()), QLatin1String(fixtureOutline) + QLatin1Char(',') + imported);
+
+    window.action(QStringLiteral("edit_undo"))->trigger();
+    QCOMPARE(readFile(m_path), saved);
+    QCOMPARE(names(window), QLatin1String(fixtureOutline));
+}
+
+void tst_VelEditorWindow::exportFromTheMenu_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("export") << "out.html" << int(QMessageBox::Information)
+                            << "Exported the bookmarks to @target.\nFolders: 3\nBookmarks: 7\nSeparators: 1";
+    QTest::newRow("unwritable place") << "afile/out.html" << int(QMessageBox::Critical)
+                                      << "The bookmarks could not be exported.\nCould not write @target: Not a directory";
+}
+
+void tst_VelEditorWindow::exportFromTheMenu()
+{
+    QFETCH(QString, target);
+    QFETCH(int, icon);
+    QFETCH(QString, message);
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("afile")), "not a folder"));
+    target = m_dir->filePath(target);
+    message.replace(QLatin1String("@target"), target);
+
+    VelEditorWindow window(options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray before = readFile(m_path);
+    QAction *exportAction = fileMenuAction(window, QStringLiteral("file_export_html"));
+    QVERIFY(exportAction);
+    QCOMPARE(exportAction->text(), QStringLiteral("&Export Bookmarks…"));
+
+    QString shown;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    DialogAnswers answering(
+        {pickFile(QFileDialog::AcceptSave, QStringLiteral("Export Bookmarks"), target), readMessage(shown, shownIcon)});
+    exportAction->trigger();
+    QCOMPARE(answering.answered(), 2);
+    QCOMPARE(shown, message);
+    QCOMPARE(int(shownIcon), icon);
+    // Exporting is no edit.
+    QCOMPARE(window.document()->undoStack()->count(), 0);
+    QCOMPARE(readFile(m_path), before);
+    if (icon != QMessageBox::Information) {
+        QVERIFY(!QFile::exists(target));
+        return;
+    }
+    VelBookmarkManager fresh(m_dir->filePath(QStringLiteral("fresh.xml")));
+    VelHtmlBookmarkImporter importer;
+    QVERIFY2(importer.importFile(target, fresh.root(), VelHtmlBookmarkImporter::IntoFolder),
+             qPrintable(importer.errorString()));
+    QCOMPARE(outline(fresh.root()), QLatin1String(fixtureOutline));
 }
 
 QTEST_MAIN(tst_VelEditorWindow)
