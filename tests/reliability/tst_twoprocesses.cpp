@@ -17,18 +17,19 @@ using namespace ReliabilityTest;
 
 namespace
 {
-// The other process: a manager on the same file, spoken to line by line.
+// The other process: a manager, or the editor's document, on the same file,
+// spoken to line by line.
 class Peer : public QObject
 {
 public:
-    explicit Peer(const QString &path)
+    explicit Peer(const QString &path, const QString &program = QStringLiteral(PEERMANAGER_PATH))
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
             while (m_process.canReadLine())
                 m_lines.append(m_process.readLine().chopped(1));
         });
-        m_process.start(QStringLiteral(PEERMANAGER_PATH), {path});
+        m_process.start(program, {path});
     }
     ~Peer() override
     {
@@ -84,6 +85,7 @@ class tst_TwoProcesses : public QObject
 private Q_SLOTS:
     void initTestCase();
     void alternatingEdits();
+    void editorAndHost();
 };
 
 void tst_TwoProcesses::initTestCase()
@@ -159,6 +161,92 @@ void tst_TwoProcesses::alternatingEdits()
     fromPeer.report("The other process to this one");
     Latencies all{toPeer.nanoseconds + fromPeer.nanoseconds};
     all.report("Both directions");
+}
+
+// The editor program's document in one process, a host's manager in this
+// one, taking turns: the editor pastes a bookmark or renames the one the host
+// has just added. Each sees every edit of the other (the editor's model and
+// history follow too), and none is lost. Fewer turns than above: each
+// handover waits for the other process's watcher, and the point is the
+// editor's side.
+void tst_TwoProcesses::editorAndHost()
+{
+#ifndef PEEREDITOR_PATH
+    QSKIP("The editor is not built (VEL_BUILD_APPS is off).");
+#else
+    QVERIFY2(QFileInfo(QStringLiteral(PEEREDITOR_PATH)).isExecutable(), PEEREDITOR_PATH);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, "<xbel/>"));
+
+    VelBookmarkManager manager(path);
+    QSignalSpy changes(&manager, &VelBookmarkManager::changed);
+    qint64 changedAt = 0;
+    connect(&manager, &VelBookmarkManager::changed, this, [&changedAt] {
+        changedAt = monotonicNanoseconds();
+    });
+
+    Peer editor(path, QStringLiteral(PEEREDITOR_PATH));
+    QVERIFY2(editor.process().waitForStarted(), qPrintable(editor.process().errorString()));
+    QVERIFY(waitForLine(editor));
+    QCOMPARE(editor.takeLine(), QByteArray("ready"));
+
+    const int edits = 60;
+    QStringList expected;
+    Latencies toEditor;
+    Latencies fromEditor;
+    for (int i = 0; i < edits; ++i) {
+        const QString title = QStringLiteral("Edit %1").arg(i);
+        if (i % 2 == 0) {
+            expected.append(title);
+            VelBookmarkGroup root = manager.root();
+            root.addBookmark(title, QUrl(QStringLiteral("https://example.org/") + title), QString());
+            manager.emitChanged(root);
+            const qint64 savedAt = monotonicNanoseconds();
+
+            QVERIFY2(waitForLine(editor), qPrintable(title));
+            const QList<QByteArray> reply = editor.takeLine().split(' ');
+            QVERIFY2(reply.size() >= 5 && reply.at(0) == "changed", qPrintable(title));
+            QVERIFY2(reply.at(2) == "1", qPrintable(title + QStringLiteral(": the tree differs from the file")));
+            QVERIFY2(reply.at(3) == "1", qPrintable(title + QStringLiteral(": the document was not read again")));
+            QCOMPARE(QString::fromUtf8(reply.mid(4).join(' ')).split(QLatin1Char('\t')), expected);
+            toEditor.nanoseconds.append(reply.at(1).toLongLong() - savedAt);
+        } else {
+            changes.clear();
+            if (i % 4 == 1) {
+                expected.append(title);
+                editor.send("paste " + title.toUtf8());
+            } else {
+                // The host's bookmark, which the editor has only read from the file.
+                const QString address = QLatin1Char('/') + QString::number(expected.size() - 1);
+                expected.last() = title + QStringLiteral(" (renamed)");
+                editor.send("rename " + address.toUtf8() + ' ' + expected.last().toUtf8());
+            }
+            QVERIFY2(waitForLine(editor), qPrintable(title));
+            const QList<QByteArray> reply = editor.takeLine().split(' ');
+            QVERIFY2(reply.size() == 2 && reply.at(0) == "saved", qPrintable(title));
+
+            QVERIFY2(!changes.isEmpty() || changes.wait(10000), qPrintable(title));
+            QCOMPARE(changes.count(), 1);
+            QCOMPARE(changes.at(0).at(0).toString(), QString());
+            QCOMPARE(titlesOf(manager.root()), expected);
+            QCOMPARE(manager.internalDocument().toString(1).toUtf8(), readFile(path));
+            fromEditor.nanoseconds.append(changedAt - reply.at(1).toLongLong());
+        }
+    }
+
+    QVERIFY(!editor.hasLine());
+    VelBookmarkManager reread(path);
+    QCOMPARE(titlesOf(reread.root()), expected);
+    // The host's locations survive the editor's renames.
+    QCOMPARE(reread.root().first().url(), QUrl(QStringLiteral("https://example.org/Edit 0")));
+
+    toEditor.report("Host to the editor");
+    fromEditor.report("Editor to the host");
+    Latencies all{toEditor.nanoseconds + fromEditor.nanoseconds};
+    all.report("Editor and host, both directions");
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_TwoProcesses)

@@ -1,0 +1,151 @@
+// The bookmark editor's document in a process of its own, driven over stdin:
+// the edits go through VelEditorDocument as the editor's window makes them.
+// Usage: peereditor <bookmark file>
+//
+// Commands, one per line:
+//   paste <title>              pastes a bookmark <title> at the end of the root
+//   rename <address> <title>   renames the item at <address>
+//   quit                       exits
+// Replies, one per line:
+//   ready
+//   saved <time>                           after an edit; <time> when its save was done
+//   changed <time> <same> <reloaded> <titles>
+//                                          on every changed() outside an edit;
+//                                          <same> is 1 when the tree equals the file,
+//                                          <reloaded> 1 when the document read the
+//                                          file again and dropped its history,
+//                                          <titles> the model's root rows joined by tabs
+// Times are nanoseconds of the machine's monotonic clock.
+
+#include "reliabilitytestutils.h"
+
+#include "veleditordocument.h"
+
+#include "velbookmarkmanager.h"
+#include "velbookmarkmodel.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace ReliabilityTest;
+
+namespace
+{
+void reply(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool treeEqualsFile(const VelBookmarkManager &manager)
+{
+    QFile file(manager.path());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return manager.internalDocument().toString(1).toUtf8() == file.readAll();
+}
+
+// What the editor's view shows at the top level.
+QStringList modelTitles(const VelBookmarkModel &model)
+{
+    QStringList titles;
+    for (int row = 0; row < model.rowCount(); ++row)
+        titles.append(model.index(row, VelBookmarkModel::NameColumn).data().toString());
+    return titles;
+}
+
+VelBookmark lastItem(const VelBookmarkGroup &folder)
+{
+    VelBookmark last;
+    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item))
+        last = item;
+    return last;
+}
+
+bool paste(VelEditorDocument &document, const QString &title)
+{
+    QMimeData data;
+    VelBookmark::standaloneBookmark(title, QUrl(QStringLiteral("https://example.org/") + title), QString())
+        .populateMimeData(&data);
+    const VelBookmarkGroup root = document.manager()->root();
+    return !document.insertMimeData(&data, root, lastItem(root), QStringLiteral("Paste")).isEmpty();
+}
+
+bool rename(VelEditorDocument &document, const QByteArray &arguments)
+{
+    const qsizetype space = arguments.indexOf(' ');
+    if (space < 0)
+        return false;
+    const VelBookmark item = document.manager()->findByAddress(QString::fromUtf8(arguments.left(space)));
+    return document.setField(item, VelBookmarkModel::NameColumn, QString::fromUtf8(arguments.mid(space + 1)));
+}
+}
+
+int main(int argc, char **argv)
+{
+    // The model is a GUI class; no display is needed for it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: peereditor <bookmark file>\n");
+        return 2;
+    }
+
+    VelEditorDocument document(app.arguments().at(1));
+    bool editing = false;
+    bool reloaded = false;
+    QObject::connect(&document, &VelEditorDocument::reloaded, &app, [&] { reloaded = true; });
+    // After the model's and the document's own connections: both have followed.
+    QObject::connect(document.manager(), &VelBookmarkManager::changed, &app, [&] {
+        if (editing)
+            return;
+        const qint64 now = monotonicNanoseconds();
+        const bool historyGone = reloaded && document.undoStack()->count() == 0;
+        reloaded = false;
+        reply("changed " + QByteArray::number(now) + ' ' + (treeEqualsFile(*document.manager()) ? '1' : '0') + ' '
+              + (historyGone ? '1' : '0') + ' ' + modelTitles(*document.model()).join(QLatin1Char('\t')).toUtf8());
+    });
+
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[4096];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            app.quit();
+            return;
+        }
+        pending.append(buffer, got);
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            if (line == "quit") {
+                app.quit();
+                continue;
+            }
+            editing = true;
+            bool done = false;
+            if (line.startsWith("paste "))
+                done = paste(document, QString::fromUtf8(line.mid(6)));
+            else if (line.startsWith("rename "))
+                done = rename(document, line.mid(7));
+            editing = false;
+            reply(done ? "saved " + QByteArray::number(monotonicNanoseconds()) : QByteArray("refused"));
+        }
+    });
+
+    reply("ready");
+    return app.exec();
+}
