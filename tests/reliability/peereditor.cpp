@@ -17,6 +17,7 @@
 //                                          <titles> the model's root rows joined by tabs
 // Times are nanoseconds of the machine's monotonic clock.
 
+#include "peerprotocol.h"
 #include "reliabilitytestutils.h"
 
 #include "veleditordocument.h"
@@ -24,36 +25,19 @@
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUndoStack>
 #include <QUrl>
 
 #include <cstdio>
-#include <unistd.h>
 
+using namespace PeerProtocol;
 using namespace ReliabilityTest;
 
 namespace
 {
-void reply(const QByteArray &line)
-{
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-bool treeEqualsFile(const VelBookmarkManager &manager)
-{
-    QFile file(manager.path());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return manager.internalDocument().toString(1).toUtf8() == file.readAll();
-}
-
 // What the editor's view shows at the top level.
 QStringList modelTitles(const VelBookmarkModel &model)
 {
@@ -117,33 +101,15 @@ int main(int argc, char **argv)
               + (historyGone ? '1' : '0') + ' ' + modelTitles(*document.model()).join(QLatin1Char('\t')).toUtf8());
     });
 
-    QByteArray pending;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char buffer[4096];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            app.quit();
-            return;
-        }
-        pending.append(buffer, got);
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(end);
-            pending.remove(0, end + 1);
-            if (line == "quit") {
-                app.quit();
-                continue;
-            }
-            editing = true;
-            bool done = false;
-            if (line.startsWith("paste "))
-                done = paste(document, QString::fromUtf8(line.mid(6)));
-            else if (line.startsWith("rename "))
-                done = rename(document, line.mid(7));
-            editing = false;
-            reply(done ? "saved " + QByteArray::number(monotonicNanoseconds()) : QByteArray("refused"));
-        }
+    readCommands(app, [&](const QByteArray &line) {
+        editing = true;
+        bool done = false;
+        if (line.startsWith("paste "))
+            done = paste(document, QString::fromUtf8(line.mid(6)));
+        else if (line.startsWith("rename "))
+            done = rename(document, line.mid(7));
+        editing = false;
+        reply(done ? "saved " + QByteArray::number(monotonicNanoseconds()) : QByteArray("refused"));
     });
 
     reply("ready");

@@ -76,6 +76,70 @@ struct Latencies {
               sorted.last() / 1e6);
     }
 };
+
+// This process's side: a manager on the file, and when it last heard of a change.
+class Host : public QObject
+{
+public:
+    explicit Host(const QString &path)
+        : manager(path)
+        , changes(&manager, &VelBookmarkManager::changed)
+    {
+        connect(&manager, &VelBookmarkManager::changed, this, [this] { changedAt = monotonicNanoseconds(); });
+    }
+
+    // Appends a bookmark and saves; returns when the save was done.
+    qint64 add(const QString &title)
+    {
+        VelBookmarkGroup root = manager.root();
+        root.addBookmark(title, QUrl(QStringLiteral("https://example.org/") + title), QString());
+        manager.emitChanged(root);
+        return monotonicNanoseconds();
+    }
+
+    VelBookmarkManager manager;
+    QSignalSpy changes;
+    qint64 changedAt = 0;
+};
+
+// The peer's report of the host's edit saved at @p savedAt:
+// "changed <time> <flag>... <titles>", every flag 1.
+void expectSeenByPeer(Peer &peer, int flags, const QStringList &expected, qint64 savedAt, Latencies &latencies)
+{
+    const QString title = expected.last();
+    QVERIFY2(waitForLine(peer), qPrintable(title));
+    const QList<QByteArray> reply = peer.takeLine().split(' ');
+    QVERIFY2(reply.size() >= 3 + flags && reply.at(0) == "changed", qPrintable(title));
+    for (int flag = 0; flag < flags; ++flag)
+        QVERIFY2(reply.at(2 + flag) == "1", qPrintable(title + QStringLiteral(": flag %1").arg(flag + 1)));
+    const QByteArray titles = reply.mid(2 + flags).join(' ');
+    QCOMPARE(QString::fromUtf8(titles).split(QLatin1Char('\t')), expected);
+    latencies.nanoseconds.append(reply.at(1).toLongLong() - savedAt);
+}
+
+// The peer's own edit, sent already: saved there, then seen here once,
+// for the whole tree, which then equals the file.
+void expectSeenByHost(Peer &peer, Host &host, const QStringList &expected, Latencies &latencies)
+{
+    const QString title = expected.last();
+    QVERIFY2(waitForLine(peer), qPrintable(title));
+    const QList<QByteArray> reply = peer.takeLine().split(' ');
+    QVERIFY2(reply.size() == 2 && reply.at(0) == "saved", qPrintable(title));
+
+    QVERIFY2(!host.changes.isEmpty() || host.changes.wait(10000), qPrintable(title));
+    QCOMPARE(host.changes.count(), 1);
+    QCOMPARE(host.changes.at(0).at(0).toString(), QString());
+    QCOMPARE(titlesOf(host.manager.root()), expected);
+    QCOMPARE(host.manager.internalDocument().toString(1).toUtf8(), readFile(host.manager.path()));
+    latencies.nanoseconds.append(host.changedAt - reply.at(1).toLongLong());
+}
+
+bool startPeer(Peer &peer)
+{
+    if (!peer.process().waitForStarted() || !waitForLine(peer))
+        return false;
+    return peer.takeLine() == "ready";
+}
 }
 
 class tst_TwoProcesses : public QObject
@@ -104,17 +168,9 @@ void tst_TwoProcesses::alternatingEdits()
     // No attributes on the root: both processes write the same text.
     QVERIFY(writeFile(path, "<xbel/>"));
 
-    VelBookmarkManager manager(path);
-    QSignalSpy changes(&manager, &VelBookmarkManager::changed);
-    qint64 changedAt = 0;
-    connect(&manager, &VelBookmarkManager::changed, this, [&changedAt] {
-        changedAt = monotonicNanoseconds();
-    });
-
+    Host host(path);
     Peer peer(path);
-    QVERIFY2(peer.process().waitForStarted(), qPrintable(peer.process().errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(peer.hasLine(), 10000);
-    QCOMPARE(peer.takeLine(), QByteArray("ready"));
+    QVERIFY2(startPeer(peer), qPrintable(peer.process().errorString()));
 
     const int edits = 200;
     QStringList expected;
@@ -124,32 +180,14 @@ void tst_TwoProcesses::alternatingEdits()
         const QString title = QStringLiteral("Edit %1").arg(i);
         expected.append(title);
         if (i % 2 == 0) {
-            VelBookmarkGroup root = manager.root();
-            root.addBookmark(title, QUrl(QStringLiteral("https://example.org/") + title), QString());
-            manager.emitChanged(root);
-            const qint64 savedAt = monotonicNanoseconds();
-
-            QVERIFY2(waitForLine(peer), qPrintable(title));
-            const QList<QByteArray> reply = peer.takeLine().split(' ');
-            QVERIFY2(reply.size() >= 4 && reply.at(0) == "changed", qPrintable(title));
-            QVERIFY2(reply.at(2) == "1", qPrintable(title));
-            const QByteArray titles = reply.mid(3).join(' ');
-            QCOMPARE(QString::fromUtf8(titles).split(QLatin1Char('\t')), expected);
-            toPeer.nanoseconds.append(reply.at(1).toLongLong() - savedAt);
+            expectSeenByPeer(peer, 1, expected, host.add(title), toPeer);
         } else {
-            changes.clear();
+            host.changes.clear();
             peer.send("add " + title.toUtf8());
-            QVERIFY2(waitForLine(peer), qPrintable(title));
-            const QList<QByteArray> reply = peer.takeLine().split(' ');
-            QVERIFY2(reply.size() == 2 && reply.at(0) == "saved", qPrintable(title));
-
-            QVERIFY2(!changes.isEmpty() || changes.wait(10000), qPrintable(title));
-            QCOMPARE(changes.count(), 1);
-            QCOMPARE(changes.at(0).at(0).toString(), QString());
-            QCOMPARE(titlesOf(manager.root()), expected);
-            QCOMPARE(manager.internalDocument().toString(1).toUtf8(), readFile(path));
-            fromPeer.nanoseconds.append(changedAt - reply.at(1).toLongLong());
+            expectSeenByHost(peer, host, expected, fromPeer);
         }
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // Nothing more is pending on either side, and the file holds every edit.
@@ -180,17 +218,9 @@ void tst_TwoProcesses::editorAndHost()
     const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
     QVERIFY(writeFile(path, "<xbel/>"));
 
-    VelBookmarkManager manager(path);
-    QSignalSpy changes(&manager, &VelBookmarkManager::changed);
-    qint64 changedAt = 0;
-    connect(&manager, &VelBookmarkManager::changed, this, [&changedAt] {
-        changedAt = monotonicNanoseconds();
-    });
-
+    Host host(path);
     Peer editor(path, QStringLiteral(PEEREDITOR_PATH));
-    QVERIFY2(editor.process().waitForStarted(), qPrintable(editor.process().errorString()));
-    QVERIFY(waitForLine(editor));
-    QCOMPARE(editor.takeLine(), QByteArray("ready"));
+    QVERIFY2(startPeer(editor), qPrintable(editor.process().errorString()));
 
     const int edits = 60;
     QStringList expected;
@@ -198,42 +228,24 @@ void tst_TwoProcesses::editorAndHost()
     Latencies fromEditor;
     for (int i = 0; i < edits; ++i) {
         const QString title = QStringLiteral("Edit %1").arg(i);
+        host.changes.clear();
         if (i % 2 == 0) {
             expected.append(title);
-            VelBookmarkGroup root = manager.root();
-            root.addBookmark(title, QUrl(QStringLiteral("https://example.org/") + title), QString());
-            manager.emitChanged(root);
-            const qint64 savedAt = monotonicNanoseconds();
-
-            QVERIFY2(waitForLine(editor), qPrintable(title));
-            const QList<QByteArray> reply = editor.takeLine().split(' ');
-            QVERIFY2(reply.size() >= 5 && reply.at(0) == "changed", qPrintable(title));
-            QVERIFY2(reply.at(2) == "1", qPrintable(title + QStringLiteral(": the tree differs from the file")));
-            QVERIFY2(reply.at(3) == "1", qPrintable(title + QStringLiteral(": the document was not read again")));
-            QCOMPARE(QString::fromUtf8(reply.mid(4).join(' ')).split(QLatin1Char('\t')), expected);
-            toEditor.nanoseconds.append(reply.at(1).toLongLong() - savedAt);
+            // Flags: the tree equals the file; the document read it again and dropped its history.
+            expectSeenByPeer(editor, 2, expected, host.add(title), toEditor);
+        } else if (i % 4 == 1) {
+            expected.append(title);
+            editor.send("paste " + title.toUtf8());
+            expectSeenByHost(editor, host, expected, fromEditor);
         } else {
-            changes.clear();
-            if (i % 4 == 1) {
-                expected.append(title);
-                editor.send("paste " + title.toUtf8());
-            } else {
-                // The host's bookmark, which the editor has only read from the file.
-                const QString address = QLatin1Char('/') + QString::number(expected.size() - 1);
-                expected.last() = title + QStringLiteral(" (renamed)");
-                editor.send("rename " + address.toUtf8() + ' ' + expected.last().toUtf8());
-            }
-            QVERIFY2(waitForLine(editor), qPrintable(title));
-            const QList<QByteArray> reply = editor.takeLine().split(' ');
-            QVERIFY2(reply.size() == 2 && reply.at(0) == "saved", qPrintable(title));
-
-            QVERIFY2(!changes.isEmpty() || changes.wait(10000), qPrintable(title));
-            QCOMPARE(changes.count(), 1);
-            QCOMPARE(changes.at(0).at(0).toString(), QString());
-            QCOMPARE(titlesOf(manager.root()), expected);
-            QCOMPARE(manager.internalDocument().toString(1).toUtf8(), readFile(path));
-            fromEditor.nanoseconds.append(changedAt - reply.at(1).toLongLong());
+            // The host's bookmark, which the editor has only read from the file.
+            const QString address = QLatin1Char('/') + QString::number(expected.size() - 1);
+            expected.last() = title + QStringLiteral(" (renamed)");
+            editor.send("rename " + address.toUtf8() + ' ' + expected.last().toUtf8());
+            expectSeenByHost(editor, host, expected, fromEditor);
         }
+        if (QTest::currentTestFailed())
+            return;
     }
 
     QVERIFY(!editor.hasLine());
