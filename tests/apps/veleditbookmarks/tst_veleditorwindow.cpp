@@ -112,7 +112,12 @@ DialogAnswers::Answer pickFile(QFileDialog::AcceptMode mode, const QString &titl
         QVERIFY(dialog->nameFilters().value(0).contains(QLatin1String("*.html")));
         if (path.isEmpty())
             return;
+        // The dialog leaves a name being typed alone: once its window is
+        // active, its name field has the focus.
+        if (QWidget *focus = dialog->focusWidget())
+            focus->clearFocus();
         dialog->selectFile(path);
+        QCOMPARE(dialog->selectedFiles(), QStringList{path});
         // QFileDialog's own accept(), which checks the choice, is reached through QDialog's.
         static_cast<QDialog *>(dialog)->accept();
     };
