@@ -43,6 +43,20 @@ QByteArray nestedToolbarXbel()
                              "</xbel>\n");
 }
 
+// The same toolbar folder as twelfth item of the root, at /11.
+QByteArray wideToolbarXbel()
+{
+    QByteArray xml = "<!DOCTYPE xbel><xbel>";
+    for (int i = 0; i < 11; ++i) {
+        xml += "<bookmark href=\"https://" + QByteArray::number(i) + ".example/\"><title>" + QByteArray::number(i)
+            + "</title></bookmark>";
+    }
+    return xml
+        + "<folder toolbar=\"yes\"><title>T</title>"
+          "<bookmark href=\"https://x.example/\"><title>X</title></bookmark><separator/>"
+          "<folder><title>Y</title></folder></folder></xbel>";
+}
+
 QByteArray titledXbel(const QString &title, bool folder, const QString &description)
 {
     const QByteArray content = "<title>" + title.toHtmlEscaped().toUtf8() + "</title>"
@@ -152,14 +166,21 @@ QPoint pointBehindButtons(const QToolBar *bar)
 Qt::DropAction dropAt(QToolBar *bar, const QMimeData *data, const QPoint &pos,
                       Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
 {
+    // The source proposes a move, as a view that drags its own rows does.
     QDragEnterEvent enter(pos, offered, data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(bar, &enter);
     if (!enter.isAccepted()) {
         return Qt::IgnoreAction;
     }
     QDragMoveEvent move(pos, offered, data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(bar, &move);
+    if (!move.isAccepted()) {
+        return Qt::IgnoreAction;
+    }
     QDropEvent drop(pos, offered, data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(bar, &drop);
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
@@ -254,6 +275,7 @@ private Q_SLOTS:
     void dropRefused();
     void reorderByDrag_data();
     void reorderByDrag();
+    void staleDragData();
     void destroyedWithBar();
 };
 
@@ -440,30 +462,36 @@ void tst_VelBookmarkToolBar::entryLooks()
 
 void tst_VelBookmarkToolBar::rebuildIsLazyAndCoalesced_data()
 {
+    QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("times");
     QTest::addColumn<bool>("rebuilds");
 
     // The toolbar folder is /1/0; its folder entry Y shows /1/0/2.
-    QTest::newRow("whole tree") << QString() << 1 << true;
-    QTest::newRow("whole tree, burst") << QString() << 7 << true;
-    QTest::newRow("toolbar folder") << QStringLiteral("/1/0") << 1 << true;
-    QTest::newRow("toolbar folder, burst") << QStringLiteral("/1/0") << 5 << true;
-    QTest::newRow("ancestor") << QStringLiteral("/1") << 3 << true;
-    QTest::newRow("folder in the bar") << QStringLiteral("/1/0/2") << 4 << false;
-    QTest::newRow("unrelated") << QStringLiteral("/0") << 2 << false;
-    QTest::newRow("sibling sharing a prefix") << QStringLiteral("/1/01") << 1 << false;
-    QTest::newRow("prefix of an ancestor") << QStringLiteral("/10") << 1 << false;
+    const QByteArray nested = nestedToolbarXbel();
+    QTest::newRow("whole tree") << nested << QString() << 1 << true;
+    QTest::newRow("whole tree, burst") << nested << QString() << 7 << true;
+    QTest::newRow("toolbar folder") << nested << QStringLiteral("/1/0") << 1 << true;
+    QTest::newRow("toolbar folder, burst") << nested << QStringLiteral("/1/0") << 5 << true;
+    QTest::newRow("ancestor") << nested << QStringLiteral("/1") << 3 << true;
+    QTest::newRow("folder in the bar") << nested << QStringLiteral("/1/0/2") << 4 << false;
+    QTest::newRow("unrelated") << nested << QStringLiteral("/0") << 2 << false;
+    QTest::newRow("sibling sharing a prefix") << nested << QStringLiteral("/1/01") << 1 << false;
+    QTest::newRow("prefix of an ancestor") << nested << QStringLiteral("/10") << 1 << false;
+    // The toolbar folder is /11 here.
+    QTest::newRow("prefix of the folder") << wideToolbarXbel() << QStringLiteral("/1") << 1 << false;
+    QTest::newRow("the folder at /11") << wideToolbarXbel() << QStringLiteral("/11") << 2 << true;
 }
 
 void tst_VelBookmarkToolBar::rebuildIsLazyAndCoalesced()
 {
+    QFETCH(QByteArray, xml);
     QFETCH(QString, address);
     QFETCH(int, times);
     QFETCH(bool, rebuilds);
 
     Fixture f;
-    QVERIFY(f.setUp(nestedToolbarXbel()));
+    QVERIFY(f.setUp(xml));
     VelBookmarkToolBar toolBar(f.manager.get(), nullptr, &f.bar);
     toolBar.ensureUpToDate();
     QSignalSpy rebuilt(&toolBar, &VelBookmarkToolBar::rebuilt);
@@ -699,17 +727,35 @@ void tst_VelBookmarkToolBar::clicks()
     QMenu *fMenu = fEntry->menu<QMenu *>();
     sendMouse(fButton, QEvent::MouseButtonPress, fButton->rect().center(), Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!fMenu->isVisible());
+    QSignalSpy rebuilt(&toolBar, &VelBookmarkToolBar::rebuilt);
     bool shown = false;
     QStringList listed;
+    int rebuildsWhileOpen = -1;
+    QPointer<QWidget> buttonWhileOpen;
     QTimer::singleShot(0, fMenu, [&] {
         shown = fMenu->isVisible();
         listed = describe(fMenu, toolBar.folderMenus().first());
+        // A change while the menu is open must not delete the entry under it.
+        Q_EMIT f.manager->changed(QString());
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rebuildsWhileOpen = int(rebuilt.count());
+        buttonWhileOpen = fButton;
         fMenu->close();
     });
     sendMouse(fButton, QEvent::MouseButtonRelease, fButton->rect().center(), Qt::LeftButton, Qt::NoButton);
     QVERIFY(shown);
     QCOMPARE(listed.mid(0, 2), (QStringList{QStringLiteral("bm:B"), QStringLiteral("folder:G")}));
     QCOMPARE(owner.activated.size(), 1);
+    QCOMPARE(rebuildsWhileOpen, 0);
+    QVERIFY(buttonWhileOpen);
+    // Once it is closed, the bar catches up, once.
+    QTRY_COMPARE(rebuilt.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(describeBar(&f.bar), sampleEntries());
 }
 
 void tst_VelBookmarkToolBar::dragOut()
@@ -921,6 +967,28 @@ void tst_VelBookmarkToolBar::reorderByDrag()
     QCOMPARE(f.savedTitles(QLatin1Char('/') + QString::number(fAt)), (QStringList{QStringLiteral("B"), QStringLiteral("G")}));
     QTRY_COMPARE(rebuilt.count(), 1);
     QCOMPARE(toolBar.entries().size(), 4);
+}
+
+void tst_VelBookmarkToolBar::staleDragData()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    VelBookmarkToolBar toolBar(f.manager.get(), nullptr, &f.bar);
+    toolBar.ensureUpToDate();
+    QCoreApplication::processEvents();
+
+    QDrag *drag = dragEntry(&f.bar, entryNamed(toolBar, QStringLiteral("A")));
+    QVERIFY(drag);
+    // Another process replaces the file before the drop: the dragged item is
+    // not in the new tree, so the drop adds a copy of it.
+    QVERIFY(writeFile(f.path, nestedToolbarXbel()));
+    QVERIFY(QMetaObject::invokeMethod(f.manager.get(), "slotFileChanged", Q_ARG(QString, f.path)));
+    QCOMPARE(f.manager->toolbar().address(), QStringLiteral("/1/0"));
+
+    QCOMPARE(dropAt(&f.bar, drag->mimeData(), pointBehindButtons(&f.bar)), Qt::CopyAction);
+    QCOMPARE(f.savedTitles(QStringLiteral("/1/0")),
+             (QStringList{QStringLiteral("X"), QStringLiteral("-"), QStringLiteral("Y"), QStringLiteral("A")}));
+    QCOMPARE(f.savedTitles(QString()), (QStringList{QStringLiteral("A"), QStringLiteral("Outer")}));
 }
 
 void tst_VelBookmarkToolBar::destroyedWithBar()
