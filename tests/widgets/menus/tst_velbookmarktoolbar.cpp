@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -88,23 +89,8 @@ public:
         return QTest::qWaitForWindowExposed(&bar);
     }
 
-    QByteArray fileContent() const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // The children of the folder at @p address as a fresh manager reads them from the file.
-    QStringList savedTitles(const QString &address) const
-    {
-        VelBookmarkManager reader(path);
-        const VelBookmarkGroup folder = reader.findByAddress(address).toGroup();
-        QStringList titles;
-        for (VelBookmark bm = folder.first(); !bm.isNull(); bm = folder.next(bm)) {
-            titles << (bm.isSeparator() ? QStringLiteral("-") : bm.fullText());
-        }
-        return titles;
-    }
+    QByteArray fileContent() const { return readFile(path); }
+    QStringList savedTitles(const QString &address) const { return ::savedTitles(path, address); }
 
     QTemporaryDir dir;
     QString path;
@@ -159,6 +145,28 @@ QPoint pointBehindButtons(const QToolBar *bar)
         right = std::max(right, bar->actionGeometry(action).right());
     }
     return QPoint(right + 40, bar->height() / 2);
+}
+
+// A point @p fraction of the way along the entry titled @p over ("-" for the
+// first separator), or behind every button when @p over is empty.
+QPoint pointFor(const VelBookmarkToolBar &toolBar, const QString &over, double fraction)
+{
+    QAction *action = nullptr;
+    if (over == QLatin1String("-")) {
+        const QList<QAction *> entries = toolBar.entries();
+        auto it = std::find_if(entries.cbegin(), entries.cend(), [](QAction *a) { return a->isSeparator(); });
+        action = it == entries.cend() ? nullptr : *it;
+    } else if (!over.isEmpty()) {
+        action = entryNamed(toolBar, over);
+    }
+    return action ? pointOn(toolBar.toolBar(), action, fraction) : pointBehindButtons(toolBar.toolBar());
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
 }
 
 // Drags @p data over the bar and drops it at @p pos; returns the accepted action
@@ -374,7 +382,7 @@ void tst_VelBookmarkToolBar::entries()
     }
 
     // Nothing more happens by itself.
-    QCoreApplication::processEvents();
+    settle();
     QCOMPARE(rebuilt.count(), 1);
 }
 
@@ -511,9 +519,7 @@ void tst_VelBookmarkToolBar::rebuildIsLazyAndCoalesced()
         QCOMPARE(describeBar(&f.bar),
                  (QStringList{QStringLiteral("bm:X"), QStringLiteral("-"), QStringLiteral("folder:Y")}));
     }
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
+    settle();
     QCOMPARE(rebuilt.count(), rebuilds ? 1 : 0);
     if (!rebuilds) {
         QCOMPARE(toolBar.entries(), before);
@@ -536,7 +542,7 @@ void tst_VelBookmarkToolBar::burstOfSavedChanges()
     }
     QCOMPARE(rebuilt.count(), 0);
     QTRY_COMPARE(rebuilt.count(), 1);
-    QCoreApplication::processEvents();
+    settle();
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(toolBar.entries().size(), 14);
     QCOMPARE(describeBar(&f.bar).last(), QStringLiteral("bm:N9"));
@@ -554,7 +560,7 @@ void tst_VelBookmarkToolBar::ensureUpToDate()
 
     // Clean: nothing to do, and the scheduled rebuild was taken along.
     toolBar.ensureUpToDate();
-    QCoreApplication::processEvents();
+    settle();
     QCOMPARE(rebuilt.count(), 1);
 
     // Pending: done now, and only once.
@@ -564,7 +570,7 @@ void tst_VelBookmarkToolBar::ensureUpToDate()
     toolBar.ensureUpToDate();
     QCOMPARE(rebuilt.count(), 2);
     QCOMPARE(describeBar(&f.bar), sampleEntries().mid(1));
-    QCoreApplication::processEvents();
+    settle();
     QCOMPARE(rebuilt.count(), 2);
 }
 
@@ -608,9 +614,7 @@ void tst_VelBookmarkToolBar::submenuMarking()
     QVERIFY(!fMenu->isDirty());
     QVERIFY(!emptyMenu->isDirty());
 
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
+    settle();
     QCOMPARE(rebuilt.count(), 0);
     QCOMPARE(toolBar.entries(), entries);
     QCOMPARE(toolBar.folderMenus(), menus);
@@ -737,9 +741,7 @@ void tst_VelBookmarkToolBar::clicks()
         listed = describe(fMenu, toolBar.folderMenus().first());
         // A change while the menu is open must not delete the entry under it.
         Q_EMIT f.manager->changed(QString());
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-        }
+        settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rebuildsWhileOpen = int(rebuilt.count());
         buttonWhileOpen = fButton;
@@ -753,7 +755,7 @@ void tst_VelBookmarkToolBar::clicks()
     QVERIFY(buttonWhileOpen);
     // Once it is closed, the bar catches up, once.
     QTRY_COMPARE(rebuilt.count(), 1);
-    QCoreApplication::processEvents();
+    settle();
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(describeBar(&f.bar), sampleEntries());
 }
@@ -850,12 +852,7 @@ void tst_VelBookmarkToolBar::dropFromElsewhere()
                                     : data == QLatin1String("xbel") ? xbelData(fragment)
                                                                       : xbelData(fragment, urls));
 
-    QPoint pos = pointBehindButtons(&f.bar);
-    if (over == QLatin1String("-")) {
-        pos = pointOn(&f.bar, toolBar.entries().at(2), fraction);
-    } else if (!over.isEmpty()) {
-        pos = pointOn(&f.bar, entryNamed(toolBar, over), fraction);
-    }
+    const QPoint pos = pointFor(toolBar, over, fraction);
     // A copy: a source that offers a move must keep its original.
     QCOMPARE(dropAt(&f.bar, mime.get(), pos), Qt::CopyAction);
 
@@ -941,21 +938,14 @@ void tst_VelBookmarkToolBar::reorderByDrag()
 
     QDrag *drag = dragEntry(&f.bar, entryNamed(toolBar, dragged));
     QVERIFY(drag);
-    QPoint pos = pointBehindButtons(&f.bar);
-    if (over == QLatin1String("-")) {
-        pos = pointOn(&f.bar, toolBar.entries().at(2), fraction);
-    } else if (!over.isEmpty()) {
-        pos = pointOn(&f.bar, entryNamed(toolBar, over), fraction);
-    }
+    const QPoint pos = pointFor(toolBar, over, fraction);
     // The drag's own data, dropped back on the bar, as a drag inside the bar would.
     QCOMPARE(dropAt(&f.bar, drag->mimeData(), pos), Qt::MoveAction);
 
     if (expected.isEmpty()) {
         QCOMPARE(changed.count(), 0);
         QCOMPARE(f.fileContent(), before);
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-        }
+        settle();
         QCOMPARE(rebuilt.count(), 0);
         QCOMPARE(describeBar(&f.bar), sampleEntries());
         return;
