@@ -38,7 +38,9 @@ function(vel_add_library target)
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
-        EXPORT_NAME ${target})
+        EXPORT_NAME ${target}
+        # Installed side by side: each finds the others wherever the prefix is.
+        INSTALL_RPATH "$ORIGIN")
     string(TOLOWER ${target} lower)
     string(TOUPPER ${target} upper)
     # Internals that tests reach are exported only from test builds.
@@ -63,6 +65,10 @@ function(vel_add_library target)
         $<INSTALL_INTERFACE:${VEL_INSTALL_INCLUDE_DIR}>)
     vel_set_warnings(${target})
     vel_set_strict_definitions(${target})
+    # Catch missing symbols when the library is linked, not in its users.
+    if(NOT VEL_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
     install(TARGETS ${target} EXPORT VelBookmarksTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
