@@ -1,3 +1,4 @@
+#include "veltestprocesses.h"
 #include "managertestutils.h"
 #include "reliabilitytestutils.h"
 
@@ -105,6 +106,7 @@ void tst_CrashSafety::initTestCase()
 
 void tst_CrashSafety::killedWhileSaving()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
@@ -197,7 +199,10 @@ void tst_CrashSafety::fullDiskKeepsFileAndBackup()
 
     const QString fillerPath = dir.filePath(QStringLiteral("filler"));
     fillUp(fillerPath);
-    root.createNewFolder(QStringLiteral("Third"));
+    // Larger than all the room a save can free by replacing the old backup.
+    VelBookmarkGroup third = root.createNewFolder(QStringLiteral("Third"));
+    for (int i = 0; i < 120; ++i)
+        third.addBookmark(QStringLiteral("Third %1").arg(i), QUrl(QStringLiteral("https://example.org/third/%1").arg(i)), QString());
 
     QSignalSpy errors(&manager, &VelBookmarkManager::error);
     QSignalSpy changes(&manager, &VelBookmarkManager::changed);

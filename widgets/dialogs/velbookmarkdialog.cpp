@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIcon>
+#include <QHash>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +26,12 @@ VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidget *tree)
     setSelected(true);
 }
 
-VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder)
+VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder, const QString &address,
+                                         const QIcon &icon)
     : QTreeWidgetItem(parent)
-    , m_address(folder.address())
+    , m_address(address)
 {
-    setIcon(0, QIcon::fromTheme(folder.icon()));
+    setIcon(0, icon);
     setText(0, folder.fullText());
     setExpanded(true);
 }
@@ -104,14 +107,41 @@ void VelBookmarkDialogPrivate::initRootItem()
 void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const VelBookmarkGroup &group,
                                               const VelBookmarkGroup &select)
 {
-    for (VelBookmark child = group.first(); !child.isNull(); child = group.next(child)) {
+    // Addresses are built from the running positions, which address() would
+    // recount for every folder; and the walk keeps its own stack.
+    struct Level {
+        VelBookmarkGroup group;
+        QTreeWidgetItem *item;
+        QString address;
+        VelBookmark child;
+        int position;
+    };
+    const auto *parentTreeItem = static_cast<const VelBookmarkTreeItem *>(parentItem);
+    QList<Level> stack{{group, parentItem, parentTreeItem->address(), group.first(), 0}};
+    QHash<QString, QIcon> icons;
+    while (!stack.isEmpty()) {
+        Level &level = stack.last();
+        if (level.child.isNull()) {
+            stack.removeLast();
+            continue;
+        }
+        const VelBookmark child = level.child;
+        const int position = level.position++;
+        level.child = level.group.next(child);
         if (!child.isGroup())
             continue;
+        const QString address = level.address + QLatin1Char('/') + QString::number(position);
         const VelBookmarkGroup folder = child.toGroup();
-        auto *item = new VelBookmarkTreeItem(parentItem, folder);
+        // Folders mostly share a handful of icons; a theme lookup per folder
+        // would cost more than the rest of the item.
+        const QString iconName = folder.icon();
+        auto icon = icons.constFind(iconName);
+        if (icon == icons.constEnd())
+            icon = icons.insert(iconName, QIcon::fromTheme(iconName));
+        auto *item = new VelBookmarkTreeItem(level.item, folder, address, *icon);
         if (folder == select)
             folderTree->setCurrentItem(item);
-        fillFolderTree(item, folder, select);
+        stack.append({folder, item, address, folder.first(), 0});
     }
 }
 
