@@ -63,6 +63,7 @@ public:
         , manager(manager)
         , owner(owner)
         , toolBar(toolBar)
+        , toolBarObject(toolBar)
         , contextMenuActions(VelBookmarkSettings::self()->contextMenuActions)
     {
     }
@@ -86,6 +87,7 @@ public:
     VelBookmarkManager *const manager;
     VelBookmarkOwner *const owner;
     const QPointer<QToolBar> toolBar;
+    QObject *const toolBarObject;
     const bool contextMenuActions;
 
     QList<QAction *> entries;
@@ -145,9 +147,12 @@ void VelBookmarkToolBarPrivate::clear()
     // The menu objects still drive the menus of the folder entries deleted next.
     qDeleteAll(folderMenus);
     folderMenus.clear();
+    // A bar being destroyed, with us among its children, is a QToolBar no
+    // more; deleting the entries takes them off it in any case.
+    QToolBar *bar = toolBar.isNull() ? nullptr : qobject_cast<QToolBar *>(toolBarObject);
     for (QAction *entry : std::as_const(entries)) {
-        if (toolBar) {
-            toolBar->removeAction(entry);
+        if (bar) {
+            bar->removeAction(entry);
         }
         delete entry;
     }
@@ -477,12 +482,14 @@ QMenu *VelBookmarkToolBar::contextMenu(QAction *action)
 
 bool VelBookmarkToolBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!d->toolBar) {
+    if (d->toolBar.isNull()) {
         return false;
     }
-    if (watched != d->toolBar) {
+    // Compared as plain objects: while the bar is being destroyed it is no
+    // longer a QToolBar, yet its children still send events.
+    if (watched != d->toolBarObject) {
         auto *button = qobject_cast<QToolButton *>(watched);
-        return button && button->parentWidget() == d->toolBar && d->buttonEvent(button, event);
+        return button && button->parent() == d->toolBarObject && d->buttonEvent(button, event);
     }
 
     switch (event->type()) {
