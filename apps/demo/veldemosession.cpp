@@ -1,0 +1,114 @@
+#include "veldemosession.h"
+
+#include "veldemowindow.h"
+
+#include <VelBookmarks/velbookmarkmanager.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
+    : QObject(parent)
+    , m_manager(std::make_unique<VelBookmarkManager>(bookmarksFile))
+{
+    connect(m_manager.get(), &VelBookmarkManager::error, this, &VelDemoSession::showError);
+}
+
+VelDemoSession::~VelDemoSession()
+{
+    // The windows' menus and toolbars use the manager: they go first.
+    for (const QPointer<VelDemoWindow> &window : std::as_const(m_windows)) {
+        delete window.data();
+    }
+}
+
+VelBookmarkManager *VelDemoSession::manager() const
+{
+    return m_manager.get();
+}
+
+VelDemoWindow *VelDemoSession::newWindow(const QUrl &url, const QString &title)
+{
+    auto *window = new VelDemoWindow(this, url.isEmpty() ? VelDemoWindow::startPage() : url, title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_windows.removeAll(nullptr);
+    m_windows.append(window);
+    return window;
+}
+
+QList<VelDemoWindow *> VelDemoSession::windows() const
+{
+    QList<VelDemoWindow *> result;
+    for (const QPointer<VelDemoWindow> &window : m_windows) {
+        if (window) {
+            result.append(window.data());
+        }
+    }
+    return result;
+}
+
+QMessageBox *VelDemoSession::errorBox() const
+{
+    return m_errorBox.data();
+}
+
+void VelDemoSession::showError(const QString &message)
+{
+    // Every failed save reports again; once per run is enough for the user.
+    if (m_errorShown) {
+        return;
+    }
+    m_errorShown = true;
+    QWidget *parent = QApplication::activeWindow();
+    if (!parent && !windows().isEmpty()) {
+        parent = windows().constFirst();
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
+                                QMessageBox::Ok, parent);
+    box->setInformativeText(tr("Your bookmarks may not be kept. Further errors of this session are not shown."));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Not exec(): the error arrives inside menu commands, which should return.
+    box->open();
+    m_errorBox = box;
+}
+
+QString VelDemoSession::defaultBookmarksFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/bookmarks.xml");
+}
+
+QString VelDemoSession::sampleCollection()
+{
+    return QStringLiteral(":/velbookmarks-demo/bookmarks.xml");
+}
+
+bool VelDemoSession::seed(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.exists() || !QDir().mkpath(info.absolutePath())) {
+        return false;
+    }
+    if (!QFile::copy(sampleCollection(), file)) {
+        return false;
+    }
+    // A copy of a resource is read-only.
+    return QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void VelDemoSession::addEditorFolderToPath(const QString &folder)
+{
+    const QFileInfo editor(folder + QLatin1String("/veleditbookmarks"));
+    if (!editor.isFile() || !editor.isExecutable()) {
+        return;
+    }
+    const QString path = qEnvironmentVariable("PATH");
+    const QString separator = QDir::listSeparator();
+    if (path.split(separator).constFirst() == folder) {
+        return;
+    }
+    qputenv("PATH", QFile::encodeName(path.isEmpty() ? folder : folder + separator + path));
+}
