@@ -82,7 +82,7 @@ bool VelDemoScreenshot::openMenus()
 
     QAction *folder = folderToOpen(menu);
     if (!folder) {
-        return false;
+        return menu->isVisible();
     }
     // Hovering the folder highlights it and opens its menu beside it.
     menu->setActiveAction(folder);
@@ -142,7 +142,7 @@ bool VelDemoScreenshot::save(const QString &file, QString *errorString)
         return false;
     };
     if (!openMenus()) {
-        return fail(QCoreApplication::translate("VelDemoScreenshot", "The bookmarks menu has no folder to open."));
+        return fail(QCoreApplication::translate("VelDemoScreenshot", "The bookmarks menu could not be opened."));
     }
     QImageWriter writer(file, "png");
     if (!writer.write(grab())) {

@@ -22,7 +22,7 @@ public:
     /// The size the window is given for the picture.
     static QSize windowSize();
 
-    /// Shows the window and opens the menus; false when the bookmarks menu has no folder to open.
+    /// Shows the window, opens the bookmarks menu and, when it has one, a folder; false when a menu did not open.
     bool openMenus();
     /// The menus that openMenus() opened, outermost first.
     QList<QMenu *> menus() const;

@@ -2,13 +2,16 @@
 
 #include "veldemowindow.h"
 
+#include <VelBookmarks/velbookmarkaction.h>
 #include <VelBookmarks/velbookmarkmanager.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStandardPaths>
 
 VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
@@ -16,6 +19,7 @@ VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
     , m_manager(std::make_unique<VelBookmarkManager>(bookmarksFile))
 {
     connect(m_manager.get(), &VelBookmarkManager::error, this, &VelDemoSession::showError);
+    qApp->installEventFilter(this);
 }
 
 VelDemoSession::~VelDemoSession()
@@ -74,6 +78,35 @@ void VelDemoSession::showError(const QString &message)
     // Not exec(): the error arrives inside menu commands, which should return.
     box->open();
     m_errorBox = box;
+}
+
+bool VelDemoSession::eventFilter(QObject *watched, QEvent *event)
+{
+    // A menu triggers its entries when a button is released, so the action
+    // sees no button held; a middle click is passed to the entry here.
+    if (event->type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    auto *menu = qobject_cast<QMenu *>(watched);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (!menu || mouse->button() != Qt::MiddleButton) {
+        return false;
+    }
+    QPointer<VelBookmarkAction> action = qobject_cast<VelBookmarkAction *>(menu->actionAt(mouse->position().toPoint()));
+    if (!action) {
+        return false;
+    }
+    const Qt::KeyboardModifiers modifiers = mouse->modifiers();
+    // The menu and the menus it was opened from.
+    for (QWidget *popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget()) {
+        if (!popup->close()) {
+            break;
+        }
+    }
+    if (action) {
+        action->slotSelected(Qt::MiddleButton, modifiers);
+    }
+    return true;
 }
 
 QString VelDemoSession::defaultBookmarksFile()

@@ -47,6 +47,10 @@ public:
      */
     static void addEditorFolderToPath(const QString &folder);
 
+protected:
+    /// Opens bookmark entries of menus on a middle click, which menus do not pass on.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showError(const QString &message);
 
