@@ -11,13 +11,21 @@
 # under VEL_CATALOG_BUILD_DIR (<build>/share/locale/<language>/LC_MESSAGES/),
 # so a program run with that folder among its XDG_DATA_DIRS finds them.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
+if(CMAKE_CROSSCOMPILING AND QT_HOST_PATH_CMAKE_DIR)
+    # lupdate and lrelease run on the build machine: take the host's tools.
+    find_package(Qt6LinguistTools 6.4 REQUIRED CONFIG
+        PATHS ${QT_HOST_PATH_CMAKE_DIR} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+else()
+    find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
+endif()
 
 # The languages with a catalog. "en" is the catalog the loader always tries
 # first; it holds no translations of its own but lets a translator override
 # English texts.
 set(VEL_CATALOG_LANGUAGES en de)
 set(VEL_CATALOG_BUILD_DIR ${PROJECT_BINARY_DIR}/share)
+# Per catalog, the list of sources its texts are extracted from (<catalog>.lst).
+set(VEL_CATALOG_SOURCES_DIR ${PROJECT_BINARY_DIR}/i18n)
 
 # The framework services have no catalog of their own; their texts (the
 # standard actions) reach the user through the widgets menus.
@@ -80,6 +88,10 @@ function(_vel_add_catalog_lupdate target catalog ts_files)
             endif()
         endforeach()
     endforeach()
+    # The same sources for the test that checks the .ts files are up to date.
+    list(JOIN sources "\n" source_lines)
+    file(WRITE ${VEL_CATALOG_SOURCES_DIR}/${catalog}.lst "${source_lines}\n")
+
     # No source locations in the .ts files: they would change with every edit.
     qt6_add_lupdate(${target}
         TS_FILES ${ts_files}

@@ -35,4 +35,7 @@ cmake -S "$src/tests/consumer" -B "$build/consumer" -G Ninja \
       -DCMAKE_PREFIX_PATH="$build/install"
 cmake --build "$build/consumer"
 QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/consumer"
+# Again in German: the installed libraries find their installed catalogs.
+env -u XDG_DATA_DIRS LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de \
+    QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/consumer"
 stage_end "install and consumer"

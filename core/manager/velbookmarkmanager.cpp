@@ -120,6 +120,39 @@ void recoverFromUnreadableFile(const QString &filePath, const ParseResult &resul
     document = backupDocument;
 }
 
+// XML cannot hold most C0 control characters, not even as references, nor
+// U+FFFE and U+FFFF, so a file with one would not read back. Page titles can
+// carry them; they are written as U+FFFD. In UTF-8 each is a byte sequence
+// that never stands inside another character.
+QByteArray xmlSafe(QByteArray data)
+{
+    static const QByteArray replacement = QByteArrayLiteral("\xef\xbf\xbd");
+    const auto isForbidden = [&data](qsizetype i) {
+        const uchar c = uchar(data.at(i));
+        if (c < 0x20)
+            return c != '\t' && c != '\n' && c != '\r';
+        return c == 0xef && i + 2 < data.size() && uchar(data.at(i + 1)) == 0xbf && (uchar(data.at(i + 2)) & 0xfe) == 0xbe;
+    };
+    qsizetype i = 0;
+    while (i < data.size() && !isForbidden(i))
+        ++i;
+    if (i == data.size())
+        return data;
+
+    QByteArray safe = data.left(i);
+    safe.reserve(data.size() + 16);
+    for (; i < data.size(); ++i) {
+        if (!isForbidden(i)) {
+            safe.append(data.at(i));
+        } else {
+            safe.append(replacement);
+            if (uchar(data.at(i)) == 0xef)
+                i += 2;
+        }
+    }
+    return safe;
+}
+
 // Writes @p data completely and flushes it; on a full disk QSaveFile may
 // accept fewer bytes, or all of them into its buffer, without an error.
 bool writeAll(QSaveFile &file, const QByteArray &data)
@@ -228,9 +261,11 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     {
         QSaveFile file(filename);
         if (file.open(QIODevice::WriteOnly)) {
-            if (!(ownFile && d->skipBackup))
+            // An empty file holds nothing, and copying it would replace the
+            // last good backup.
+            if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"));
-            const bool written = writeAll(file, VelDomWriter::toUtf8(d->document, 1));
+            const bool written = writeAll(file, xmlSafe(VelDomWriter::toUtf8(d->document, 1)));
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
                 code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();

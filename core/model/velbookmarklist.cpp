@@ -1,5 +1,7 @@
 #include "velbookmark.h"
+#include "vellogging_p.h"
 #include "velurlmimedata.h"
+#include "velxmlguard_p.h"
 
 #include <QMimeData>
 
@@ -54,6 +56,13 @@ VelBookmark::List VelBookmark::List::fromMimeData(const QMimeData *mimeData, QDo
 
     const QByteArray payload = mimeData->data(xbelMimeType());
     if (!payload.isEmpty()) {
+        // Dropped data is anyone's: absurd nesting or entity declarations
+        // would cost the DOM minutes and gigabytes, so they never reach it.
+        QString reason;
+        if (VelXmlGuard::check(payload, VelXmlGuard::DefaultMaxDepth, &reason) != VelXmlGuard::Result::Accepted) {
+            qCWarning(VELBOOKMARKS_LOG) << "VelBookmark::List::fromMimeData: refused the dropped bookmarks:" << reason;
+            return bookmarks;
+        }
         parentDocument.setContent(payload);
         const QDomElement root = parentDocument.documentElement();
         for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())

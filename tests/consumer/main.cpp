@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -39,6 +40,13 @@ int main(int argc, char **argv)
     if (folder.fullText() != QStringLiteral("From the consumer") || !(manager.root().first() == folder))
         return 3;
 
-    std::puts("consumer: ok");
+    // The libraries installed their catalogs from the installed data folder,
+    // with no call and no setting from this program.
+    const bool german = QLocale::system().language() == QLocale::German;
+    const QString separator = manager.root().createNewSeparator().fullText();
+    if (separator != (german ? QString::fromUtf8("--- Trennlinie ---") : QStringLiteral("--- separator ---")))
+        return 4;
+
+    std::puts(german ? "consumer: ok (German texts)" : "consumer: ok");
     return 0;
 }

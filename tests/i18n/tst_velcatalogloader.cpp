@@ -107,6 +107,8 @@ private Q_SLOTS:
 
     void languageFallbacks_data();
     void languageFallbacks();
+    void fallbacksOfRealLocales_data();
+    void fallbacksOfRealLocales();
     void catalogPaths_data();
     void catalogPaths();
     void searchFolders_data();
@@ -177,6 +179,31 @@ void tst_VelCatalogLoader::languageFallbacks()
     QCOMPARE(VelCatalogLoader::languageFallbacks(underscoreName, bcp47Name), expected);
 }
 
+void tst_VelCatalogLoader::fallbacksOfRealLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("expected");
+
+    // The BCP 47 name is the one QLocale gives, and it leaves out a language's
+    // default territory: a real pt_BR locale is tried as pt_BR, pt, pt, so a
+    // catalog in a "pt-BR" folder is never reached from it.
+    QTest::newRow("pt_BR, the default territory") << "pt_BR" << QStringList{"pt_BR", "pt", "pt"};
+    QTest::newRow("pt_PT") << "pt_PT" << QStringList{"pt_PT", "pt-PT", "pt"};
+    QTest::newRow("de_DE, the default territory") << "de_DE" << QStringList{"de_DE", "de", "de"};
+    QTest::newRow("de_AT") << "de_AT" << QStringList{"de_AT", "de-AT", "de"};
+    QTest::newRow("en_US is not plain en") << "en_US" << QStringList{"en_US", "en", "en"};
+    QTest::newRow("language alone gets the default territory") << "de" << QStringList{"de_DE", "de", "de"};
+}
+
+// What the loader tries for locales as Qt makes them.
+void tst_VelCatalogLoader::fallbacksOfRealLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, expected);
+    const QLocale system(locale);
+    QCOMPARE(VelCatalogLoader::languageFallbacks(system.name(), system.bcp47Name()), expected);
+}
+
 void tst_VelCatalogLoader::catalogPaths_data()
 {
     QTest::addColumn<QString>("catalog");
@@ -245,6 +272,10 @@ void tst_VelCatalogLoader::installSystemCatalogs_data()
         << QStringList{"en", "pt-PT"};
     QTest::newRow("then the bare language")
         << "pt_PT" << QList<Placement>{{0, "en", "en"}, {0, "pt", "pt"}} << QStringList{"en", "pt"};
+    // pt_BR's BCP 47 name is plain pt: the "pt-BR" folder is never tried.
+    QTest::newRow("pt_BR skips pt-BR")
+        << "pt_BR" << QList<Placement>{{0, "en", "en"}, {0, "pt-BR", "pt-PT"}, {0, "pt", "pt"}}
+        << QStringList{"en", "pt"};
     QTest::newRow("de_AT") << "de_AT" << QList<Placement>{{0, "en", "en"}, {0, "de-AT", "de-AT"}, {0, "de", "de"}}
                            << QStringList{"en", "de-AT"};
     QTest::newRow("no English catalog") << "pt_PT" << QList<Placement>{{0, "pt", "pt"}} << QStringList{"pt"};

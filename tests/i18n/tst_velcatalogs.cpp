@@ -1,13 +1,17 @@
-// The Qt Linguist sources of the shipped catalogs: every translation is
-// finished and keeps the placeholders, mnemonics and ellipses of its text, and
-// each language covers the same texts.
+// The Qt Linguist sources of the shipped catalogs: they hold exactly the texts
+// of the code, every translation is finished and keeps the placeholders,
+// mnemonics and ellipses of its text, each language covers the same texts, and
+// the compiled catalogs load.
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace
@@ -84,7 +88,18 @@ int mnemonics(QString text)
     return int(text.count(QLatin1Char('&')));
 }
 
+// One line per message with everything lupdate may change about it.
+QStringList summary(const QList<Message> &messages)
+{
+    QStringList result;
+    for (const Message &m : messages) {
+        result << m.key() + QLatin1Char('\x1f') + m.type + QLatin1Char('\x1f') + m.translation;
+    }
+    return result;
+}
+
 const QStringList s_catalogs{"velbookmarks6_qt", "velbookmarkswidgets6_qt"};
+const QStringList s_languages{"de", "en"};
 }
 
 class tst_VelCatalogs : public QObject
@@ -97,6 +112,10 @@ private Q_SLOTS:
     void translations();
     void sameTextsInEveryLanguage_data();
     void sameTextsInEveryLanguage();
+    void upToDate_data();
+    void upToDate();
+    void compiledCatalogsLoad_data();
+    void compiledCatalogsLoad();
 };
 
 void tst_VelCatalogs::initTestCase()
@@ -156,6 +175,8 @@ void tst_VelCatalogs::sameTextsInEveryLanguage()
         QSet<QString> keys;
         for (const Message &m : readCatalog(dir.filePath(file), &error)) {
             QVERIFY2(!keys.contains(m.key()), qPrintable(QLatin1String("duplicate ") + m.source));
+            QVERIFY2(m.type.isEmpty() || m.type == QLatin1String("unfinished"),
+                     qPrintable(m.type + QLatin1String(" entry ") + m.source + QLatin1String(" in ") + file));
             keys << m.key();
         }
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -165,6 +186,82 @@ void tst_VelCatalogs::sameTextsInEveryLanguage()
             QCOMPARE(keys, reference);
         }
     }
+}
+
+void tst_VelCatalogs::upToDate_data()
+{
+    QTest::addColumn<QString>("catalog");
+    QTest::addColumn<QString>("language");
+    for (const QString &catalog : s_catalogs) {
+        for (const QString &language : s_languages) {
+            QTest::newRow(qPrintable(catalog + QLatin1Char('_') + language)) << catalog << language;
+        }
+    }
+}
+
+// Extracting the texts of the code again into a copy changes nothing: no text
+// of the code is missing and none of the catalog has vanished from the code.
+void tst_VelCatalogs::upToDate()
+{
+    QFETCH(QString, catalog);
+    QFETCH(QString, language);
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString name = catalog + QLatin1Char('_') + language + QLatin1String(".ts");
+    const QString shipped = QStringLiteral(VEL_I18N_SOURCE_DIR "/") + name;
+    const QString copy = dir.filePath(name);
+    QVERIFY(QFile::copy(shipped, copy));
+
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(VEL_LUPDATE),
+                  {QLatin1Char('@') + QStringLiteral(VEL_CATALOG_SOURCES_DIR "/") + catalog + QLatin1String(".lst"),
+                   QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
+                   QStringLiteral("-ts"), copy});
+    QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAll().constData());
+
+    QString error;
+    const QStringList extracted = summary(readCatalog(copy, &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList expected = summary(readCatalog(shipped, &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // Refreshed by the update_translations build target.
+    QStringList differences;
+    for (const QString &line : extracted) {
+        if (!expected.contains(line)) {
+            differences << QLatin1String("extracted: ") + line;
+        }
+    }
+    for (const QString &line : expected) {
+        if (!extracted.contains(line)) {
+            differences << QLatin1String("shipped: ") + line;
+        }
+    }
+    const QString report = differences.join(QLatin1Char('\n')).replace(QLatin1Char('\x1f'), QLatin1Char('|'));
+    QVERIFY2(differences.isEmpty(), qPrintable(report));
+    QCOMPARE(extracted, expected);
+}
+
+void tst_VelCatalogs::compiledCatalogsLoad_data()
+{
+    upToDate_data();
+}
+
+// The English catalogs hold no translations, yet they must load: the loader
+// installs them first in every locale.
+void tst_VelCatalogs::compiledCatalogsLoad()
+{
+    QFETCH(QString, catalog);
+    QFETCH(QString, language);
+
+    const QString path = QStringLiteral(VEL_CATALOG_BUILD_DIR "/locale/") + language + QLatin1String("/LC_MESSAGES/")
+        + catalog + QLatin1String(".qm");
+    QTranslator translator;
+    QVERIFY2(translator.load(path, QString(), QString(), QString()), qPrintable(path));
+    QCOMPARE(translator.isEmpty(), language == QLatin1String("en"));
 }
 
 QTEST_GUILESS_MAIN(tst_VelCatalogs)

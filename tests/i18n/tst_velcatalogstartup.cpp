@@ -2,12 +2,13 @@
 // again as a child process with the system locale and the data folders set in
 // its environment, since the system locale is read once per process.
 
+#include "childprocess.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,12 +182,6 @@ int runChild(int argc, char **argv, const QByteArray &mode)
 
 // Parent side ---------------------------------------------------------------
 
-struct ChildResult {
-    int exitCode = -1;
-    QMap<QString, QString> values;
-    QString output;
-};
-
 // Puts the probe catalog of each language, named as @p catalog, into a new
 // data folder below @p dir and returns that folder.
 QString placeProbes(const QTemporaryDir &dir, const QString &catalog, const QStringList &languages)
@@ -241,25 +236,7 @@ ChildResult tst_VelCatalogStartup::runChildProcess(const QString &mode, const QS
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_DATA_DIRS"), dataDirs);
 
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
-    ChildResult result;
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        return result;
-    }
-    result.output = QString::fromUtf8(child.readAllStandardOutput());
-    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    for (const QString &line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0) {
-            result.values.insert(line.left(equals), line.mid(equals + 1));
-        }
-    }
-    return result;
+    return runSelf({QStringLiteral("--child"), mode}, env);
 }
 
 void tst_VelCatalogStartup::installsAtStartup_data()

@@ -25,30 +25,6 @@ QFileDevice::Permissions modeOf(const QString &path)
     return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
-// A tiny filesystem that runs out of space, mounted for one test case.
-class SmallFilesystem
-{
-public:
-    explicit SmallFilesystem(const QString &dir)
-        : m_dir(dir)
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir})
-            == 0;
-    }
-    ~SmallFilesystem()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir});
-    }
-    bool isMounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
-
 QString cacheText(const QDomElement &toolbar)
 {
     QString text;
