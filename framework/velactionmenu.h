@@ -21,7 +21,9 @@ class VELFRAMEWORKWIDGETS_EXPORT VelActionMenu : public QAction
     Q_OBJECT
 
 public:
+    /// An action showing @p icon and @p text, with a new empty submenu; @p parent owns the action.
     VelActionMenu(const QIcon &icon, const QString &text, QObject *parent);
+    /// An action showing @p text, without icon, with a new empty submenu.
     VelActionMenu(const QString &text, QObject *parent);
     ~VelActionMenu() override;
 

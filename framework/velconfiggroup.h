@@ -21,12 +21,14 @@ class VELFRAMEWORK_EXPORT VelConfigGroup
 public:
     /// The group @p group of @p config; a null @p config gives an empty group.
     VelConfigGroup(const VelConfig *config, const QString &group);
+    /// The group @p group of @p config.
     VelConfigGroup(const VelConfig &config, const QString &group);
 
     /// The group's name.
     QString name() const;
     /// Whether the group holds any entry.
     bool exists() const;
+    /// Whether the group holds @p key.
     bool hasKey(const QString &key) const;
     /// The group's keys, sorted.
     QStringList keyList() const;

@@ -13,6 +13,7 @@
 class VELBOOKMARKS_EXPORT VelBookmarkActionInterface
 {
 public:
+    /// Carries a copy of the handle @p bookmark, which goes on sharing the document's element.
     explicit VelBookmarkActionInterface(const VelBookmark &bookmark);
     virtual ~VelBookmarkActionInterface();
 
