@@ -15,6 +15,8 @@ class QMenu;
  * The QMenu is made in the constructor and owned by the action: it is
  * deleted with the action (also when the action goes with its parent). A
  * menu deleted earlier by someone else is not deleted again.
+ *
+ * GUI thread only.
  */
 class VELFRAMEWORKWIDGETS_EXPORT VelActionMenu : public QAction
 {

@@ -29,6 +29,8 @@ class VelConfigPrivate;
  *                     .readEntry(QStringLiteral("Enabled"), false);
  * \endcode
  *
+ * Reentrant: use one instance from one thread at a time.
+ *
  * @see VelConfigGroup
  */
 class VELFRAMEWORK_EXPORT VelConfig

@@ -15,6 +15,8 @@ class VelConfig;
  * The group takes a copy of the group's entries when it is constructed, so
  * it stays valid after the VelConfig is gone and does not see a later
  * VelConfig::reparseConfiguration().
+ *
+ * A plain value that owns its copy of the entries; reentrant.
  */
 class VELFRAMEWORK_EXPORT VelConfigGroup
 {

@@ -14,6 +14,8 @@ class QPushButton;
  * \code
  * VelGuiItem::assign(button, VelGuiItem(tr("&New Folder…"), QStringLiteral("folder-new")));
  * \endcode
+ *
+ * A plain value; assign() is for the GUI thread.
  */
 class VELFRAMEWORKWIDGETS_EXPORT VelGuiItem
 {

@@ -9,6 +9,9 @@
  *
  * Code that holds only a QAction* recovers the bookmark with
  * dynamic_cast<VelBookmarkActionInterface *>(action).
+ *
+ * The handle is valid only while the manager that owns the document lives.
+ * Used on the GUI thread with the action it belongs to.
  */
 class VELBOOKMARKS_EXPORT VelBookmarkActionInterface
 {

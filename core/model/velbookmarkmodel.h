@@ -54,6 +54,9 @@ class VelBookmarkModelPrivate;
  * bookmarks in place. Delete items through their folder's handle and
  * emitChanged().
  *
+ * The manager is not owned; the model notices its destruction and is empty
+ * from then on. GUI thread only, with the manager.
+ *
  * @see VelBookmarkManager, VelBookmark::List
  */
 class VELBOOKMARKS_EXPORT VelBookmarkModel : public QAbstractItemModel

@@ -17,6 +17,9 @@ class VelBookmarkOwner;
  * Fills itself each time it is about to be shown (one instance serves one
  * showing; the bookmark menu deletes it on close). Override addActions() to
  * compose a different menu from the builders.
+ *
+ * The manager and the owner are not owned and must outlive the menu. GUI
+ * thread only.
  */
 class VELBOOKMARKSWIDGETS_EXPORT VelBookmarkContextMenu : public QMenu
 {

@@ -40,6 +40,9 @@ class VelBookmarkMenuPrivate;
  *
  * Subclasses may build other entries by overriding actionForBookmark(); see
  * menuActions and subMenus for how such entries are deleted again.
+ *
+ * GUI thread only; the manager's changed() reaches the root through a
+ * default connection.
  */
 class VELBOOKMARKSWIDGETS_EXPORT VelBookmarkMenu : public QObject
 {
