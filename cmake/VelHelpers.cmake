@@ -38,7 +38,9 @@ function(vel_add_library target)
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
-        EXPORT_NAME ${target})
+        EXPORT_NAME ${target}
+        # Installed side by side: each finds the others wherever the prefix is.
+        INSTALL_RPATH "$ORIGIN")
     string(TOLOWER ${target} lower)
     string(TOUPPER ${target} upper)
     # Internals that tests reach are exported only from test builds.

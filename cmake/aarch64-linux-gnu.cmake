@@ -21,5 +21,12 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Host Qt C
 
 find_program(VEL_QEMU_AARCH64 NAMES qemu-aarch64-static qemu-aarch64)
 if(VEL_QEMU_AARCH64)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${VEL_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+    # With libc6:arm64 installed the loader sits at its native path. Pointing
+    # qemu at the cross toolchain's sysroot instead mixes two C libraries, and
+    # Qt programs then spin at start-up.
+    if(EXISTS /lib/ld-linux-aarch64.so.1)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${VEL_QEMU_AARCH64})
+    else()
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${VEL_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+    endif()
 endif()

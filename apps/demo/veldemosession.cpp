@@ -1,5 +1,6 @@
 #include "veldemosession.h"
 
+#include "veldemobookmarks.h"
 #include "veldemowindow.h"
 
 #include <VelBookmarks/velbookmarkaction.h>
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QStandardPaths>
 
 VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
     : QObject(parent)
@@ -111,7 +111,8 @@ bool VelDemoSession::eventFilter(QObject *watched, QEvent *event)
 
 QString VelDemoSession::defaultBookmarksFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/bookmarks.xml");
+    // The editor's default too: "bookmarks.xml" in the data folder of "velbookmarks-demo".
+    return velDemoBookmarksFile();
 }
 
 QString VelDemoSession::sampleCollection()

@@ -1,0 +1,270 @@
+#include "veleditorcommand.h"
+
+#include "velbookmarkgroup.h"
+#include "velbookmarkmanager.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace
+{
+// Where a node stands: after `before` (null: first) among `parent`'s
+// children of every kind; a null parent stands for detached.
+struct Place {
+    QDomNode parent;
+    QDomNode before;
+
+    bool operator==(const Place &other) const { return parent == other.parent && before == other.before; }
+};
+
+Place placeOf(const QDomNode &node)
+{
+    const QDomNode parent = node.parentNode();
+    if (parent.isNull())
+        return {};
+    return {parent, node.previousSibling()};
+}
+
+void put(QDomNode node, const Place &place)
+{
+    if (place.parent.isNull()) {
+        QDomNode parent = node.parentNode();
+        if (!parent.isNull())
+            parent.removeChild(node);
+        return;
+    }
+    QDomNode parent = place.parent;
+    if (place.before.isNull()) {
+        const QDomNode first = parent.firstChild();
+        if (first != node)
+            parent.insertBefore(node, first);
+    } else if (node.parentNode() != parent || place.before.nextSibling() != node) {
+        parent.insertAfter(node, place.before);
+    }
+}
+
+QString serialized(const QDomNode &node)
+{
+    QString text;
+    QTextStream stream(&text);
+    node.save(stream, 0);
+    return text;
+}
+
+// An element's own content: its attributes and, in order, its children,
+// copies of the others and references to the items, which keep their identity.
+struct ContentState {
+    struct Child {
+        QDomNode item;
+        QDomNode copy;
+    };
+    std::vector<std::pair<QString, QString>> attributes;
+    std::vector<Child> children;
+
+    static ContentState of(const QDomElement &element)
+    {
+        ContentState state;
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            state.attributes.emplace_back(attribute.name(), attribute.value());
+        }
+        std::sort(state.attributes.begin(), state.attributes.end());
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (VelEditorCommand::isItem(child))
+                state.children.push_back({child, QDomNode()});
+            else
+                state.children.push_back({QDomNode(), child.cloneNode(true)});
+        }
+        return state;
+    }
+
+    bool sameAs(const ContentState &other) const
+    {
+        if (attributes != other.attributes || children.size() != other.children.size())
+            return false;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const Child &a = children[i];
+            const Child &b = other.children[i];
+            if (a.item != b.item || a.copy.isNull() != b.copy.isNull())
+                return false;
+            if (!a.copy.isNull() && serialized(a.copy) != serialized(b.copy))
+                return false;
+        }
+        return true;
+    }
+
+    void restoreInto(QDomElement element) const
+    {
+        // Attributes are changed in place, never removed and added again, so
+        // those that stay keep their order in the saved file.
+        const QDomNamedNodeMap current = element.attributes();
+        QStringList names;
+        for (int i = 0; i < current.count(); ++i)
+            names.append(current.item(i).toAttr().name());
+        for (const QString &name : std::as_const(names)) {
+            const bool kept = std::any_of(attributes.cbegin(), attributes.cend(),
+                                          [&](const std::pair<QString, QString> &a) { return a.first == name; });
+            if (!kept)
+                element.removeAttribute(name);
+        }
+        for (const auto &attribute : attributes) {
+            if (!element.hasAttribute(attribute.first) || element.attribute(attribute.first) != attribute.second)
+                element.setAttribute(attribute.first, attribute.second);
+        }
+
+        std::vector<QDomNode> others;
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (!VelEditorCommand::isItem(child))
+                others.push_back(child);
+        }
+        for (QDomNode &child : others)
+            element.removeChild(child);
+        for (const Child &child : children)
+            element.appendChild(child.copy.isNull() ? child.item : child.copy.cloneNode(true));
+    }
+};
+}
+
+struct VelEditorCommand::Step {
+    virtual ~Step() = default;
+    virtual void apply() = 0;
+    virtual void revert() = 0;
+    virtual bool isNoop() const = 0;
+};
+
+struct VelEditorCommand::Placement : VelEditorCommand::Step {
+    QDomNode node;
+    Place from;
+    Place to;
+
+    void apply() override { put(node, to); }
+    void revert() override { put(node, from); }
+    bool isNoop() const override { return from == to; }
+};
+
+struct VelEditorCommand::Content : VelEditorCommand::Step {
+    QDomElement element;
+    ContentState before;
+    ContentState after;
+
+    void apply() override { after.restoreInto(element); }
+    void revert() override { before.restoreInto(element); }
+    bool isNoop() const override { return before.sameAs(after); }
+};
+
+VelEditorCommand::VelEditorCommand(VelBookmarkManager *manager, const QString &text)
+    : QUndoCommand(text)
+    , m_manager(manager)
+    , m_document(manager ? manager->internalDocument() : QDomDocument())
+{
+}
+
+VelEditorCommand::~VelEditorCommand() = default;
+
+void VelEditorCommand::recordPlacement(const QDomNode &node, const std::function<void()> &change)
+{
+    auto step = std::make_unique<Placement>();
+    step->node = node;
+    step->from = placeOf(node);
+    change();
+    step->to = placeOf(node);
+    touch(step->from.parent);
+    touch(step->to.parent);
+    m_steps.push_back(std::move(step));
+}
+
+void VelEditorCommand::recordInsertion(const QDomNode &node)
+{
+    auto step = std::make_unique<Placement>();
+    step->node = node;
+    step->to = placeOf(node);
+    touch(step->to.parent);
+    m_steps.push_back(std::move(step));
+}
+
+void VelEditorCommand::recordContent(const QDomElement &element, const std::function<void()> &change)
+{
+    auto step = std::make_unique<Content>();
+    step->element = element;
+    step->before = ContentState::of(element);
+    change();
+    step->after = ContentState::of(element);
+    // An item's own content belongs to its folder; the root's to itself.
+    const QDomNode parent = element.parentNode();
+    touch(parent.isElement() ? parent : element);
+    m_steps.push_back(std::move(step));
+}
+
+bool VelEditorCommand::isEmpty() const
+{
+    return std::all_of(m_steps.cbegin(), m_steps.cend(), [](const std::unique_ptr<Step> &s) { return s->isNoop(); });
+}
+
+QDomElement VelEditorCommand::announcedFolder() const
+{
+    return m_folder;
+}
+
+void VelEditorCommand::undo()
+{
+    if (!documentIsCurrent())
+        return;
+    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
+        (*it)->revert();
+    announce();
+}
+
+void VelEditorCommand::redo()
+{
+    if (!documentIsCurrent())
+        return;
+    if (m_applied) {
+        m_applied = false;
+    } else {
+        for (const auto &step : m_steps)
+            step->apply();
+    }
+    announce();
+}
+
+bool VelEditorCommand::isItem(const QDomNode &node)
+{
+    if (!node.isElement())
+        return false;
+    const QString name = node.toElement().tagName();
+    return name == QLatin1String("bookmark") || name == QLatin1String("folder") || name == QLatin1String("separator");
+}
+
+// Keeps the deepest element that holds every folder touched so far.
+void VelEditorCommand::touch(const QDomNode &folder)
+{
+    if (!folder.isElement())
+        return;
+    if (m_folder.isNull()) {
+        m_folder = folder.toElement();
+        return;
+    }
+    std::vector<QDomNode> ancestors;
+    for (QDomNode n = m_folder; n.isElement(); n = n.parentNode())
+        ancestors.push_back(n);
+    for (QDomNode n = folder; n.isElement(); n = n.parentNode()) {
+        if (std::find(ancestors.cbegin(), ancestors.cend(), n) != ancestors.cend()) {
+            m_folder = n.toElement();
+            return;
+        }
+    }
+    m_folder = m_document.documentElement();
+}
+
+bool VelEditorCommand::documentIsCurrent() const
+{
+    return m_manager && m_manager->internalDocument() == m_document;
+}
+
+void VelEditorCommand::announce()
+{
+    if (!m_folder.isNull())
+        m_manager->emitChanged(VelBookmarkGroup(m_folder));
+}

@@ -1,0 +1,69 @@
+#ifndef VELEDITORCOMMAND_H
+#define VELEDITORCOMMAND_H
+
+#include <QDomElement>
+#include <QPointer>
+#include <QUndoCommand>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class VelBookmarkManager;
+
+/**
+ * One undoable edit of a bookmark document.
+ *
+ * The edit is made through the handles while the command records it, step by
+ * step: where each node stood before and after a move, an insertion or a
+ * removal, and the own content (attributes, title, description, metadata) of
+ * an element before and after a change of it. Undo walks the steps back, redo
+ * forwards, so either direction leaves the document, and the saved file,
+ * exactly as it was; then the command calls emitChanged() for the deepest
+ * folder that holds everything it touched.
+ *
+ * The first redo(), when the command is pushed, only announces: the edit has
+ * been made already. Steps refer to nodes of one document; a document that
+ * the manager replaced is never touched.
+ */
+class VelEditorCommand : public QUndoCommand
+{
+public:
+    VelEditorCommand(VelBookmarkManager *manager, const QString &text);
+    ~VelEditorCommand() override;
+
+    /// Records how @p change, which moves, inserts or removes @p node, places it.
+    void recordPlacement(const QDomNode &node, const std::function<void()> &change);
+    /// Records @p node, which was made and placed already, as inserted.
+    void recordInsertion(const QDomNode &node);
+    /// Records how @p change alters @p element's own content; its items are not looked at.
+    void recordContent(const QDomElement &element, const std::function<void()> &change);
+
+    /// True when no recorded step changed anything.
+    bool isEmpty() const;
+    /// The folder that emitChanged() is called for.
+    QDomElement announcedFolder() const;
+
+    void undo() override;
+    void redo() override;
+
+    /// Whether @p element is a bookmark, a folder or a separator.
+    static bool isItem(const QDomNode &node);
+
+private:
+    struct Step;
+    struct Placement;
+    struct Content;
+
+    void touch(const QDomNode &folder);
+    bool documentIsCurrent() const;
+    void announce();
+
+    QPointer<VelBookmarkManager> m_manager;
+    QDomDocument m_document;
+    QDomElement m_folder;
+    std::vector<std::unique_ptr<Step>> m_steps;
+    bool m_applied = true;
+};
+
+#endif

@@ -1,0 +1,294 @@
+#include "veleditordocument.h"
+#include "veleditorcommand.h"
+
+#include "velbookmarkmanager.h"
+#include "velbookmarkmodel.h"
+
+#include <QCollator>
+#include <QSet>
+#include <QUndoStack>
+
+#include <algorithm>
+
+VelEditorDocument::VelEditorDocument(const QString &file, QObject *parent)
+    : QObject(parent)
+    , m_manager(new VelBookmarkManager(file, this))
+    , m_model(new VelBookmarkModel(m_manager, this))
+    , m_undoStack(new QUndoStack(this))
+    , m_document(m_manager->internalDocument())
+{
+    // After the model's own connection: views have followed the re-read
+    // before the history goes.
+    connect(m_manager, &VelBookmarkManager::changed, this, &VelEditorDocument::managerChanged);
+}
+
+VelEditorDocument::~VelEditorDocument()
+{
+    // Commands hold nodes of the document; let them go before the manager.
+    m_undoStack->clear();
+}
+
+VelBookmarkManager *VelEditorDocument::manager() const
+{
+    return m_manager;
+}
+
+VelBookmarkModel *VelEditorDocument::model() const
+{
+    return m_model;
+}
+
+QUndoStack *VelEditorDocument::undoStack() const
+{
+    return m_undoStack;
+}
+
+VelBookmark::List VelEditorDocument::itemsAt(const QModelIndexList &indexes) const
+{
+    QSet<QModelIndex> rows;
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid() && index.model() == m_model)
+            rows.insert(index.siblingAtColumn(0));
+    }
+    // Row numbers up to the root give the document order without walking siblings.
+    std::vector<std::pair<std::vector<int>, QModelIndex>> ordered;
+    for (const QModelIndex &row : std::as_const(rows)) {
+        std::vector<int> path{row.row()};
+        bool inside = false;
+        for (QModelIndex p = row.parent(); p.isValid() && !inside; p = p.parent()) {
+            inside = rows.contains(p);
+            path.push_back(p.row());
+        }
+        if (inside)
+            continue;
+        std::reverse(path.begin(), path.end());
+        ordered.emplace_back(std::move(path), row);
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    VelBookmark::List items;
+    for (const auto &entry : ordered)
+        items.append(m_model->bookmark(entry.second));
+    return items;
+}
+
+bool VelEditorDocument::setField(const VelBookmark &item, int column, const QVariant &value)
+{
+    if (item.isNull() || item.isSeparator() || !item.hasParent())
+        return false;
+    VelBookmark target = item;
+    std::function<void()> change;
+    QString text;
+    switch (column) {
+    case VelBookmarkModel::NameColumn: {
+        const QString name = value.toString();
+        if (name == item.fullText())
+            return true;
+        change = [&target, name]() { target.setFullText(name); };
+        text = tr("Rename", "@action:undo");
+        break;
+    }
+    case VelBookmarkModel::LocationColumn: {
+        if (item.isGroup())
+            return false;
+        const QUrl url = value.metaType().id() == QMetaType::QUrl ? value.toUrl()
+                                                                 : QUrl(value.toString(), QUrl::TolerantMode);
+        if (url == item.url())
+            return true;
+        change = [&target, url]() { target.setUrl(url); };
+        text = tr("Change Location", "@action:undo");
+        break;
+    }
+    case VelBookmarkModel::CommentColumn: {
+        const QString comment = value.toString();
+        if (comment == item.description())
+            return true;
+        change = [&target, comment]() { target.setDescription(comment); };
+        text = tr("Change Comment", "@action:undo");
+        break;
+    }
+    default:
+        return false;
+    }
+    auto *command = new VelEditorCommand(m_manager, text);
+    command->recordContent(item.internalElement(), change);
+    push(command);
+    return true;
+}
+
+VelBookmark VelEditorDocument::createBookmark(const VelBookmarkGroup &folder, const VelBookmark &after)
+{
+    VelBookmarkGroup target = folder;
+    return placeNew(target, target.addBookmark(tr("New Bookmark", "@item default title"), QUrl(), QString()), after,
+                    tr("New Bookmark", "@action:undo"));
+}
+
+VelBookmarkGroup VelEditorDocument::createFolder(const VelBookmarkGroup &folder, const VelBookmark &after)
+{
+    VelBookmarkGroup target = folder;
+    return placeNew(target, target.createNewFolder(tr("New Folder", "@item default title")), after,
+                    tr("New Folder", "@action:undo"))
+        .toGroup();
+}
+
+VelBookmark VelEditorDocument::createSeparator(const VelBookmarkGroup &folder, const VelBookmark &after)
+{
+    VelBookmarkGroup target = folder;
+    return placeNew(target, target.createNewSeparator(), after, tr("New Separator", "@action:undo"));
+}
+
+// The folder appended the new item; it goes after @p after when that is one of the folder's.
+VelBookmark VelEditorDocument::placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
+                                        const QString &text)
+{
+    if (item.isNull())
+        return item;
+    if (after.isNull() || after.parentGroup() == folder)
+        folder.moveBookmark(item, after);
+    auto *command = new VelEditorCommand(m_manager, text);
+    command->recordInsertion(item.internalElement());
+    push(command);
+    return item;
+}
+
+VelBookmark::List VelEditorDocument::insertMimeData(const QMimeData *data, const VelBookmarkGroup &folder,
+                                                    const VelBookmark &after, const QString &text)
+{
+    VelBookmark::List added;
+    if (!data || folder.isNull() || folder.internalElement().ownerDocument() != m_manager->internalDocument())
+        return added;
+    QDomDocument scratch;
+    const VelBookmark::List items = VelBookmark::List::fromMimeData(data, scratch);
+    auto *command = new VelEditorCommand(m_manager, text);
+    VelBookmarkGroup target = folder;
+    VelBookmark previous = after.isNull() || after.parentGroup() == folder ? after : VelBookmark();
+    for (const VelBookmark &item : items) {
+        if (!VelEditorCommand::isItem(item.internalElement()))
+            continue;
+        const VelBookmark copy(m_document.importNode(item.internalElement(), true).toElement());
+        target.moveBookmark(copy, previous);
+        command->recordInsertion(copy.internalElement());
+        added.append(copy);
+        previous = copy;
+    }
+    if (added.isEmpty()) {
+        delete command;
+        return added;
+    }
+    push(command);
+    return added;
+}
+
+bool VelEditorDocument::canMove(const VelBookmark::List &items, const VelBookmarkGroup &folder) const
+{
+    if (items.isEmpty() || folder.isNull() || folder.internalElement().ownerDocument() != m_document)
+        return false;
+    std::vector<QDomNode> moved;
+    for (const VelBookmark &item : items) {
+        if (!item.hasParent() || item.internalElement().ownerDocument() != m_document
+            || !VelEditorCommand::isItem(item.internalElement()))
+            return false;
+        moved.push_back(item.internalElement());
+    }
+    // A folder cannot go into itself or into a folder inside it.
+    for (QDomNode n = folder.internalElement(); n.isElement(); n = n.parentNode()) {
+        if (std::find(moved.cbegin(), moved.cend(), n) != moved.cend())
+            return false;
+    }
+    return true;
+}
+
+bool VelEditorDocument::moveItems(const VelBookmark::List &items, const VelBookmarkGroup &folder,
+                                  const VelBookmark &after)
+{
+    if (!canMove(items, folder))
+        return false;
+    VelBookmarkGroup target = folder;
+    // The first moved item goes after the nearest item that stays.
+    VelBookmark previous = after.isNull() || after.parentGroup() == folder ? after : VelBookmark();
+    while (!previous.isNull() && items.contains(previous))
+        previous = target.previous(previous);
+
+    auto *command = new VelEditorCommand(m_manager, tr("Move", "@action:undo"));
+    for (const VelBookmark &item : items) {
+        command->recordPlacement(item.internalElement(), [&]() { target.moveBookmark(item, previous); });
+        previous = item;
+    }
+    return push(command);
+}
+
+bool VelEditorDocument::removeItems(const VelBookmark::List &items, const QString &text)
+{
+    auto *command = new VelEditorCommand(m_manager, text);
+    for (const VelBookmark &item : items) {
+        if (!item.hasParent() || item.internalElement().ownerDocument() != m_document)
+            continue;
+        VelBookmarkGroup parent = item.parentGroup();
+        command->recordPlacement(item.internalElement(), [&]() { parent.deleteBookmark(item); });
+    }
+    return push(command);
+}
+
+bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder)
+{
+    if (folder.isNull() || folder.internalElement().ownerDocument() != m_document)
+        return false;
+    // The C locale has no collation of its own, not even numbers in names.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+
+    std::vector<VelBookmark> items;
+    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item))
+        items.push_back(item);
+    std::vector<VelBookmark> sorted = items;
+    for (auto run = sorted.begin(); run != sorted.end();) {
+        const auto end = std::find_if(run, sorted.end(), [](const VelBookmark &b) { return b.isSeparator(); });
+        std::stable_sort(run, end, [&collator](const VelBookmark &a, const VelBookmark &b) {
+            return collator.compare(a.fullText(), b.fullText()) < 0;
+        });
+        run = end == sorted.end() ? end : end + 1;
+    }
+    if (sorted == items)
+        return false;
+
+    // Items take the places of items; everything else keeps its place.
+    QDomElement element = folder.internalElement();
+    std::vector<QDomNode> before;
+    std::vector<QDomNode> after;
+    std::size_t next = 0;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        before.push_back(child);
+        after.push_back(VelEditorCommand::isItem(child) ? QDomNode(sorted[next++].internalElement()) : child);
+    }
+    std::size_t same = 0;
+    while (same < before.size() && before[same] == after[same])
+        ++same;
+
+    auto *command = new VelEditorCommand(m_manager, tr("Sort by Name", "@action:undo"));
+    for (std::size_t i = same; i < after.size(); ++i)
+        command->recordPlacement(after[i], [&]() { element.appendChild(after[i]); });
+    return push(command);
+}
+
+void VelEditorDocument::managerChanged()
+{
+    if (m_manager->internalDocument() == m_document)
+        return;
+    m_document = m_manager->internalDocument();
+    m_undoStack->clear();
+    Q_EMIT reloaded();
+}
+
+bool VelEditorDocument::push(VelEditorCommand *command)
+{
+    if (command->isEmpty()) {
+        delete command;
+        return false;
+    }
+    m_undoStack->push(command);
+    return true;
+}

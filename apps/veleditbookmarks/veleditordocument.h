@@ -1,0 +1,83 @@
+#ifndef VELEDITORDOCUMENT_H
+#define VELEDITORDOCUMENT_H
+
+#include "velbookmark.h"
+#include "velbookmarkgroup.h"
+
+#include <QDomDocument>
+#include <QModelIndexList>
+#include <QObject>
+
+class QMimeData;
+class QUndoStack;
+class VelEditorCommand;
+class VelBookmarkManager;
+class VelBookmarkModel;
+
+/**
+ * The bookmark file being edited: its manager, the item model on it and the
+ * undo history of the edits.
+ *
+ * Every edit is made through the handles, recorded as a VelEditorCommand and
+ * pushed on the undo stack; the command saves and announces the folder
+ * concerned through the manager. When the manager re-reads its file after a
+ * change made elsewhere, the history no longer applies and is cleared.
+ *
+ * Positions are given as the item that new or moved items go after, within
+ * the target folder; a null item stands for the front of the folder.
+ */
+class VelEditorDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VelEditorDocument(const QString &file, QObject *parent = nullptr);
+    ~VelEditorDocument() override;
+
+    VelBookmarkManager *manager() const;
+    VelBookmarkModel *model() const;
+    QUndoStack *undoStack() const;
+
+    /// The items at @p indexes of model(), in document order, without those inside another one.
+    VelBookmark::List itemsAt(const QModelIndexList &indexes) const;
+
+    /// Sets the text of @p item in a column of VelBookmarkModel; false when that column cannot be edited.
+    bool setField(const VelBookmark &item, int column, const QVariant &value);
+
+    VelBookmark createBookmark(const VelBookmarkGroup &folder, const VelBookmark &after);
+    VelBookmarkGroup createFolder(const VelBookmarkGroup &folder, const VelBookmark &after);
+    VelBookmark createSeparator(const VelBookmarkGroup &folder, const VelBookmark &after);
+
+    /**
+     * Adds copies of the items that @p data carries (XBEL data, or a URL list
+     * that becomes bookmarks) to @p folder; @p text names the edit in the
+     * history. Returns the new items.
+     */
+    VelBookmark::List insertMimeData(const QMimeData *data, const VelBookmarkGroup &folder, const VelBookmark &after,
+                                     const QString &text);
+
+    /// Whether @p items may go into @p folder: items of this document, none of them @p folder or above it.
+    bool canMove(const VelBookmark::List &items, const VelBookmarkGroup &folder) const;
+    /// Moves @p items, in their order, into @p folder; false when nothing moved.
+    bool moveItems(const VelBookmark::List &items, const VelBookmarkGroup &folder, const VelBookmark &after);
+    /// Removes @p items; @p text names the edit in the history.
+    bool removeItems(const VelBookmark::List &items, const QString &text);
+    /// Sorts the items of @p folder by name; separators stay, the runs between them are sorted.
+    bool sortFolder(const VelBookmarkGroup &folder);
+
+Q_SIGNALS:
+    /// The file was read again after a change made elsewhere; the history is gone.
+    void reloaded();
+
+private:
+    void managerChanged();
+    VelBookmark placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
+                         const QString &text);
+    bool push(VelEditorCommand *command);
+
+    VelBookmarkManager *m_manager;
+    VelBookmarkModel *m_model;
+    QUndoStack *m_undoStack;
+    QDomDocument m_document;
+};
+
+#endif

@@ -1,0 +1,77 @@
+#include "veleditormain.h"
+#include "veleditorcommandline.h"
+#include "veleditorwindow.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+void print(const QString &text, FILE *stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// Help, version and errors need no window.
+int finish(const VelEditorCommandLine::Result &result)
+{
+    if (result.status == VelEditorCommandLine::Error) {
+        print(result.message, stderr);
+        return 1;
+    }
+    print(result.message, stdout);
+    return 0;
+}
+
+bool writeReport(const QString &path, const VelEditorWindow &window)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(window.stateReport()).toJson());
+    return file.commit();
+}
+}
+
+int velEditorMain(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("veleditbookmarks"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEL_EDITOR_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    VelEditorCommandLine::Result result = VelEditorCommandLine::parse(arguments);
+    // Qt's own options, such as -platform, are known only once the
+    // application object has taken them out.
+    if (result.status != VelEditorCommandLine::Run && !VelEditorCommandLine::mayHoldQtOptions(arguments))
+        return finish(result);
+
+    QApplication app(argc, argv);
+    if (result.status != VelEditorCommandLine::Run) {
+        result = VelEditorCommandLine::parse(QCoreApplication::arguments());
+        if (result.status != VelEditorCommandLine::Run)
+            return finish(result);
+    }
+
+    const VelEditorCommandLine::Options &options = result.options;
+    QGuiApplication::setApplicationDisplayName(
+        options.caption.isEmpty() ? QCoreApplication::translate("VelEditorWindow", "Bookmark Editor", "@title:window")
+                                  : options.caption);
+    VelEditorWindow window(options);
+    window.show();
+
+    const QString report = qEnvironmentVariable("VELEDITBOOKMARKS_REPORT_FILE");
+    if (!report.isEmpty()) {
+        QTimer::singleShot(0, &window, [&]() {
+            const bool written = writeReport(report, window);
+            QCoreApplication::exit(written ? 0 : 1);
+        });
+    }
+    return app.exec();
+}

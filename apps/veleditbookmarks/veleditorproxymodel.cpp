@@ -1,0 +1,113 @@
+#include "veleditorproxymodel.h"
+#include "veleditordocument.h"
+
+#include "velbookmarkmodel.h"
+
+#include <QMimeData>
+
+VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_document(document)
+{
+    setRecursiveFilteringEnabled(true);
+    setSourceModel(document->model());
+}
+
+VelEditorProxyModel::~VelEditorProxyModel() = default;
+
+void VelEditorProxyModel::setFilterText(const QString &text)
+{
+    if (text == m_filter)
+        return;
+    m_filter = text;
+    invalidateFilter();
+}
+
+QString VelEditorProxyModel::filterText() const
+{
+    return m_filter;
+}
+
+bool VelEditorProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (m_filter.isEmpty())
+        return true;
+    const QAbstractItemModel *model = sourceModel();
+    const QModelIndex name = model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent);
+    // Every separator reads the same: it matches nothing.
+    if (model->data(name, VelBookmarkModel::BookmarkRole).value<VelBookmark>().isSeparator())
+        return false;
+    if (name.data().toString().contains(m_filter, Qt::CaseInsensitive))
+        return true;
+    const QModelIndex location = model->index(sourceRow, VelBookmarkModel::LocationColumn, sourceParent);
+    return location.data().toString().contains(m_filter, Qt::CaseInsensitive);
+}
+
+std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row, const QModelIndex &parent) const
+{
+    const QModelIndex folderIndex = mapToSource(parent.isValid() ? parent.siblingAtColumn(0) : parent);
+    const VelBookmarkModel *model = m_document->model();
+    const VelBookmark folder = model->bookmark(folderIndex);
+    if (!folder.isGroup())
+        return {};
+    // Before the row shown there, that is after the item just before it in
+    // the folder, shown or not; past the last row, at the end.
+    int sourceRow = model->rowCount(folderIndex);
+    if (row >= 0 && row < rowCount(parent))
+        sourceRow = mapToSource(index(row, 0, parent)).row();
+    const VelBookmark after = sourceRow > 0 ? model->bookmark(model->index(sourceRow - 1, 0, folderIndex)) : VelBookmark();
+    return {folder.toGroup(), after};
+}
+
+bool VelEditorProxyModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const QModelIndex source = mapToSource(index);
+    return m_document->setField(m_document->model()->bookmark(source), source.column(), value);
+}
+
+QMimeData *VelEditorProxyModel::mimeData(const QModelIndexList &indexes) const
+{
+    QMimeData *data = QSortFilterProxyModel::mimeData(indexes);
+    QModelIndexList sources;
+    for (const QModelIndex &index : indexes)
+        sources.append(mapToSource(index));
+    m_drag = data;
+    m_dragged = data ? m_document->itemsAt(sources) : VelBookmark::List();
+    return data;
+}
+
+bool VelEditorProxyModel::isOwnMove(const QMimeData *data, Qt::DropAction action) const
+{
+    return action == Qt::MoveAction && data && data == m_drag.data();
+}
+
+bool VelEditorProxyModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                                          const QModelIndex &parent) const
+{
+    Q_UNUSED(column)
+    if (!data || (action != Qt::CopyAction && action != Qt::MoveAction))
+        return false;
+    const auto [folder, after] = dropPlace(row, parent);
+    if (folder.isNull())
+        return false;
+    if (isOwnMove(data, action))
+        return m_document->canMove(m_dragged, folder);
+    return VelBookmark::List::canDecode(data);
+}
+
+bool VelEditorProxyModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                                       const QModelIndex &parent)
+{
+    if (action == Qt::IgnoreAction)
+        return true;
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    const auto [folder, after] = dropPlace(row, parent);
+    if (isOwnMove(data, action)) {
+        m_document->moveItems(m_dragged, folder, after);
+        return true;
+    }
+    return !m_document->insertMimeData(data, folder, after, tr("Drop", "@action:undo")).isEmpty();
+}

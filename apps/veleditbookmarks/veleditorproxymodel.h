@@ -1,0 +1,52 @@
+#ifndef VELEDITORPROXYMODEL_H
+#define VELEDITORPROXYMODEL_H
+
+#include "velbookmark.h"
+#include "velbookmarkgroup.h"
+
+#include <QPointer>
+#include <QSortFilterProxyModel>
+
+class VelEditorDocument;
+
+/**
+ * What the editor's tree shows of a VelEditorDocument: its model, filtered
+ * by a text that an item's name or location contains (folders on the way to
+ * a match stay), with every edit, move and drop going through the document
+ * so that it can be undone.
+ */
+class VelEditorProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit VelEditorProxyModel(VelEditorDocument *document, QObject *parent = nullptr);
+    ~VelEditorProxyModel() override;
+
+    /// Shows only items whose name or location contains @p text, in any letter case; empty shows all.
+    void setFilterText(const QString &text);
+    QString filterText() const;
+
+    /// The folder that a drop at @p row of @p parent goes into, and the item it goes after.
+    std::pair<VelBookmarkGroup, VelBookmark> dropPlace(int row, const QModelIndex &parent) const;
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    bool isOwnMove(const QMimeData *data, Qt::DropAction action) const;
+
+    VelEditorDocument *m_document;
+    QString m_filter;
+    // The data of the drag started here last, and the items it carries.
+    mutable QPointer<QMimeData> m_drag;
+    mutable VelBookmark::List m_dragged;
+};
+
+#endif

@@ -1,0 +1,549 @@
+#include "veleditorwindow.h"
+#include "veleditordocument.h"
+#include "veleditorproxymodel.h"
+
+#include "velbookmarkmanager.h"
+#include "velbookmarkmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QUndoStack>
+
+namespace
+{
+VelBookmark::List listOf(const VelBookmark &item)
+{
+    VelBookmark::List list;
+    if (!item.isNull())
+        list.append(item);
+    return list;
+}
+}
+
+VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, QWidget *parent)
+    : QMainWindow(parent)
+    , m_document(new VelEditorDocument(options.file, this))
+    , m_proxy(nullptr)
+    , m_view(new QTreeView(this))
+    , m_filterEdit(new QLineEdit(this))
+    , m_filterTimer(new QTimer(this))
+    , m_caption(options.caption.isEmpty() ? tr("Bookmark Editor", "@title:window") : options.caption)
+{
+    VelBookmarkModel *model = m_document->model();
+    model->setVisitColumnsVisible(options.browser);
+    // Before the proxy hears of it: the view still shows the old rows.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { m_beforeReset = viewState(); });
+    m_proxy = new VelEditorProxyModel(m_document, this);
+
+    m_view->setModel(m_proxy);
+    m_view->setUniformRowHeights(true);
+    m_view->setAlternatingRowColors(true);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    m_view->setDragDropMode(QAbstractItemView::DragDrop);
+    m_view->setDefaultDropAction(Qt::MoveAction);
+    m_view->setDropIndicatorShown(true);
+    m_view->setAutoExpandDelay(600);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->header()->setStretchLastSection(true);
+    const int widths[] = {300, 300, 200, 70, 160};
+    for (int column = 0; column < model->columnCount(); ++column)
+        m_view->header()->resizeSection(column, widths[column]);
+    setCentralWidget(m_view);
+    // After the view's own reset: put back what still exists.
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, [this]() { restoreViewState(m_beforeReset, true); });
+    connect(m_view, &QWidget::customContextMenuRequested, this, &VelEditorWindow::showContextMenu);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VelEditorWindow::updateActions);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &VelEditorWindow::updateActions);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &VelEditorWindow::updateActions);
+
+    m_filterEdit->setObjectName(QStringLiteral("filter"));
+    m_filterEdit->setPlaceholderText(tr("Filter by name or location", "@info:placeholder"));
+    m_filterEdit->setClearButtonEnabled(true);
+    m_filterEdit->setMaximumWidth(320);
+    m_filterTimer->setSingleShot(true);
+    m_filterTimer->setInterval(250);
+    connect(m_filterEdit, &QLineEdit::textChanged, m_filterTimer, qOverload<>(&QTimer::start));
+    connect(m_filterTimer, &QTimer::timeout, this, [this]() { applyFilter(m_filterEdit->text()); });
+
+    createActions();
+    createMenus();
+
+    connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
+    connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
+        statusBar()->showMessage(tr("The bookmark file was changed elsewhere and has been read again.", "@info:status"));
+    });
+
+    setWindowTitle(QFileInfo(options.file).fileName() + QStringLiteral(" \u2014 ") + m_caption);
+    statusBar()->showMessage(QDir::toNativeSeparators(options.file));
+    resize(960, 640);
+
+    expandStored(QModelIndex());
+    if (options.hasAddress && !options.address.isEmpty() && !selectAddress(options.address))
+        statusBar()->showMessage(tr("There is no bookmark at %1.", "@info:status").arg(options.address));
+    updateActions();
+}
+
+VelEditorWindow::~VelEditorWindow()
+{
+    // Before the members go: the model tells of its end, and the view must
+    // not ask for rows meanwhile.
+    disconnect(m_document->model(), nullptr, this, nullptr);
+    m_view->setModel(nullptr);
+    delete m_proxy;
+    delete m_document;
+}
+
+VelEditorDocument *VelEditorWindow::document() const
+{
+    return m_document;
+}
+
+VelEditorProxyModel *VelEditorWindow::proxyModel() const
+{
+    return m_proxy;
+}
+
+QTreeView *VelEditorWindow::view() const
+{
+    return m_view;
+}
+
+QAction *VelEditorWindow::action(const QString &name) const
+{
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+QAction *VelEditorWindow::makeAction(const QString &name, const QString &text, const QString &icon,
+                                     const QKeySequence &shortcut, void (VelEditorWindow::*slot)())
+{
+    auto *action = new QAction(QIcon::fromTheme(icon), text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void VelEditorWindow::createActions()
+{
+    QAction *undo = m_document->undoStack()->createUndoAction(this, tr("&Undo", "@action:inmenu"));
+    undo->setObjectName(QStringLiteral("edit_undo"));
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = m_document->undoStack()->createRedoAction(this, tr("Re&do", "@action:inmenu"));
+    redo->setObjectName(QStringLiteral("edit_redo"));
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    // Both usual redo keys, whichever the platform prefers.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts(redoKeys);
+
+    makeAction(QStringLiteral("new_bookmark"), tr("New &Bookmark", "@action:inmenu"), QStringLiteral("bookmark-new"),
+               QKeySequence::New, &VelEditorWindow::newBookmark);
+    makeAction(QStringLiteral("new_folder"), tr("New &Folder", "@action:inmenu"), QStringLiteral("folder-new"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &VelEditorWindow::newFolder);
+    makeAction(QStringLiteral("new_separator"), tr("New &Separator", "@action:inmenu"),
+               QStringLiteral("insert-horizontal-rule"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus),
+               &VelEditorWindow::newSeparator);
+    makeAction(QStringLiteral("edit_cut"), tr("Cu&t", "@action:inmenu"), QStringLiteral("edit-cut"),
+               QKeySequence::Cut, &VelEditorWindow::cutSelection);
+    makeAction(QStringLiteral("edit_copy"), tr("&Copy", "@action:inmenu"), QStringLiteral("edit-copy"),
+               QKeySequence::Copy, &VelEditorWindow::copySelection);
+    makeAction(QStringLiteral("edit_paste"), tr("&Paste", "@action:inmenu"), QStringLiteral("edit-paste"),
+               QKeySequence::Paste, &VelEditorWindow::paste);
+    makeAction(QStringLiteral("edit_delete"), tr("&Delete", "@action:inmenu"), QStringLiteral("edit-delete"),
+               QKeySequence::Delete, &VelEditorWindow::deleteSelection);
+    makeAction(QStringLiteral("edit_rename"), tr("&Rename", "@action:inmenu"), QStringLiteral("edit-rename"),
+               QKeySequence(Qt::Key_F2), &VelEditorWindow::renameCurrent);
+    makeAction(QStringLiteral("sort_by_name"), tr("S&ort by Name", "@action:inmenu"),
+               QStringLiteral("view-sort-ascending"), QKeySequence(), &VelEditorWindow::sortFolder);
+    QAction *find = makeAction(QStringLiteral("edit_find"), tr("&Filter…", "@action:inmenu"),
+                               QStringLiteral("edit-find"), QKeySequence::Find, nullptr);
+    connect(find, &QAction::triggered, this, [this]() {
+        m_filterEdit->setFocus(Qt::ShortcutFocusReason);
+        m_filterEdit->selectAll();
+    });
+    QAction *quit = makeAction(QStringLiteral("file_quit"), tr("&Quit", "@action:inmenu"),
+                               QStringLiteral("application-exit"), QKeySequence::Quit, nullptr);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void VelEditorWindow::createMenus()
+{
+    const auto a = [this](const char *name) { return action(QLatin1String(name)); };
+
+    QMenu *file = menuBar()->addMenu(tr("&File", "@title:menu"));
+    file->addAction(a("file_quit"));
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit", "@title:menu"));
+    edit->addActions({a("edit_undo"), a("edit_redo")});
+    edit->addSeparator();
+    edit->addActions({a("edit_cut"), a("edit_copy"), a("edit_paste"), a("edit_delete")});
+    edit->addSeparator();
+    edit->addActions({a("edit_rename"), a("sort_by_name")});
+    edit->addSeparator();
+    edit->addAction(a("edit_find"));
+
+    QMenu *insert = menuBar()->addMenu(tr("&Insert", "@title:menu"));
+    insert->addActions({a("new_bookmark"), a("new_folder"), a("new_separator")});
+
+    QToolBar *tools = addToolBar(tr("Main Toolbar", "@title:window"));
+    tools->setObjectName(QStringLiteral("main_toolbar"));
+    tools->addActions({a("new_bookmark"), a("new_folder"), a("new_separator")});
+    tools->addSeparator();
+    tools->addActions({a("edit_delete"), a("edit_undo"), a("edit_redo")});
+    tools->addSeparator();
+    tools->addWidget(m_filterEdit);
+}
+
+void VelEditorWindow::updateActions()
+{
+    const bool hasSelection = m_view->selectionModel()->hasSelection();
+    for (const char *name : {"edit_cut", "edit_copy", "edit_delete"})
+        action(QLatin1String(name))->setEnabled(hasSelection);
+    const QModelIndex current = m_view->currentIndex();
+    action(QStringLiteral("edit_rename"))->setEnabled(current.isValid()
+                                                       && (m_proxy->flags(current.siblingAtColumn(0)) & Qt::ItemIsEditable));
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    action(QStringLiteral("edit_paste"))->setEnabled(data && VelBookmark::List::canDecode(data));
+}
+
+// Opens the folders that the file stores as open, folded parents or not.
+void VelEditorWindow::expandStored(const QModelIndex &sourceParent)
+{
+    const VelBookmarkModel *model = m_document->model();
+    const int rows = model->rowCount(sourceParent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, sourceParent);
+        if (model->flags(index) & Qt::ItemNeverHasChildren)
+            continue;
+        if (index.data(VelBookmarkModel::IsOpenRole).toBool())
+            m_view->setExpanded(m_proxy->mapFromSource(index), true);
+        expandStored(index);
+    }
+}
+
+void VelEditorWindow::collectExpanded(const QModelIndex &parent, QStringList &addresses) const
+{
+    const int rows = m_proxy->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = m_proxy->index(row, 0, parent);
+        if ((m_proxy->flags(index) & Qt::ItemNeverHasChildren) || !m_view->isExpanded(index))
+            continue;
+        addresses.append(index.data(VelBookmarkModel::AddressRole).toString());
+        collectExpanded(index, addresses);
+    }
+}
+
+QStringList VelEditorWindow::expandedAddresses() const
+{
+    QStringList addresses;
+    collectExpanded(QModelIndex(), addresses);
+    return addresses;
+}
+
+QString VelEditorWindow::currentAddress() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? current.data(VelBookmarkModel::AddressRole).toString() : QString();
+}
+
+QStringList VelEditorWindow::selectedAddresses() const
+{
+    QStringList addresses;
+    const VelBookmark::List items = selectedItems();
+    for (const VelBookmark &item : items)
+        addresses.append(m_document->model()->indexForBookmark(item).data(VelBookmarkModel::AddressRole).toString());
+    return addresses;
+}
+
+VelEditorWindow::ViewState VelEditorWindow::viewState() const
+{
+    ViewState state;
+    state.expanded = expandedAddresses();
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    for (const QModelIndex &row : rows)
+        state.selected.append(row.data(VelBookmarkModel::AddressRole).toString());
+    state.current = currentAddress();
+    return state;
+}
+
+void VelEditorWindow::restoreViewState(const ViewState &state, bool withSelection)
+{
+    const VelBookmarkModel *model = m_document->model();
+    const auto shown = [&](const QString &address) { return m_proxy->mapFromSource(model->indexForAddress(address)); };
+    for (const QString &address : state.expanded) {
+        const QModelIndex index = shown(address);
+        if (index.isValid())
+            m_view->setExpanded(index, true);
+    }
+    if (!withSelection)
+        return;
+    QItemSelection selection;
+    for (const QString &address : state.selected) {
+        const QModelIndex index = shown(address);
+        if (index.isValid())
+            selection.select(index, index);
+    }
+    QItemSelectionModel *selectionModel = m_view->selectionModel();
+    const QModelIndex current = state.current.isEmpty() ? QModelIndex() : shown(state.current);
+    if (current.isValid())
+        selectionModel->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    selectionModel->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool VelEditorWindow::selectAddress(const QString &address)
+{
+    const QModelIndex source = m_document->model()->indexForAddress(address);
+    if (!source.isValid())
+        return false;
+    if (!m_proxy->mapFromSource(source).isValid())
+        setFilterText(QString());
+    const QModelIndex index = m_proxy->mapFromSource(source);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        m_view->expand(parent);
+    // A folder opened in the editor from a host is wanted open.
+    if (!(m_proxy->flags(index) & Qt::ItemNeverHasChildren))
+        m_view->expand(index);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    return true;
+}
+
+VelBookmark::List VelEditorWindow::selectedItems() const
+{
+    QModelIndexList sources;
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    for (const QModelIndex &row : rows)
+        sources.append(m_proxy->mapToSource(row));
+    return m_document->itemsAt(sources);
+}
+
+// Inside an open folder at its front, otherwise after the current item; at
+// the end of the tree when there is none.
+std::pair<VelBookmarkGroup, VelBookmark> VelEditorWindow::insertionPlace() const
+{
+    const VelBookmarkModel *model = m_document->model();
+    const QModelIndex current = m_view->currentIndex().siblingAtColumn(0);
+    if (!current.isValid()) {
+        const int rows = model->rowCount();
+        return {model->bookmark(QModelIndex()).toGroup(),
+                rows > 0 ? model->bookmark(model->index(rows - 1, 0)) : VelBookmark()};
+    }
+    const VelBookmark item = model->bookmark(m_proxy->mapToSource(current));
+    if (item.isGroup() && m_view->isExpanded(current))
+        return {item.toGroup(), VelBookmark()};
+    return {item.parentGroup(), item};
+}
+
+void VelEditorWindow::showItems(const VelBookmark::List &items, bool edit)
+{
+    if (items.isEmpty())
+        return;
+    QItemSelection selection;
+    QModelIndex first;
+    for (const VelBookmark &item : items) {
+        const QModelIndex index = m_proxy->mapFromSource(m_document->model()->indexForBookmark(item));
+        if (!index.isValid())
+            continue;
+        if (!first.isValid())
+            first = index;
+        selection.select(index, index);
+    }
+    if (!first.isValid())
+        return;
+    for (QModelIndex parent = first.parent(); parent.isValid(); parent = parent.parent())
+        m_view->expand(parent);
+    m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->scrollTo(first);
+    if (edit)
+        m_view->edit(first);
+}
+
+void VelEditorWindow::newBookmark()
+{
+    // The place is taken where the user sees it; the new item must be seen.
+    const auto [folder, after] = insertionPlace();
+    setFilterText(QString());
+    showItems(listOf(m_document->createBookmark(folder, after)), true);
+}
+
+void VelEditorWindow::newFolder()
+{
+    // The place is taken where the user sees it; the new item must be seen.
+    const auto [folder, after] = insertionPlace();
+    setFilterText(QString());
+    showItems(listOf(m_document->createFolder(folder, after)), true);
+}
+
+void VelEditorWindow::newSeparator()
+{
+    // The place is taken where the user sees it; the new item must be seen.
+    const auto [folder, after] = insertionPlace();
+    setFilterText(QString());
+    showItems(listOf(m_document->createSeparator(folder, after)), false);
+}
+
+bool VelEditorWindow::confirmDeletion(const VelBookmark::List &items)
+{
+    QString title;
+    QString question;
+    if (items.size() == 1) {
+        const VelBookmark &item = items.constFirst();
+        if (item.isGroup()) {
+            title = tr("Bookmark Folder Deletion", "@title:window");
+            question = tr("Are you sure you wish to remove the bookmark folder\n\"%1\"?").arg(item.text());
+        } else {
+            title = tr("Bookmark Deletion", "@title:window");
+            question = tr("Are you sure you wish to remove the bookmark\n\"%1\"?").arg(item.text());
+        }
+    } else {
+        title = tr("Bookmark Deletion", "@title:window");
+        question = tr("Are you sure you wish to remove the %n selected items?", nullptr, int(items.size()));
+    }
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::Cancel, this);
+    // Titles are the user's text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void VelEditorWindow::deleteSelection()
+{
+    const VelBookmark::List items = selectedItems();
+    if (items.isEmpty() || !confirmDeletion(items))
+        return;
+    m_document->removeItems(items, tr("Delete", "@action:undo"));
+}
+
+void VelEditorWindow::cutSelection()
+{
+    const VelBookmark::List items = selectedItems();
+    if (items.isEmpty())
+        return;
+    copySelection();
+    m_document->removeItems(items, tr("Cut", "@action:undo"));
+}
+
+void VelEditorWindow::copySelection()
+{
+    const VelBookmark::List items = selectedItems();
+    if (items.isEmpty())
+        return;
+    auto *data = new QMimeData;
+    items.populateMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void VelEditorWindow::paste()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !VelBookmark::List::canDecode(data))
+        return;
+    const auto [folder, after] = insertionPlace();
+    showItems(m_document->insertMimeData(data, folder, after, tr("Paste", "@action:undo")), false);
+}
+
+void VelEditorWindow::renameCurrent()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid())
+        m_view->edit(current.siblingAtColumn(VelBookmarkModel::NameColumn));
+}
+
+void VelEditorWindow::sortFolder()
+{
+    const VelBookmarkModel *model = m_document->model();
+    const QModelIndex current = m_view->currentIndex();
+    VelBookmark item = model->bookmark(m_proxy->mapToSource(current));
+    if (current.isValid() && !item.isGroup())
+        item = item.parentGroup();
+    if (m_document->sortFolder(item.toGroup()))
+        statusBar()->showMessage(tr("Sorted \"%1\" by name.", "@info:status")
+                                     .arg(item.hasParent() ? item.text() : tr("Bookmarks", "@item the root folder")));
+}
+
+void VelEditorWindow::setFilterText(const QString &text)
+{
+    m_filterTimer->stop();
+    if (m_filterEdit->text() != text) {
+        const QSignalBlocker blocker(m_filterEdit);
+        m_filterEdit->setText(text);
+    }
+    applyFilter(text);
+}
+
+void VelEditorWindow::applyFilter(const QString &text)
+{
+    const QString previous = m_proxy->filterText();
+    if (text == previous)
+        return;
+    if (previous.isEmpty())
+        m_beforeFilter = viewState();
+    m_proxy->setFilterText(text);
+    if (!text.isEmpty()) {
+        // Matches deep in the tree are what the filter is for.
+        m_view->expandAll();
+        return;
+    }
+    m_view->collapseAll();
+    restoreViewState(m_beforeFilter, false);
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid())
+        m_view->scrollTo(current);
+}
+
+void VelEditorWindow::showContextMenu(const QPoint &position)
+{
+    QMenu menu(this);
+    for (const char *name : {"new_bookmark", "new_folder", "new_separator", "", "edit_cut", "edit_copy", "edit_paste",
+                             "", "edit_rename", "edit_delete", "", "sort_by_name"}) {
+        if (*name)
+            menu.addAction(action(QLatin1String(name)));
+        else
+            menu.addSeparator();
+    }
+    menu.exec(m_view->viewport()->mapToGlobal(position));
+}
+
+void VelEditorWindow::showSaveError(const QString &message)
+{
+    statusBar()->showMessage(message);
+    // Every later edit fails the same way: say it once, without blocking.
+    if (m_saveErrorShown)
+        return;
+    m_saveErrorShown = true;
+    auto *box = new QMessageBox(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QJsonObject VelEditorWindow::stateReport() const
+{
+    QJsonObject report;
+    report.insert(QStringLiteral("title"), windowTitle());
+    report.insert(QStringLiteral("file"), m_document->manager()->path());
+    report.insert(QStringLiteral("current"), currentAddress());
+    report.insert(QStringLiteral("columns"), m_proxy->columnCount());
+    report.insert(QStringLiteral("rows"), m_proxy->rowCount());
+    report.insert(QStringLiteral("expanded"), QJsonArray::fromStringList(expandedAddresses()));
+    return report;
+}

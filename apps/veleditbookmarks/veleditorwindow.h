@@ -1,0 +1,104 @@
+#ifndef VELEDITORWINDOW_H
+#define VELEDITORWINDOW_H
+
+#include "veleditorcommandline.h"
+
+#include "velbookmark.h"
+#include "velbookmarkgroup.h"
+
+#include <QJsonObject>
+#include <QMainWindow>
+
+class QLineEdit;
+class QTimer;
+class QTreeView;
+class VelEditorDocument;
+class VelEditorProxyModel;
+
+/**
+ * The bookmark editor's window: the whole tree of one bookmark file in a
+ * tree view, with in-place editing, new items, deletion, drag and drop,
+ * the clipboard, sorting, a filter and undo.
+ *
+ * Every action is reachable by its object name: "edit_undo", "edit_redo",
+ * "edit_cut", "edit_copy", "edit_paste", "edit_delete", "edit_rename",
+ * "edit_find", "new_bookmark", "new_folder", "new_separator",
+ * "sort_by_name", "file_quit".
+ */
+class VelEditorWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit VelEditorWindow(const VelEditorCommandLine::Options &options, QWidget *parent = nullptr);
+    ~VelEditorWindow() override;
+
+    VelEditorDocument *document() const;
+    VelEditorProxyModel *proxyModel() const;
+    QTreeView *view() const;
+    QAction *action(const QString &name) const;
+
+    /// Selects the item at @p address and shows it; false when there is none.
+    bool selectAddress(const QString &address);
+    /// The address of the current item, or an empty string when there is none.
+    QString currentAddress() const;
+    /// The addresses of the selected items, in document order.
+    QStringList selectedAddresses() const;
+    /// The addresses of the expanded folders, parents first.
+    QStringList expandedAddresses() const;
+
+    /// Sets the filter text at once (typing applies it after a short pause).
+    void setFilterText(const QString &text);
+
+    /// The title, file, current address and columns, for tests of a started program.
+    QJsonObject stateReport() const;
+
+public Q_SLOTS:
+    void newBookmark();
+    void newFolder();
+    void newSeparator();
+    void deleteSelection();
+    void cutSelection();
+    void copySelection();
+    void paste();
+    void renameCurrent();
+    void sortFolder();
+
+protected:
+    /// Asks whether @p items may be deleted; the editor's tests answer for the user.
+    virtual bool confirmDeletion(const VelBookmark::List &items);
+
+private:
+    struct ViewState {
+        QStringList expanded;
+        QStringList selected;
+        QString current;
+    };
+
+    void createActions();
+    void createMenus();
+    void updateActions();
+    void expandStored(const QModelIndex &sourceParent);
+    void collectExpanded(const QModelIndex &parent, QStringList &addresses) const;
+    ViewState viewState() const;
+    void restoreViewState(const ViewState &state, bool withSelection);
+    std::pair<VelBookmarkGroup, VelBookmark> insertionPlace() const;
+    VelBookmark::List selectedItems() const;
+    void showItems(const VelBookmark::List &items, bool edit);
+    void applyFilter(const QString &text);
+    void showContextMenu(const QPoint &position);
+    void showSaveError(const QString &message);
+    QAction *makeAction(const QString &name, const QString &text, const QString &icon, const QKeySequence &shortcut,
+                       void (VelEditorWindow::*slot)());
+
+    VelEditorDocument *m_document;
+    VelEditorProxyModel *m_proxy;
+    QTreeView *m_view;
+    QLineEdit *m_filterEdit;
+    QTimer *m_filterTimer;
+    QString m_caption;
+    ViewState m_beforeReset;
+    ViewState m_beforeFilter;
+    bool m_saveErrorShown = false;
+};
+
+#endif

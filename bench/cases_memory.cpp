@@ -1,0 +1,131 @@
+#include "cases.h"
+
+#include "collection.h"
+#include "harness.h"
+
+#include "velbookmarkmanager.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+#include <memory>
+
+namespace Bench
+{
+namespace
+{
+// A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
+qint64 statusBytes(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field) && line.size() > qsizetype(qstrlen(field)) && line[qstrlen(field)] == ':') {
+            const QByteArray value = line.mid(qstrlen(field) + 1).trimmed(); // "123 kB"
+            return value.left(value.indexOf(' ')).toLongLong() * 1024;
+        }
+    }
+    return -1;
+}
+
+// Lets VmHWM restart from the current resident size.
+bool resetPeak()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+}
+
+struct Usage {
+    qint64 peak = -1;
+    qint64 retained = -1;
+};
+
+Usage runChild(const QString &kind, const QString &path)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-child"), kind, path});
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("memory child %s failed", qPrintable(kind));
+    Usage usage;
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    for (const QByteArray &field : fields) {
+        if (field.startsWith("peak="))
+            usage.peak = field.mid(5).toLongLong();
+        else if (field.startsWith("retained="))
+            usage.retained = field.mid(9).toLongLong();
+    }
+    if (usage.peak < 0)
+        qFatal("memory child %s gave no figures", qPrintable(kind));
+    return usage;
+}
+
+void registerMemory(int n)
+{
+    const QString id = QStringLiteral("memory/flat/%1").arg(n);
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("memory");
+    c.shape = shapeName(Shape::Flat);
+    c.n = n;
+    c.unit = Unit::Bytes;
+    c.comparisons = {
+        {QStringLiteral("peak: manager"), QStringLiteral("peak: bare QDomDocument"), Goal::atMost(1.10)},
+        {QStringLiteral("retained: manager"), QStringLiteral("retained: bare QDomDocument"), Goal::none()},
+    };
+    c.note = QStringLiteral("memory: growth of the resident set (VmHWM for the peak, VmRSS for what stays) of a "
+                            "child process while it loads the file, each figure from its own process.");
+    addCase(c, n >= 100000 ? 1 : 3, [id, n] {
+        const Collection &col = collection(n, Shape::Flat);
+        const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
+        std::vector<Side> sides;
+        for (const QString &kind : {QStringLiteral("manager"), QStringLiteral("bare QDomDocument")}) {
+            sides.push_back({QStringLiteral("peak: ") + kind, [id, kind, path] {
+                                 const Usage usage = runChild(kind == QLatin1String("manager") ? QStringLiteral("manager")
+                                                                                               : QStringLiteral("dom"),
+                                                              path);
+                                 record(id, QStringLiteral("retained: ") + kind, double(usage.retained));
+                                 return double(usage.peak);
+                             }});
+        }
+        return sides;
+    });
+}
+}
+
+void registerMemoryCases()
+{
+    registerMemory(10000);
+    registerMemory(100000);
+}
+
+int memoryChild(const QString &kind, const QString &path)
+{
+    const bool reset = resetPeak();
+    const qint64 before = statusBytes("VmRSS");
+    const qint64 peakBefore = statusBytes("VmHWM");
+    std::unique_ptr<VelBookmarkManager> manager;
+    std::unique_ptr<QDomDocument> doc;
+    if (kind == QLatin1String("manager")) {
+        manager = std::make_unique<VelBookmarkManager>(path);
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray data = file.readAll();
+        doc = std::make_unique<QDomDocument>(QStringLiteral("xbel"));
+        doc->setContent(data);
+    }
+    const qint64 peak = statusBytes("VmHWM") - (reset ? before : peakBefore);
+    const qint64 retained = statusBytes("VmRSS") - before;
+    std::printf("peak=%lld retained=%lld\n", static_cast<long long>(peak), static_cast<long long>(retained));
+    std::fflush(stdout);
+    // The process ends without freeing the tree: nothing more is measured.
+    std::_Exit(0);
+}
+}

@@ -1,0 +1,259 @@
+#include "editortestutils.h"
+
+#include "veleditbookmarks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace EditorTest;
+
+// The built program itself: its exit status and output for the command
+// lines it refuses, and what its window makes of the ones it takes, seen
+// through the report it writes when asked to by the environment.
+class tst_VelEditBookmarksProgram : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void refused_data();
+    void refused();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void opens_data();
+    void opens();
+    void opensTheDemoFileByDefault();
+    void startedByTheLauncher_data();
+    void startedByTheLauncher();
+
+private:
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    static Run run(const QStringList &arguments, const QProcessEnvironment &environment);
+    static QProcessEnvironment environment();
+    static QJsonObject readReport(const QString &path);
+
+    QByteArray m_path;
+};
+
+void tst_VelEditBookmarksProgram::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_path = qgetenv("PATH");
+    QVERIFY2(QFileInfo(QStringLiteral(VELEDITBOOKMARKS_PROGRAM)).isExecutable(), VELEDITBOOKMARKS_PROGRAM);
+}
+
+void tst_VelEditBookmarksProgram::cleanup()
+{
+    qputenv("PATH", m_path);
+    qunsetenv("VELEDITBOOKMARKS_REPORT_FILE");
+    QGuiApplication::setApplicationDisplayName(QString());
+}
+
+QProcessEnvironment tst_VelEditBookmarksProgram::environment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("VELEDITBOOKMARKS_REPORT_FILE"));
+    return environment;
+}
+
+tst_VelEditBookmarksProgram::Run tst_VelEditBookmarksProgram::run(const QStringList &arguments,
+                                                                  const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELEDITBOOKMARKS_PROGRAM), arguments);
+    Run result;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+QJsonObject tst_VelEditBookmarksProgram::readReport(const QString &path)
+{
+    return QJsonDocument::fromJson(readFile(path)).object();
+}
+
+void tst_VelEditBookmarksProgram::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--customcaption", "Host", "--frobnicate", "f.xml"}
+                                    << "veleditbookmarks: Unknown option 'frobnicate'.";
+    QTest::newRow("caption without value") << QStringList{"--customcaption"}
+                                           << "veleditbookmarks: Missing value after '--customcaption'.";
+    QTest::newRow("address without value") << QStringList{"--customcaption", "Host", "--address"}
+                                           << "veleditbookmarks: Missing value after '--address'.";
+    QTest::newRow("two files") << QStringList{"a.xml", "b.xml"}
+                               << "veleditbookmarks: Only one bookmark file can be given, not 2.";
+    // Known to Qt once the application object has seen it, still wrong for us.
+    QTest::newRow("after a Qt option") << QStringList{"-platform", "offscreen", "--bogus"}
+                                       << "veleditbookmarks: Unknown option 'bogus'.";
+}
+
+void tst_VelEditBookmarksProgram::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QProcessEnvironment env = environment();
+    // Were the window to open, it would report and quit: a refused line must not get there.
+    env.insert(QStringLiteral("VELEDITBOOKMARKS_REPORT_FILE"), dir.filePath(QStringLiteral("report.json")));
+    const Run result = run(arguments, env);
+    QVERIFY(result.exitCode > 0);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY(result.err.contains(QLatin1String("--help")));
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("report.json"))));
+}
+
+void tst_VelEditBookmarksProgram::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("help") << "--help" << "--customcaption <caption>";
+    QTest::newRow("version") << "--version" << "veleditbookmarks " VEL_TEST_VERSION "\n";
+}
+
+// Neither needs a display: the program answers before it makes its window.
+void tst_VelEditBookmarksProgram::helpAndVersion()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, output);
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const Run result = run({option}, env);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(output), qPrintable(result.out));
+    QVERIFY(result.err.isEmpty());
+}
+
+void tst_VelEditBookmarksProgram::opens_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("expanded");
+
+    QTest::newRow("launcher's line at an address")
+        << QStringList{"--customcaption", "Test Host", "--nobrowser", "--address", "/0/1/1", "@file"}
+        << "bookmarks.xml \u2014 Test Host" << 3 << "/0/1/1" << QStringList{"/0", "/0/1", "/5"};
+    QTest::newRow("browser, a folder opened at its address")
+        << QStringList{"--customcaption", "Browser", "--address", "/0/1", "@file"} << "bookmarks.xml \u2014 Browser"
+        << 5 << "/0/1" << QStringList{"/0", "/0/1", "/5"};
+    QTest::newRow("no caption") << QStringList{"@file"} << "bookmarks.xml \u2014 Bookmark Editor" << 5 << ""
+                                << QStringList{"/0", "/5"};
+    QTest::newRow("address of nothing") << QStringList{"--address", "/9/9", "@file"}
+                                        << "bookmarks.xml \u2014 Bookmark Editor" << 5 << "" << QStringList{"/0", "/5"};
+    QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen", "--nobrowser", "@file"}
+                                     << "bookmarks.xml \u2014 Bookmark Editor" << 3 << "" << QStringList{"/0", "/5"};
+}
+
+void tst_VelEditBookmarksProgram::opens()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, fixture));
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+    const QString report = dir.filePath(QStringLiteral("report.json"));
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("VELEDITBOOKMARKS_REPORT_FILE"), report);
+
+    const Run result = run(arguments, env);
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject state = readReport(report);
+    QCOMPARE(state.value(QLatin1String("file")).toString(), file);
+    QTEST(state.value(QLatin1String("title")).toString(), "title");
+    QTEST(state.value(QLatin1String("columns")).toInt(), "columns");
+    QTEST(state.value(QLatin1String("current")).toString(), "current");
+    QStringList expanded;
+    for (const QJsonValue &address : state.value(QLatin1String("expanded")).toArray())
+        expanded.append(address.toString());
+    QTEST(expanded, "expanded");
+    QCOMPARE(state.value(QLatin1String("rows")).toInt(), 6);
+}
+
+void tst_VelEditBookmarksProgram::opensTheDemoFileByDefault()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString report = dir.filePath(QStringLiteral("report.json"));
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("VELEDITBOOKMARKS_REPORT_FILE"), report);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+
+    const Run result = run({QStringLiteral("--customcaption"), QStringLiteral("Host")}, env);
+    QCOMPARE(result.exitCode, 0);
+    const QString demoFile = dir.filePath(QStringLiteral("data/velbookmarks-demo/bookmarks.xml"));
+    const QJsonObject state = readReport(report);
+    QCOMPARE(state.value(QLatin1String("file")).toString(), demoFile);
+    QCOMPARE(state.value(QLatin1String("rows")).toInt(), 0);
+    // Opening writes nothing; the first edit will.
+    QVERIFY(!QFile::exists(demoFile));
+}
+
+void tst_VelEditBookmarksProgram::startedByTheLauncher_data()
+{
+    QTest::addColumn<bool>("browserMode");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("menu's edit command") << true << "" << 5;
+    QTest::newRow("context menu's folder command") << false << "/0/1" << 3;
+}
+
+// A host's edit command finds the built program on the search path, as a
+// host of the build tree or of an installation does.
+void tst_VelEditBookmarksProgram::startedByTheLauncher()
+{
+    QFETCH(bool, browserMode);
+    QFETCH(QString, address);
+    QFETCH(int, columns);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, fixture));
+    const QString report = dir.filePath(QStringLiteral("report.json"));
+    qputenv("VELEDITBOOKMARKS_REPORT_FILE", QFile::encodeName(report));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("PATH", QFile::encodeName(QFileInfo(QStringLiteral(VELEDITBOOKMARKS_PROGRAM)).absolutePath()) + ':' + m_path);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Test Host"));
+
+    VelEditBookmarks launcher;
+    launcher.setBrowserMode(browserMode);
+    const VelEditBookmarks::LaunchResult result =
+        address.isEmpty() ? launcher.openForFile(file) : launcher.openForFileAtAddress(file, address);
+    QVERIFY2(result.started, qPrintable(result.errorText));
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report), 30000);
+    const QJsonObject state = readReport(report);
+    QCOMPARE(state.value(QLatin1String("title")).toString(), QStringLiteral("bookmarks.xml \u2014 Test Host"));
+    QCOMPARE(state.value(QLatin1String("file")).toString(), file);
+    QCOMPARE(state.value(QLatin1String("current")).toString(), address);
+    QCOMPARE(state.value(QLatin1String("columns")).toInt(), columns);
+}
+
+QTEST_MAIN(tst_VelEditBookmarksProgram)
+#include "tst_veleditbookmarks_program.moc"

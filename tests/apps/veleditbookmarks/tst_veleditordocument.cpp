@@ -1,0 +1,393 @@
+#include "editortestutils.h"
+#include "veleditordocument.h"
+
+#include "velbookmarkmanager.h"
+#include "velbookmarkmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace EditorTest;
+
+// Every edit of the editor, undone and redone: the file must come back byte
+// for byte, the model must follow, and the folder concerned is announced.
+class tst_VelEditorDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void edit_data();
+    void edit();
+    void historyOfSeveralEdits();
+    void editsThatChangeNothing_data();
+    void editsThatChangeNothing();
+    void moveIntoItselfIsRefused();
+    void itemsAtIsInDocumentOrderWithoutNested();
+    void outsideChangeClearsTheHistory();
+
+private:
+    std::unique_ptr<VelEditorDocument> open();
+    VelBookmark at(const QString &address) const;
+    void perform(const QString &edit);
+    QString modelOutline() const { return outline(m_document->model()); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    VelEditorDocument *m_document = nullptr;
+};
+
+void tst_VelEditorDocument::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_VelEditorDocument::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY2(m_dir->isValid(), qPrintable(m_dir->errorString()));
+    m_path = m_dir->filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(m_path, fixture));
+}
+
+std::unique_ptr<VelEditorDocument> tst_VelEditorDocument::open()
+{
+    auto document = std::make_unique<VelEditorDocument>(m_path);
+    m_document = document.get();
+    new QAbstractItemModelTester(document->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                 document.get());
+    return document;
+}
+
+VelBookmark tst_VelEditorDocument::at(const QString &address) const
+{
+    return m_document->manager()->findByAddress(address);
+}
+
+void tst_VelEditorDocument::perform(const QString &edit)
+{
+    VelEditorDocument &d = *m_document;
+    const VelBookmarkGroup root = d.manager()->root();
+    const auto list = [this](const QStringList &addresses) {
+        VelBookmark::List items;
+        for (const QString &address : addresses)
+            items.append(at(address));
+        return items;
+    };
+    if (edit == QLatin1String("rename bookmark"))
+        QVERIFY(d.setField(at(QStringLiteral("/0/0")), VelBookmarkModel::NameColumn, QStringLiteral("Alpha Renamed")));
+    else if (edit == QLatin1String("rename folder with title after items"))
+        QVERIFY(d.setField(at(QStringLiteral("/0/1")), VelBookmarkModel::NameColumn, QStringLiteral("Shut")));
+    else if (edit == QLatin1String("name bookmark without title"))
+        QVERIFY(d.setField(at(QStringLiteral("/4")), VelBookmarkModel::NameColumn, QStringLiteral("Titled")));
+    else if (edit == QLatin1String("change location"))
+        QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::LocationColumn,
+                           QStringLiteral("https://echo.example/other")));
+    else if (edit == QLatin1String("add location"))
+        QVERIFY(d.setField(at(QStringLiteral("/3")), VelBookmarkModel::LocationColumn,
+                           QStringLiteral("https://new.example/")));
+    else if (edit == QLatin1String("add comment"))
+        QVERIFY(d.setField(at(QStringLiteral("/0/2")), VelBookmarkModel::CommentColumn, QStringLiteral("A comment")));
+    else if (edit == QLatin1String("change comment"))
+        QVERIFY(d.setField(at(QStringLiteral("/0/1/1")), VelBookmarkModel::CommentColumn, QStringLiteral("Changed")));
+    else if (edit == QLatin1String("new bookmark after an item"))
+        QVERIFY(!d.createBookmark(at(QStringLiteral("/0/1")).toGroup(), at(QStringLiteral("/0/1/0"))).isNull());
+    else if (edit == QLatin1String("new folder at the front"))
+        QVERIFY(!d.createFolder(root, VelBookmark()).isNull());
+    else if (edit == QLatin1String("new separator in an empty folder"))
+        QVERIFY(!d.createSeparator(at(QStringLiteral("/5")).toGroup(), VelBookmark()).isNull());
+    else if (edit == QLatin1String("delete bookmark"))
+        QVERIFY(d.removeItems(list({QStringLiteral("/0/0")}), QStringLiteral("Delete")));
+    else if (edit == QLatin1String("delete after a comment"))
+        QVERIFY(d.removeItems(list({QStringLiteral("/0/1")}), QStringLiteral("Delete")));
+    else if (edit == QLatin1String("delete in two folders"))
+        QVERIFY(d.removeItems(list({QStringLiteral("/0/1/1"), QStringLiteral("/1"), QStringLiteral("/2")}),
+                              QStringLiteral("Delete")));
+    else if (edit == QLatin1String("move to the front"))
+        QVERIFY(d.moveItems(list({QStringLiteral("/0/2")}), at(QStringLiteral("/0")).toGroup(), VelBookmark()));
+    else if (edit == QLatin1String("move across folders"))
+        QVERIFY(d.moveItems(list({QStringLiteral("/0/0"), QStringLiteral("/2")}), at(QStringLiteral("/0/1")).toGroup(),
+                            at(QStringLiteral("/0/1/0"))));
+    else if (edit == QLatin1String("move a folder to the end"))
+        QVERIFY(d.moveItems(list({QStringLiteral("/0/1")}), root, at(QStringLiteral("/5"))));
+    else if (edit == QLatin1String("move into an empty folder"))
+        QVERIFY(d.moveItems(list({QStringLiteral("/3")}), at(QStringLiteral("/5")).toGroup(), VelBookmark()));
+    else if (edit == QLatin1String("move after a moved item")) // after one of the moved items: stays in order
+        QVERIFY(d.moveItems(list({QStringLiteral("/0/0"), QStringLiteral("/0/2")}), at(QStringLiteral("/0")).toGroup(),
+                            at(QStringLiteral("/0/0"))));
+    else if (edit == QLatin1String("paste bookmark data")) {
+        QMimeData data;
+        list({QStringLiteral("/0/1"), QStringLiteral("/2")}).populateMimeData(&data);
+        QCOMPARE(d.insertMimeData(&data, at(QStringLiteral("/5")).toGroup(), VelBookmark(), QStringLiteral("Paste")).size(), 2);
+    } else if (edit == QLatin1String("paste a URL list")) {
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://one.example/")), QUrl(QStringLiteral("https://two.example/"))});
+        QCOMPARE(d.insertMimeData(&data, at(QStringLiteral("/0")).toGroup(), at(QStringLiteral("/0/0")),
+                                  QStringLiteral("Paste")).size(), 2);
+    } else if (edit == QLatin1String("sort folder"))
+        QVERIFY(d.sortFolder(at(QStringLiteral("/0")).toGroup()));
+    else if (edit == QLatin1String("sort around a separator"))
+        QVERIFY(d.sortFolder(root));
+    else
+        QFAIL(qPrintable(QLatin1String("unknown edit ") + edit));
+}
+
+void tst_VelEditorDocument::edit_data()
+{
+    QTest::addColumn<QString>("announced");
+    QTest::addColumn<QString>("result");
+    // An item and column whose edit text must read as given afterwards.
+    QTest::addColumn<QString>("checkAddress");
+    QTest::addColumn<int>("checkColumn");
+    QTest::addColumn<QString>("checkValue");
+
+    const QString tail = QStringLiteral(",-,Echo,No location,,Empty[]");
+    QTest::newRow("rename bookmark") << "/0" << "Open[Alpha Renamed,Closed[Charlie,delta],Bravo]" + tail
+                                     << "/0/0" << 0 << "Alpha Renamed";
+    QTest::newRow("rename folder with title after items") << "/0" << "Open[Alpha,Shut[Charlie,delta],Bravo]" + tail
+                                                          << "/0/1" << 0 << "Shut";
+    QTest::newRow("name bookmark without title")
+        << "" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,No location,Titled,Empty[]" << "/4" << 0 << "Titled";
+    QTest::newRow("change location") << "" << "Open[Alpha,Closed[Charlie,delta],Bravo]" + tail << "/2" << 1
+                                     << "https://echo.example/other";
+    QTest::newRow("add location") << "" << "Open[Alpha,Closed[Charlie,delta],Bravo]" + tail << "/3" << 1
+                                  << "https://new.example/";
+    QTest::newRow("add comment") << "/0" << "Open[Alpha,Closed[Charlie,delta],Bravo]" + tail << "/0/2" << 2
+                                 << "A comment";
+    QTest::newRow("change comment") << "/0/1" << "Open[Alpha,Closed[Charlie,delta],Bravo]" + tail << "/0/1/1" << 2
+                                    << "Changed";
+    QTest::newRow("new bookmark after an item") << "/0/1" << "Open[Alpha,Closed[Charlie,New Bookmark,delta],Bravo]" + tail
+                                                << "/0/1/1" << 0 << "New Bookmark";
+    QTest::newRow("new folder at the front") << "" << "New Folder[],Open[Alpha,Closed[Charlie,delta],Bravo]" + tail
+                                             << "/0" << 0 << "New Folder";
+    QTest::newRow("new separator in an empty folder")
+        << "/5" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[-]" << "" << 0 << "";
+    QTest::newRow("delete bookmark") << "/0" << "Open[Closed[Charlie,delta],Bravo]" + tail << "" << 0 << "";
+    QTest::newRow("delete after a comment") << "/0" << "Open[Alpha,Bravo]" + tail << "" << 0 << "";
+    QTest::newRow("delete in two folders") << "" << "Open[Alpha,Closed[Charlie],Bravo],No location,,Empty[]" << "" << 0
+                                           << "";
+    QTest::newRow("move to the front") << "/0" << "Open[Bravo,Alpha,Closed[Charlie,delta]]" + tail << "" << 0 << "";
+    QTest::newRow("move across folders")
+        << "" << "Open[Closed[Charlie,Alpha,Echo,delta],Bravo],-,No location,,Empty[]" << "/0/0/2" << 1
+        << "https://echo.example/path";
+    QTest::newRow("move a folder to the end")
+        << "" << "Open[Alpha,Bravo],-,Echo,No location,,Empty[],Closed[Charlie,delta]" << "" << 0 << "";
+    QTest::newRow("move into an empty folder")
+        << "" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,,Empty[No location]" << "" << 0 << "";
+    QTest::newRow("move after a moved item") << "/0" << "Open[Alpha,Bravo,Closed[Charlie,delta]]" + tail << "" << 0 << "";
+    QTest::newRow("paste bookmark data")
+        << "/5" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[Closed[Charlie,delta],Echo]"
+        << "/5/0/1" << 2 << "Fourth";
+    QTest::newRow("paste a URL list")
+        << "/0" << "Open[Alpha,https://one.example/,https://two.example/,Closed[Charlie,delta],Bravo]" + tail
+        << "/0/2" << 1 << "https://two.example/";
+    QTest::newRow("sort folder") << "/0" << "Open[Alpha,Bravo,Closed[Charlie,delta]]" + tail << "" << 0 << "";
+    QTest::newRow("sort around a separator")
+        << "" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,,Echo,Empty[],No location" << "" << 0 << "";
+}
+
+void tst_VelEditorDocument::edit()
+{
+    QFETCH(QString, announced);
+    QFETCH(QString, result);
+    QFETCH(QString, checkAddress);
+    QFETCH(int, checkColumn);
+    QFETCH(QString, checkValue);
+
+    const auto document = open();
+    const VelBookmarkGroup root = document->manager()->root();
+    QVERIFY(document->manager()->save());
+    const QByteArray saved = readFile(m_path);
+    const QString original = outline(root);
+    // As a view would: every folder has been read.
+    QCOMPARE(modelOutline(), original);
+
+    QSignalSpy changed(document->manager(), &VelBookmarkManager::changed);
+    perform(QString::fromLatin1(QTest::currentDataTag()));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(document->undoStack()->count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), announced);
+    QCOMPARE(outline(root), result);
+    QCOMPARE(modelOutline(), result);
+    if (!checkAddress.isEmpty()) {
+        const QModelIndex index = document->model()->indexForAddress(checkAddress, checkColumn);
+        QCOMPARE(index.data(Qt::EditRole).toString(), checkValue);
+    }
+    const QByteArray edited = readFile(m_path);
+    QVERIFY(edited != saved);
+
+    document->undoStack()->undo();
+    QCOMPARE(readFile(m_path), saved);
+    QCOMPARE(modelOutline(), original);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(1).at(0).toString(), announced);
+
+    document->undoStack()->redo();
+    QCOMPARE(readFile(m_path), edited);
+    QCOMPARE(modelOutline(), result);
+    QCOMPARE(changed.count(), 3);
+
+    document->undoStack()->undo();
+    QCOMPARE(readFile(m_path), saved);
+    QCOMPARE(outline(root), original);
+}
+
+// Each undo takes back one edit of a chain in which every edit builds on the
+// one before: the file passes through every earlier state.
+void tst_VelEditorDocument::historyOfSeveralEdits()
+{
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.manager()->save());
+    QList<QByteArray> states{readFile(m_path)};
+
+    QVERIFY(!d.createFolder(d.manager()->root(), at(QStringLiteral("/2"))).isNull());
+    states.append(readFile(m_path));
+    VelBookmark::List moved;
+    moved << at(QStringLiteral("/0/0")) << at(QStringLiteral("/0/1/1"));
+    QVERIFY(d.moveItems(moved, at(QStringLiteral("/3")).toGroup(), VelBookmark()));
+    states.append(readFile(m_path));
+    QVERIFY(d.setField(at(QStringLiteral("/3/1")), VelBookmarkModel::NameColumn, QStringLiteral("Moved delta")));
+    states.append(readFile(m_path));
+    VelBookmark::List removed;
+    removed << at(QStringLiteral("/0"));
+    QVERIFY(d.removeItems(removed, QStringLiteral("Delete")));
+    states.append(readFile(m_path));
+    QVERIFY(d.sortFolder(d.manager()->root()));
+    states.append(readFile(m_path));
+    QCOMPARE(outline(d.manager()->root()), QStringLiteral("-,,Echo,Empty[],New Folder[Alpha,Moved delta],No location"));
+    QCOMPARE(modelOutline(), outline(d.manager()->root()));
+
+    for (int i = int(states.size()) - 2; i >= 0; --i) {
+        d.undoStack()->undo();
+        QCOMPARE(readFile(m_path), states.at(i));
+        QCOMPARE(modelOutline(), outline(d.manager()->root()));
+    }
+    for (int i = 1; i < states.size(); ++i) {
+        d.undoStack()->redo();
+        QCOMPARE(readFile(m_path), states.at(i));
+    }
+}
+
+void tst_VelEditorDocument::editsThatChangeNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("same name") << 0;
+    QTest::newRow("same location") << 1;
+    QTest::newRow("move to where it is") << 2;
+    QTest::newRow("sort a sorted folder") << 3;
+    QTest::newRow("paste nothing") << 4;
+}
+
+void tst_VelEditorDocument::editsThatChangeNothing()
+{
+    QFETCH(int, kind);
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.manager()->save());
+    const QByteArray saved = readFile(m_path);
+    QSignalSpy changed(d.manager(), &VelBookmarkManager::changed);
+    VelBookmark::List items;
+    QMimeData text;
+    text.setText(QStringLiteral("no bookmarks here"));
+    switch (kind) {
+    case 0:
+        QVERIFY(d.setField(at(QStringLiteral("/0/0")), VelBookmarkModel::NameColumn, QStringLiteral("Alpha")));
+        break;
+    case 1:
+        QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::LocationColumn,
+                           QStringLiteral("https://echo.example/path")));
+        break;
+    case 2:
+        items << at(QStringLiteral("/0/2"));
+        QVERIFY(!d.moveItems(items, at(QStringLiteral("/0")).toGroup(), at(QStringLiteral("/0/1"))));
+        break;
+    case 3:
+        // Letter case and numbers as people read them.
+        QVERIFY(d.setField(at(QStringLiteral("/0/1/0")), VelBookmarkModel::NameColumn, QStringLiteral("item 9")));
+        QVERIFY(d.setField(at(QStringLiteral("/0/1/1")), VelBookmarkModel::NameColumn, QStringLiteral("Item 10")));
+        d.undoStack()->clear();
+        changed.clear();
+        QVERIFY(!d.sortFolder(at(QStringLiteral("/0/1")).toGroup()));
+        QCOMPARE(changed.count(), 0);
+        return;
+    case 4:
+        QVERIFY(d.insertMimeData(&text, d.manager()->root(), VelBookmark(), QStringLiteral("Paste")).isEmpty());
+        break;
+    }
+    QCOMPARE(d.undoStack()->count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(readFile(m_path), saved);
+}
+
+void tst_VelEditorDocument::moveIntoItselfIsRefused()
+{
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.manager()->save());
+    const QByteArray saved = readFile(m_path);
+    VelBookmark::List items;
+    items << at(QStringLiteral("/0/0")) << at(QStringLiteral("/0"));
+    QVERIFY(!d.canMove(items, at(QStringLiteral("/0/1")).toGroup()));
+    QVERIFY(!d.moveItems(items, at(QStringLiteral("/0/1")).toGroup(), VelBookmark()));
+    QVERIFY(!d.moveItems(items, at(QStringLiteral("/0")).toGroup(), VelBookmark()));
+    // An item of another document is not moved from there.
+    VelBookmark::List foreign;
+    foreign << VelBookmark::standaloneBookmark(QStringLiteral("Elsewhere"), QUrl(QStringLiteral("https://x.example/")),
+                                               QString());
+    QVERIFY(!d.moveItems(foreign, d.manager()->root(), VelBookmark()));
+    QCOMPARE(d.undoStack()->count(), 0);
+    QCOMPARE(readFile(m_path), saved);
+}
+
+void tst_VelEditorDocument::itemsAtIsInDocumentOrderWithoutNested()
+{
+    const auto document = open();
+    const VelBookmarkModel *model = document->model();
+    const QModelIndexList indexes{model->indexForAddress(QStringLiteral("/2"), 1),
+                                  model->indexForAddress(QStringLiteral("/0/1/0")),
+                                  model->indexForAddress(QStringLiteral("/0/2")),
+                                  model->indexForAddress(QStringLiteral("/0/1")),
+                                  model->indexForAddress(QStringLiteral("/2"))};
+    const VelBookmark::List items = document->itemsAt(indexes);
+    QStringList names;
+    for (const VelBookmark &item : items)
+        names.append(item.fullText());
+    QCOMPARE(names, (QStringList{QStringLiteral("Closed"), QStringLiteral("Bravo"), QStringLiteral("Echo")}));
+}
+
+void tst_VelEditorDocument::outsideChangeClearsTheHistory()
+{
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::NameColumn, QStringLiteral("Mine")));
+    QCOMPARE(d.undoStack()->count(), 1);
+    QSignalSpy reloaded(&d, &VelEditorDocument::reloaded);
+
+    QByteArray other(fixture);
+    other.replace("<title>Echo</title>", "<title>Theirs</title>");
+    QSaveFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(other);
+    QVERIFY(file.commit());
+
+    QTRY_COMPARE(reloaded.count(), 1);
+    QCOMPARE(d.undoStack()->count(), 0);
+    QCOMPARE(modelOutline(), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Theirs,No location,,Empty[]"));
+    // Edits go on in the new tree and are undone there.
+    QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::NameColumn, QStringLiteral("Mine again")));
+    d.undoStack()->undo();
+    QCOMPARE(at(QStringLiteral("/2")).fullText(), QStringLiteral("Theirs"));
+}
+
+QTEST_GUILESS_MAIN(tst_VelEditorDocument)
+#include "tst_veleditordocument.moc"

@@ -1,0 +1,434 @@
+#include "editortestutils.h"
+#include "veleditordocument.h"
+#include "veleditorproxymodel.h"
+#include "veleditorwindow.h"
+
+#include "velbookmarkmanager.h"
+#include "velbookmarkmodel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QUndoStack>
+
+using namespace EditorTest;
+
+namespace
+{
+// Answers the deletion question for the user.
+class TestWindow : public VelEditorWindow
+{
+public:
+    using VelEditorWindow::VelEditorWindow;
+    bool answer = true;
+    int asked = 0;
+
+protected:
+    bool confirmDeletion(const VelBookmark::List &) override
+    {
+        ++asked;
+        return answer;
+    }
+};
+}
+
+class tst_VelEditorWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tree_data();
+    void tree();
+    void outsideChangeKeepsSelectionAndExpansion();
+    void deletionQuestion_data();
+    void deletionQuestion();
+    void newItems_data();
+    void newItems();
+    void copyCutAndPaste();
+    void pasteUrlsOfAnotherProgram();
+    void sortTheCurrentFolder();
+    void filterWhileTyping();
+    void shortcuts();
+    void saveErrorIsShownOnce();
+
+private:
+    VelEditorCommandLine::Options options(bool browser = true) const;
+    static void selectAddresses(VelEditorWindow &window, const QStringList &addresses);
+    static QString names(const VelEditorWindow &window) { return outline(window.proxyModel()); }
+    static bool isEditing(const VelEditorWindow &window);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void tst_VelEditorWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_VelEditorWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY2(m_dir->isValid(), qPrintable(m_dir->errorString()));
+    m_path = m_dir->filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(m_path, fixture));
+}
+
+void tst_VelEditorWindow::cleanup()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+VelEditorCommandLine::Options tst_VelEditorWindow::options(bool browser) const
+{
+    VelEditorCommandLine::Options options;
+    options.caption = QStringLiteral("Test Host");
+    options.browser = browser;
+    options.file = m_path;
+    return options;
+}
+
+void tst_VelEditorWindow::selectAddresses(VelEditorWindow &window, const QStringList &addresses)
+{
+    QItemSelection selection;
+    for (const QString &address : addresses) {
+        const QModelIndex index =
+            window.proxyModel()->mapFromSource(window.document()->model()->indexForAddress(address));
+        QVERIFY2(index.isValid(), qPrintable(address));
+        selection.select(index, index);
+    }
+    QItemSelectionModel *model = window.view()->selectionModel();
+    model->setCurrentIndex(selection.isEmpty() ? QModelIndex() : QModelIndex(selection.first().topLeft()),
+                           QItemSelectionModel::NoUpdate);
+    model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// An editor of the view's delegate is open on some cell.
+bool tst_VelEditorWindow::isEditing(const VelEditorWindow &window)
+{
+    const QList<QLineEdit *> editors = window.view()->viewport()->findChildren<QLineEdit *>();
+    return std::any_of(editors.cbegin(), editors.cend(), [](const QLineEdit *e) { return e->isVisible(); });
+}
+
+void tst_VelEditorWindow::tree_data()
+{
+    QTest::addColumn<bool>("browser");
+    QTest::addColumn<QStringList>("headers");
+    QTest::newRow("browser") << true << QStringList{"Name", "Location", "Comment", "Visits", "Last visited"};
+    QTest::newRow("no browser") << false << QStringList{"Name", "Location", "Comment"};
+}
+
+void tst_VelEditorWindow::tree()
+{
+    QFETCH(bool, browser);
+    QFETCH(QStringList, headers);
+    VelEditorWindow window(options(browser));
+    QCOMPARE(window.windowTitle(), QStringLiteral("bookmarks.xml \u2014 Test Host"));
+    QAbstractItemModel *model = window.view()->model();
+    QStringList shownHeaders;
+    for (int column = 0; column < model->columnCount(); ++column)
+        shownHeaders.append(model->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(shownHeaders, headers);
+    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[]"));
+    // Folders open as the file stores them.
+    QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/5")}));
+    QCOMPARE(window.currentAddress(), QString());
+
+    const QModelIndex alpha = window.proxyModel()->mapFromSource(window.document()->model()->indexForAddress(
+        QStringLiteral("/0/0")));
+    QCOMPARE(alpha.siblingAtColumn(VelBookmarkModel::LocationColumn).data().toString(),
+             QStringLiteral("https://alpha.example/"));
+    if (browser) {
+        QCOMPARE(alpha.siblingAtColumn(VelBookmarkModel::VisitsColumn).data().toInt(), 3);
+        QCOMPARE(alpha.siblingAtColumn(VelBookmarkModel::LastVisitedColumn).data().toDateTime(),
+                 QDateTime::fromSecsSinceEpoch(1700000000));
+    }
+    QVERIFY(window.view()->dragEnabled());
+    QCOMPARE(window.view()->defaultDropAction(), Qt::MoveAction);
+}
+
+void tst_VelEditorWindow::outsideChangeKeepsSelectionAndExpansion()
+{
+    VelEditorWindow window(options());
+    QVERIFY(window.selectAddress(QStringLiteral("/0/1/0")));
+    selectAddresses(window, {QStringLiteral("/0/1/0"), QStringLiteral("/2")});
+    QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/0/1"), QStringLiteral("/5")}));
+    QSignalSpy reloaded(window.document(), &VelEditorDocument::reloaded);
+
+    // Another program renames Echo, adds a bookmark and drops the empty folder.
+    QByteArray other(fixture);
+    other.replace("<title>Echo</title>", "<title>Echo elsewhere</title>");
+    other.replace(" <folder folded=\"no\"><title>Empty</title></folder>\n",
+                  " <bookmark href=\"https://new.example/\"><title>New</title></bookmark>\n");
+    QSaveFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(other);
+    QVERIFY(file.commit());
+
+    QTRY_COMPARE(reloaded.count(), 1);
+    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo elsewhere,No location,,New"));
+    QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/0/1")}));
+    QCOMPARE(window.selectedAddresses(), (QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/2")}));
+    QCOMPARE(window.currentAddress(), QStringLiteral("/0/1/0"));
+    QVERIFY(!window.action(QStringLiteral("edit_undo"))->isEnabled());
+}
+
+void tst_VelEditorWindow::deletionQuestion_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    // Names are the user's text: markup in them shows as it is.
+    QTest::newRow("bookmark") << QStringList{"/2"} << "Bookmark Deletion"
+                              << "Are you sure you wish to remove the bookmark\n\"<b>Echo</b> & co\"?"
+                              << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]";
+    QTest::newRow("folder") << QStringList{"/0/1"} << "Bookmark Folder Deletion"
+                            << "Are you sure you wish to remove the bookmark folder\n\"Closed\"?"
+                            << "Open[Alpha,Bravo],-,<b>Echo</b> & co,No location,,Empty[]";
+    QTest::newRow("several") << QStringList{"/0/1", "/0/1/0", "/3"} << "Bookmark Deletion"
+                             << "Are you sure you wish to remove the 2 selected items?"
+                             << "Open[Alpha,Bravo],-,<b>Echo</b> & co,,Empty[]";
+}
+
+void tst_VelEditorWindow::deletionQuestion()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+
+    VelEditorWindow window(options());
+    VelEditorDocument *document = window.document();
+    QVERIFY(document->setField(document->manager()->findByAddress(QStringLiteral("/2")), VelBookmarkModel::NameColumn,
+                               QStringLiteral("<b>Echo</b> & co")));
+    document->undoStack()->clear();
+    const QString before = names(window);
+    selectAddresses(window, selected);
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->windowTitle(), title);
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            box->button(answer)->click();
+        });
+        window.action(QStringLiteral("edit_delete"))->trigger();
+        QVERIFY(seen);
+        QCOMPARE(names(window), answer == QMessageBox::Yes ? result : before);
+        QCOMPARE(document->undoStack()->count(), answer == QMessageBox::Yes ? 1 : 0);
+    }
+}
+
+void tst_VelEditorWindow::newItems_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("editing");
+    const QString tail = QStringLiteral(",-,Echo,No location,,Empty[]");
+    // "example" shows every bookmark with a location; a new item has none, so the filter gives way.
+    QTest::newRow("bookmark in an open folder") << "example" << "/0" << "new_bookmark" << "/0/0"
+                                                << "Open[New Bookmark,Alpha,Closed[Charlie,delta],Bravo]" + tail << true;
+    QTest::newRow("bookmark after a closed folder") << "" << "/0/1" << "new_bookmark" << "/0/2"
+                                                    << "Open[Alpha,Closed[Charlie,delta],New Bookmark,Bravo]" + tail
+                                                    << true;
+    QTest::newRow("folder after a bookmark")
+        << "example" << "/2" << "new_folder" << "/3"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,New Folder[],No location,,Empty[]" << true;
+    QTest::newRow("separator at the end") << "example" << "" << "new_separator" << "/6"
+                                          << "Open[Alpha,Closed[Charlie,delta],Bravo]" + tail + ",-" << false;
+}
+
+void tst_VelEditorWindow::newItems()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, current);
+    QFETCH(QString, action);
+    QFETCH(QString, address);
+    QFETCH(QString, result);
+    QFETCH(bool, editing);
+
+    VelEditorWindow window(options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setFilterText(filter);
+    selectAddresses(window, current.isEmpty() ? QStringList() : QStringList{current});
+    window.action(action)->trigger();
+    QCOMPARE(window.proxyModel()->filterText(), QString());
+    QCOMPARE(names(window), result);
+    QCOMPARE(window.currentAddress(), address);
+    QCOMPARE(window.selectedAddresses(), QStringList{address});
+    QCOMPARE(isEditing(window), editing);
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+}
+
+void tst_VelEditorWindow::copyCutAndPaste()
+{
+    TestWindow window(options());
+    selectAddresses(window, {QStringLiteral("/0/0"), QStringLiteral("/0/1")});
+    window.action(QStringLiteral("edit_copy"))->trigger();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasFormat(QStringLiteral("application/x-xbel")));
+    QCOMPARE(data->urls().value(0), QUrl(QStringLiteral("https://alpha.example/")));
+    QVERIFY(window.action(QStringLiteral("edit_paste"))->isEnabled());
+
+    // After the current item, which is a bookmark.
+    selectAddresses(window, {QStringLiteral("/2")});
+    window.action(QStringLiteral("edit_paste"))->trigger();
+    QCOMPARE(names(window),
+             QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,Alpha,Closed[Charlie,delta],No location,,Empty[]"));
+    QCOMPARE(window.selectedAddresses(), (QStringList{QStringLiteral("/3"), QStringLiteral("/4")}));
+
+    // Cut takes the items away without asking; they come back where pasted.
+    selectAddresses(window, {QStringLiteral("/0/2")});
+    window.action(QStringLiteral("edit_cut"))->trigger();
+    QCOMPARE(window.asked, 0);
+    selectAddresses(window, {QStringLiteral("/7")});
+    window.view()->expand(window.view()->currentIndex());
+    window.action(QStringLiteral("edit_paste"))->trigger();
+    QCOMPARE(names(window),
+             QStringLiteral("Open[Alpha,Closed[Charlie,delta]],-,Echo,Alpha,Closed[Charlie,delta],No location,,Empty[Bravo]"));
+    QCOMPARE(window.document()->undoStack()->count(), 3);
+    QCOMPARE(window.document()->undoStack()->undoText(), QStringLiteral("Paste"));
+}
+
+void tst_VelEditorWindow::pasteUrlsOfAnotherProgram()
+{
+    VelEditorWindow window(options());
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray saved = readFile(m_path);
+    auto *data = new QMimeData;
+    data->setUrls({QUrl(QStringLiteral("https://one.example/")), QUrl(QStringLiteral("file:///tmp/notes.txt"))});
+    QGuiApplication::clipboard()->setMimeData(data);
+    selectAddresses(window, {QStringLiteral("/0")});
+    window.action(QStringLiteral("edit_paste"))->trigger();
+    QCOMPARE(names(window),
+             QStringLiteral("Open[https://one.example/,file:///tmp/notes.txt,Alpha,Closed[Charlie,delta],Bravo],-,Echo,"
+                            "No location,,Empty[]"));
+    QCOMPARE(window.document()->manager()->findByAddress(QStringLiteral("/0/1")).url(),
+             QUrl(QStringLiteral("file:///tmp/notes.txt")));
+    window.action(QStringLiteral("edit_undo"))->trigger();
+    QCOMPARE(readFile(m_path), saved);
+}
+
+void tst_VelEditorWindow::sortTheCurrentFolder()
+{
+    VelEditorWindow window(options());
+    // On a bookmark: its folder.
+    selectAddresses(window, {QStringLiteral("/0/2")});
+    window.action(QStringLiteral("sort_by_name"))->trigger();
+    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Bravo,Closed[Charlie,delta]],-,Echo,No location,,Empty[]"));
+    // On a folder: the folder itself.
+    selectAddresses(window, {QStringLiteral("/0/2")});
+    QVERIFY(window.document()->setField(window.document()->manager()->findByAddress(QStringLiteral("/0/2/0")),
+                                        VelBookmarkModel::NameColumn, QStringLiteral("Zulu")));
+    window.action(QStringLiteral("sort_by_name"))->trigger();
+    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Bravo,Closed[delta,Zulu]],-,Echo,No location,,Empty[]"));
+}
+
+void tst_VelEditorWindow::filterWhileTyping()
+{
+    VelEditorWindow window(options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("filter"));
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("CHAR"));
+    QTRY_COMPARE(window.proxyModel()->filterText(), QStringLiteral("CHAR"));
+    QCOMPARE(names(window), QStringLiteral("Open[Closed[Charlie]]"));
+    // Matches are shown, however deep.
+    QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/0/1")}));
+
+    edit->clear();
+    QTRY_COMPARE(window.proxyModel()->filterText(), QString());
+    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[]"));
+    QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/5")}));
+
+    window.action(QStringLiteral("edit_find"))->trigger();
+    QTRY_VERIFY(edit->hasFocus());
+}
+
+void tst_VelEditorWindow::shortcuts()
+{
+    TestWindow window(options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.view()->setFocus();
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray saved = readFile(m_path);
+    selectAddresses(window, {QStringLiteral("/2")});
+
+    QTest::keySequence(&window, QKeySequence(QKeySequence::Delete));
+    QCOMPARE(window.asked, 1);
+    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]"));
+    const QByteArray deleted = readFile(m_path);
+    QTest::keySequence(&window, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(readFile(m_path), saved);
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(readFile(m_path), deleted);
+    QTest::keySequence(&window, QKeySequence(QKeySequence::Undo));
+    QTest::keySequence(&window, QKeySequence(QKeySequence::Redo));
+    QCOMPARE(readFile(m_path), deleted);
+
+    selectAddresses(window, {QStringLiteral("/0/0")});
+    QTest::keySequence(&window, QKeySequence(Qt::Key_F2));
+    QVERIFY(isEditing(window));
+    QLineEdit *editor = window.view()->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("Alpha"));
+    editor->setText(QStringLiteral("Alpha typed"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits at the next turn of the event loop.
+    QTRY_COMPARE(window.document()->manager()->findByAddress(QStringLiteral("/0/0")).fullText(),
+                 QStringLiteral("Alpha typed"));
+    QCOMPARE(window.document()->undoStack()->undoText(), QStringLiteral("Rename"));
+}
+
+void tst_VelEditorWindow::saveErrorIsShownOnce()
+{
+    // A folder that cannot be made: its name is taken by a file.
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("afile")), "not a folder"));
+    VelEditorCommandLine::Options unwritable = options();
+    unwritable.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
+    VelEditorWindow window(unwritable);
+    QSignalSpy errors(window.document()->manager(), &VelBookmarkManager::error);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
+    window.action(QStringLiteral("new_folder"))->trigger();
+    QCOMPARE(errors.count(), 1);
+    const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.constFirst()->isVisible());
+    QCOMPARE(boxes.constFirst()->text(), errors.at(0).at(0).toString());
+    // The edit stays in the tree and in the history; the next failure goes to the status bar only.
+    QCOMPARE(names(window), QStringLiteral("New Folder[]"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
+    window.action(QStringLiteral("edit_undo"))->trigger();
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
+}
+
+QTEST_MAIN(tst_VelEditorWindow)
+#include "tst_veleditorwindow.moc"
