@@ -16,7 +16,7 @@ class VelHtmlBookmarkExporterPrivate;
  * @brief Writes a folder, or the whole tree, as a browser's bookmark file.
  *
  * The file is the "bookmarks.html" that every browser imports: the header
- * browsers write ("`<!DOCTYPE NETSCAPE-Bookmark-file-1>`", a UTF-8 `<META>`,
+ * browsers write (`<!DOCTYPE NETSCAPE-Bookmark-file-1>`, a UTF-8 `<META>`,
  * `<TITLE>` and `<H1>`), then nested `<DL><p>` lists with one `<DT>` per item. The
  * folder's title becomes the `<H1>` ("Bookmarks" for an untitled root); its
  * items become the entries: folders as `<H3>` with their list, bookmarks as

@@ -16,7 +16,7 @@ class VelHtmlBookmarkImporterPrivate;
  * @brief Reads a browser's bookmark file ("bookmarks.html") into a folder.
  *
  * Every browser imports and exports its bookmarks as the same HTML file:
- * "`<!DOCTYPE NETSCAPE-Bookmark-file-1>`", nested `<DL>` lists of `<DT>` entries,
+ * `<!DOCTYPE NETSCAPE-Bookmark-file-1>`, nested `<DL>` lists of `<DT>` entries,
  * `<H3>` folder titles, `<A HREF>` bookmarks, `<DD>` descriptions and `<HR>`
  * separators. The importer reads that tag soup as browsers do: tags and
  * attributes in any letter case, attribute values with either quote or none,
