@@ -5,10 +5,48 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace VelBackup
 {
 
-bool simpleBackupFile(const QString &fileName, const QString &backupDir, const QString &backupExtension)
+namespace
+{
+// Links the file under a temporary name beside the backup, then renames that
+// over the backup, so an earlier backup is replaced whole or kept.
+bool linkBackup(const QString &fileName, const QString &backupName)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray source = QFile::encodeName(fileName);
+    const QByteArray target = QFile::encodeName(backupName);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray temporary = target + ".lnk" + QByteArray::number(::getpid()) + '.' + QByteArray::number(attempt);
+        // Follows a symbolic link: the backup is of the file it names, which is
+        // what gets replaced.
+        if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        if (std::rename(temporary.constData(), target.constData()) == 0)
+            return true;
+        ::unlink(temporary.constData());
+        return false;
+    }
+#else
+    Q_UNUSED(fileName);
+    Q_UNUSED(backupName);
+#endif
+    return false;
+}
+}
+
+bool simpleBackupFile(const QString &fileName, const QString &backupDir, const QString &backupExtension, BackupMode mode)
 {
     const QFileInfo source(fileName);
     if (!source.isFile()) {
@@ -20,6 +58,10 @@ bool simpleBackupFile(const QString &fileName, const QString &backupDir, const Q
         : QDir(backupDir).filePath(source.fileName() + backupExtension);
     if (QFileInfo(backupName).absoluteFilePath() == source.absoluteFilePath()) {
         return false;
+    }
+
+    if (mode == LinkBeforeReplace && linkBackup(fileName, backupName)) {
+        return true;
     }
 
     QFile in(fileName);

@@ -8,6 +8,20 @@
 /// Backup copies of files.
 namespace VelBackup
 {
+/// How simpleBackupFile() makes the backup.
+enum BackupMode {
+    /// A copy of the file's bytes.
+    CopyContents,
+    /**
+     * A second name for the file itself (a hard link), falling back to a copy
+     * where links are not possible. Only for callers that go on to replace the
+     * file by renaming a new one over it, as QSaveFile does: the backup then
+     * keeps the old content without the cost of copying it.
+     * @warning Writing the file in place afterwards changes the backup too.
+     */
+    LinkBeforeReplace
+};
+
 /**
  * Copies @p fileName to its backup: @p backupDir followed by the file's name
  * and @p backupExtension, or, when @p backupDir is empty, @p fileName followed
@@ -23,7 +37,8 @@ namespace VelBackup
  */
 VELFRAMEWORK_EXPORT bool simpleBackupFile(const QString &fileName,
                                           const QString &backupDir = QString(),
-                                          const QString &backupExtension = QStringLiteral("~"));
+                                          const QString &backupExtension = QStringLiteral("~"),
+                                          BackupMode mode = CopyContents);
 }
 
 #endif

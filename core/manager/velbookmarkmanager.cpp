@@ -264,7 +264,8 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             // An empty file holds nothing, and copying it would replace the
             // last good backup.
             if (!(ownFile && d->skipBackup) && target.size() > 0)
-                VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"));
+                VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"),
+                                            VelBackup::LinkBeforeReplace);
             const bool written = writeAll(file, xmlSafe(VelDomWriter::toUtf8(d->document, 1)));
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.

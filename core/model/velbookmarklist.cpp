@@ -1,4 +1,5 @@
 #include "velbookmark.h"
+#include "veldomwriter_p.h"
 #include "vellogging_p.h"
 #include "velurlmimedata.h"
 #include "velxmlguard_p.h"
@@ -33,7 +34,9 @@ void VelBookmark::List::populateMimeData(QMimeData *mimeData) const
             root.appendChild(doc.importNode(element, true));
     }
     mimeData->setUrls(urls);
-    mimeData->setData(xbelMimeType(), doc.toString(1).toUtf8());
+    // The writer does not recurse, unlike QDomDocument::toString, and gives
+    // the same text with attributes in a stable order.
+    mimeData->setData(xbelMimeType(), VelDomWriter::toUtf8(doc, 1));
 }
 
 bool VelBookmark::List::canDecode(const QMimeData *mimeData)

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void copiesLargeBinaryFile();
     void failureChangesNothing_data();
     void failureChangesNothing();
+    void linkedBackupKeepsOldContentAfterReplace_data();
+    void linkedBackupKeepsOldContentAfterReplace();
 };
 
 static bool writeFile(const QString &path, const QByteArray &content)
@@ -151,3 +155,47 @@ void tst_VelBackup::failureChangesNothing()
 
 QTEST_GUILESS_MAIN(tst_VelBackup)
 #include "tst_velbackup.moc"
+
+void tst_VelBackup::linkedBackupKeepsOldContentAfterReplace_data()
+{
+    QTest::addColumn<bool>("throughSymlink");
+    QTest::newRow("plain file") << false;
+    QTest::newRow("symbolic link") << true;
+}
+
+// The backup made for a file that is then replaced by rename keeps the old
+// content and bits, also when the file is reached through a symbolic link.
+void tst_VelBackup::linkedBackupKeepsOldContentAfterReplace()
+{
+    QFETCH(bool, throughSymlink);
+    QTemporaryDir tmp;
+    QVERIFY2(tmp.isValid(), qPrintable(tmp.errorString()));
+    const QString target = tmp.filePath(QStringLiteral("target.xml"));
+    QVERIFY(writeFile(target, "old content"));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(writeFile(tmp.filePath(QStringLiteral("bookmarks.xml.bak")), "older backup"));
+    QString file = target;
+    if (throughSymlink) {
+        file = tmp.filePath(QStringLiteral("bookmarks.xml"));
+        QVERIFY(QFile::link(target, file));
+    } else {
+        QVERIFY(QFile::rename(target, tmp.filePath(QStringLiteral("bookmarks.xml"))));
+        file = tmp.filePath(QStringLiteral("bookmarks.xml"));
+    }
+
+    QVERIFY(VelBackup::simpleBackupFile(file, QString(), QStringLiteral(".bak"), VelBackup::LinkBeforeReplace));
+    const QString backup = file + QStringLiteral(".bak");
+    QCOMPARE(readFile(backup), QByteArray("old content"));
+    QVERIFY(!QFileInfo(backup).isSymLink());
+    QCOMPARE(QFile::permissions(backup), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    QSaveFile save(file);
+    QVERIFY(save.open(QIODevice::WriteOnly));
+    save.write("new content");
+    QVERIFY(save.commit());
+    QCOMPARE(readFile(file), QByteArray("new content"));
+    QCOMPARE(readFile(backup), QByteArray("old content"));
+    QCOMPARE(QFileInfo(file).isSymLink(), throughSymlink);
+    const QStringList leftovers = QDir(tmp.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    QCOMPARE(leftovers.size(), throughSymlink ? 3 : 2);
+}

@@ -197,7 +197,10 @@ void tst_CrashSafety::fullDiskKeepsFileAndBackup()
 
     const QString fillerPath = dir.filePath(QStringLiteral("filler"));
     fillUp(fillerPath);
-    root.createNewFolder(QStringLiteral("Third"));
+    // Larger than all the room a save can free by replacing the old backup.
+    VelBookmarkGroup third = root.createNewFolder(QStringLiteral("Third"));
+    for (int i = 0; i < 120; ++i)
+        third.addBookmark(QStringLiteral("Third %1").arg(i), QUrl(QStringLiteral("https://example.org/third/%1").arg(i)), QString());
 
     QSignalSpy errors(&manager, &VelBookmarkManager::error);
     QSignalSpy changes(&manager, &VelBookmarkManager::changed);

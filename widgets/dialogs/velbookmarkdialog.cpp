@@ -24,9 +24,9 @@ VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidget *tree)
     setSelected(true);
 }
 
-VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder)
+VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder, const QString &address)
     : QTreeWidgetItem(parent)
-    , m_address(folder.address())
+    , m_address(address)
 {
     setIcon(0, QIcon::fromTheme(folder.icon()));
     setText(0, folder.fullText());
@@ -104,14 +104,34 @@ void VelBookmarkDialogPrivate::initRootItem()
 void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const VelBookmarkGroup &group,
                                               const VelBookmarkGroup &select)
 {
-    for (VelBookmark child = group.first(); !child.isNull(); child = group.next(child)) {
+    // Addresses are built from the running positions, which address() would
+    // recount for every folder; and the walk keeps its own stack.
+    struct Level {
+        VelBookmarkGroup group;
+        QTreeWidgetItem *item;
+        QString address;
+        VelBookmark child;
+        int position;
+    };
+    const auto *parentTreeItem = static_cast<const VelBookmarkTreeItem *>(parentItem);
+    QList<Level> stack{{group, parentItem, parentTreeItem->address(), group.first(), 0}};
+    while (!stack.isEmpty()) {
+        Level &level = stack.last();
+        if (level.child.isNull()) {
+            stack.removeLast();
+            continue;
+        }
+        const VelBookmark child = level.child;
+        const QString address = level.address + QLatin1Char('/') + QString::number(level.position);
+        level.child = level.group.next(child);
+        ++level.position;
         if (!child.isGroup())
             continue;
         const VelBookmarkGroup folder = child.toGroup();
-        auto *item = new VelBookmarkTreeItem(parentItem, folder);
+        auto *item = new VelBookmarkTreeItem(level.item, folder, address);
         if (folder == select)
             folderTree->setCurrentItem(item);
-        fillFolderTree(item, folder, select);
+        stack.append({folder, item, address, folder.first(), 0});
     }
 }
 

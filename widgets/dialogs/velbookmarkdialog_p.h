@@ -23,7 +23,7 @@ public:
     // The root item, on the tree itself.
     explicit VelBookmarkTreeItem(QTreeWidget *tree);
     // The item for @p folder under @p parent.
-    VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder);
+    VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder, const QString &address);
     ~VelBookmarkTreeItem() override;
 
     QString address() const;

@@ -4,6 +4,7 @@
 #include "velbookmark.h"
 #include "velbookmarkactioninterface.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarkmanager.h"
 #include "velbookmarkmenu.h"
 #include "velbookmarkowner.h"
 
@@ -41,6 +42,25 @@ inline bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The titles of the children of the folder at @p address, as a fresh manager
+// reads them from the file at @p path; "-" for a separator.
+inline QStringList savedTitles(const QString &path, const QString &address)
+{
+    VelBookmarkManager reader(path);
+    const VelBookmarkGroup folder = reader.findByAddress(address).toGroup();
+    QStringList titles;
+    for (VelBookmark bm = folder.first(); !bm.isNull(); bm = folder.next(bm)) {
+        titles << (bm.isSeparator() ? QStringLiteral("-") : bm.fullText());
+    }
+    return titles;
 }
 
 class TestOwner : public VelBookmarkOwner

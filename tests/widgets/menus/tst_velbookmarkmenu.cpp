@@ -62,24 +62,11 @@ public:
         return true;
     }
 
-    QByteArray fileContent() const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileContent() const { return readFile(path); }
 
     // The titles of the children of the folder at @p address, as a fresh
     // manager reads them from the file.
-    QStringList savedTitles(const QString &address) const
-    {
-        VelBookmarkManager reader(path);
-        const VelBookmarkGroup folder = reader.findByAddress(address).toGroup();
-        QStringList titles;
-        for (VelBookmark bm = folder.first(); !bm.isNull(); bm = folder.next(bm)) {
-            titles << (bm.isSeparator() ? QStringLiteral("-") : bm.fullText());
-        }
-        return titles;
-    }
+    QStringList savedTitles(const QString &address) const { return ::savedTitles(path, address); }
 
     QTemporaryDir dir;
     QString path;
