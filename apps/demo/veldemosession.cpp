@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QToolButton>
 
 VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
     : QObject(parent)
@@ -82,17 +83,22 @@ void VelDemoSession::showError(const QString &message)
 
 bool VelDemoSession::eventFilter(QObject *watched, QEvent *event)
 {
-    // A menu triggers its entries when a button is released, so the action
-    // sees no button held; a middle click is passed to the entry here.
+    // Menus trigger their entries when a button is released, so the action
+    // sees no button held, and tool buttons ignore the middle button: a
+    // middle click is passed to the entry here.
     if (event->type() != QEvent::MouseButtonRelease) {
         return false;
     }
-    auto *menu = qobject_cast<QMenu *>(watched);
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (!menu || mouse->button() != Qt::MiddleButton) {
+    if (mouse->button() != Qt::MiddleButton) {
         return false;
     }
-    QPointer<VelBookmarkAction> action = qobject_cast<VelBookmarkAction *>(menu->actionAt(mouse->position().toPoint()));
+    QPointer<VelBookmarkAction> action;
+    if (auto *menu = qobject_cast<QMenu *>(watched)) {
+        action = qobject_cast<VelBookmarkAction *>(menu->actionAt(mouse->position().toPoint()));
+    } else if (auto *button = qobject_cast<QToolButton *>(watched)) {
+        action = qobject_cast<VelBookmarkAction *>(button->defaultAction());
+    }
     if (!action) {
         return false;
     }

@@ -48,7 +48,7 @@ public:
     static void addEditorFolderToPath(const QString &folder);
 
 protected:
-    /// Opens bookmark entries of menus on a middle click, which menus do not pass on.
+    /// Opens bookmark entries of menus and tool bars on a middle click, which those do not pass on.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "veldemosession.h"
 
 #include <VelBookmarks/velbookmarkmenu.h>
+#include <VelBookmarks/velbookmarktoolbar.h>
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,8 @@ VelDemoWindow::VelDemoWindow(VelDemoSession *session, const QUrl &url, const QSt
     m_bookmarksToolBar->setObjectName(QStringLiteral("bookmarks_toolbar"));
     m_bookmarksToolBar->setMovable(false);
     m_bookmarksToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Shows the toolbar folder and rebuilds after the manager's changes of it.
+    m_bookmarkToolBar = std::make_unique<VelBookmarkToolBar>(m_session->manager(), m_owner.get(), m_bookmarksToolBar);
 
     createMenus();
     newTab(url, title);
@@ -178,6 +181,11 @@ VelBookmarkMenu *VelDemoWindow::bookmarkMenu() const
 QToolBar *VelDemoWindow::bookmarksToolBar() const
 {
     return m_bookmarksToolBar;
+}
+
+VelBookmarkToolBar *VelDemoWindow::bookmarkToolBar() const
+{
+    return m_bookmarkToolBar.get();
 }
 
 void VelDemoWindow::updateFromCurrentPage()

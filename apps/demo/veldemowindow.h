@@ -12,6 +12,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class VelBookmarkMenu;
+class VelBookmarkToolBar;
 class VelDemoOwner;
 class VelDemoPage;
 class VelDemoSession;
@@ -55,6 +56,8 @@ public:
     VelBookmarkMenu *bookmarkMenu() const;
     /// The toolbar that shows the bookmarks toolbar folder.
     QToolBar *bookmarksToolBar() const;
+    /// What fills bookmarksToolBar() and keeps it current.
+    VelBookmarkToolBar *bookmarkToolBar() const;
 
 private:
     void createMenus();
@@ -70,6 +73,8 @@ private:
     QToolBar *m_bookmarksToolBar = nullptr;
     // Deleted before the menu widget it fills (a child of the menu bar).
     std::unique_ptr<VelBookmarkMenu> m_bookmarkMenu;
+    // Deleted before the tool bar it fills.
+    std::unique_ptr<VelBookmarkToolBar> m_bookmarkToolBar;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include <VelBookmarks/velbookmarkowner.h>
 //! [includes]
 #include <VelBookmarks/velbookmarksettings.h>
+#include <VelBookmarks/velbookmarktoolbar.h>
 #include <VelBookmarks/veleditbookmarks.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QUrl>
 
 #include <memory>
@@ -46,9 +48,11 @@ private:
 //! [members]
     // A child of the window: it outlives the members below.
     VelBookmarkManager *m_manager = nullptr;
-    // The menu holds a pointer to the owner: declared after it, it goes first.
+    // The menu and the toolbar hold pointers to the owner: declared after
+    // it, they go first.
     std::unique_ptr<HostOwner> m_owner;
     std::unique_ptr<VelBookmarkMenu> m_bookmarkMenu;
+    std::unique_ptr<VelBookmarkToolBar> m_bookmarkBar;
 //! [members]
 };
 
@@ -108,6 +112,14 @@ HostWindow::HostWindow()
     // rebuilds after the manager's changes when it is next shown.
     m_bookmarkMenu = std::make_unique<VelBookmarkMenu>(m_manager, m_owner.get(), bookmarks);
 //! [menu]
+
+//! [toolbar]
+    QToolBar *bar = addToolBar(tr("Bookmarks"));
+    bar->setObjectName(QStringLiteral("bookmarkToolBar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Deleted before the bar (a child of the window) by member order.
+    m_bookmarkBar = std::make_unique<VelBookmarkToolBar>(m_manager, m_owner.get(), bar);
+//! [toolbar]
 
     openUrl(QUrl(QStringLiteral("https://example.org/")));
 }

@@ -17,12 +17,12 @@ inline bool copySample(const QString &file)
     return VelDemoSession::seed(file);
 }
 
-// The entry of @p menu whose text is @p text, or null.
+// The entry of @p menu whose text is @p text (commands without their mnemonic), or null.
 inline QAction *entryNamed(const QMenu *menu, const QString &text)
 {
     const QList<QAction *> actions = menu->actions();
     for (QAction *action : actions) {
-        if (action->text() == text) {
+        if (action->text() == text || action->iconText() == text) {
             return action;
         }
     }

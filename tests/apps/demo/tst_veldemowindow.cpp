@@ -3,11 +3,14 @@
 #include "veldemopage.h"
 
 #include <VelBookmarks/velbookmarkmenu.h>
+#include <VelBookmarks/velbookmarktoolbar.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +32,10 @@ private Q_SLOTS:
     void triggerBookmark();
     void addCurrentPage();
     void openFolderInTabs();
+    void toolbarShowsTheToolbarFolder();
+    void toolbarEntryOpens_data();
+    void toolbarEntryOpens();
+    void toolbarFollowsChanges();
     void ownerAnswersFromTheTabs();
     void lastTabClosesTheWindow();
 
@@ -167,6 +174,73 @@ void tst_VelDemoWindow::openFolderInTabs()
     QCOMPARE(pages.at(3)->url(), QUrl(QStringLiteral("https://www.gnu.org/")));
     QCOMPARE(pages.at(2)->title(), QStringLiteral("The Linux Kernel Archives"));
     QCOMPARE(m_window->currentPage(), pages.at(1));
+}
+
+static QStringList toolbarTexts(const VelDemoWindow *window)
+{
+    QStringList texts;
+    const QList<QAction *> entries = window->bookmarkToolBar()->entries();
+    for (const QAction *entry : entries) {
+        texts << entry->text();
+    }
+    return texts;
+}
+
+void tst_VelDemoWindow::toolbarShowsTheToolbarFolder()
+{
+    QTRY_COMPARE(toolbarTexts(m_window),
+                 (QStringList{QStringLiteral("Qt"), QStringLiteral("Qt Documentation"), QStringLiteral("Build Tools")}));
+    for (QAction *entry : m_window->bookmarkToolBar()->entries()) {
+        QVERIFY(m_window->bookmarksToolBar()->actions().contains(entry));
+    }
+}
+
+void tst_VelDemoWindow::toolbarEntryOpens_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("tabs");
+
+    QTest::newRow("plain click: this tab") << Qt::LeftButton << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Ctrl: new tab") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+    QTest::newRow("middle button: new tab") << Qt::MiddleButton << Qt::KeyboardModifiers() << 2;
+}
+
+void tst_VelDemoWindow::toolbarEntryOpens()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, tabs);
+    QTRY_VERIFY(!m_window->bookmarkToolBar()->entries().isEmpty());
+    QAction *entry = m_window->bookmarkToolBar()->entries().at(1);
+    auto *widget = qobject_cast<QToolButton *>(m_window->bookmarksToolBar()->widgetForAction(entry));
+    QVERIFY(widget);
+    QTest::mouseClick(widget, button, modifiers);
+
+    QCOMPARE(m_window->pages().size(), tabs);
+    QCOMPARE(m_window->currentPage()->url(), QUrl(QStringLiteral("https://doc.qt.io/qt-6/")));
+    QCOMPARE(m_window->currentPage()->title(), QStringLiteral("Qt Documentation"));
+    QCOMPARE(m_window->pages().constFirst()->url(), tabs == 1 ? QUrl(QStringLiteral("https://doc.qt.io/qt-6/"))
+                                                              : VelDemoWindow::startPage());
+}
+
+void tst_VelDemoWindow::toolbarFollowsChanges()
+{
+    QTRY_COMPARE(toolbarTexts(m_window).size(), 3);
+    m_window->openPage(QUrl(QStringLiteral("https://later.example/")), QStringLiteral("Read Later"),
+                       VelDemoWindow::Target::CurrentTab);
+
+    // Add Bookmark in the toolbar folder's menu.
+    QVERIFY(openBookmarksMenu(m_window));
+    QMenu *folder = openFolder(m_window->bookmarksMenu(), QStringLiteral("Bookmarks Toolbar"));
+    QVERIFY(folder);
+    QAction *add = entryNamed(folder, QStringLiteral("Add Bookmark"));
+    QVERIFY(add);
+    clickEntry(folder, add);
+
+    QCOMPARE(hrefsOnDisk(m_file, QStringLiteral("Read Later")), QStringList{QStringLiteral("https://later.example/")});
+    QTRY_COMPARE(toolbarTexts(m_window).size(), 4);
+    QCOMPARE(toolbarTexts(m_window).constLast(), QStringLiteral("Read Later"));
 }
 
 void tst_VelDemoWindow::ownerAnswersFromTheTabs()
