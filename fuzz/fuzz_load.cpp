@@ -52,9 +52,15 @@ bool sameTree(const QDomNode &a, const QDomNode &b)
     QList<std::pair<QDomNode, QDomNode>> pending{{a, b}};
     while (!pending.isEmpty()) {
         const auto [x, y] = pending.takeLast();
-        if (x.nodeType() != y.nodeType() || storable(x.nodeName()) != y.nodeName()
-            || storable(x.nodeValue()) != y.nodeValue())
+        if (x.nodeType() != y.nodeType() || storable(x.nodeName()) != y.nodeName())
             return false;
+        if (storable(x.nodeValue()) != y.nodeValue()) {
+            // Qt ends a processing instruction with a line break, which text
+            // right after it then starts with when read back.
+            const bool afterInstruction = x.isText() && x.previousSibling().isProcessingInstruction();
+            if (!afterInstruction || y.nodeValue() != QLatin1Char('\n') + storable(x.nodeValue()))
+                return false;
+        }
         const QDomNamedNodeMap ax = x.attributes();
         const QDomNamedNodeMap ay = y.attributes();
         if (ax.count() != ay.count())

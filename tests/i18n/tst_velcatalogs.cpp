@@ -3,6 +3,7 @@
 // mnemonics and ellipses of its text, each language covers the same texts, and
 // the compiled catalogs load.
 
+#include "veltestprocesses.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -203,6 +204,7 @@ void tst_VelCatalogs::upToDate_data()
 // of the code is missing and none of the catalog has vanished from the code.
 void tst_VelCatalogs::upToDate()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QFETCH(QString, catalog);
     QFETCH(QString, language);
 

@@ -2,6 +2,7 @@
 // again as a child process with the system locale and the data folders set in
 // its environment, since the system locale is read once per process.
 
+#include "veltestprocesses.h"
 #include "childprocess.h"
 
 #include <QCoreApplication>
@@ -257,6 +258,7 @@ void tst_VelCatalogStartup::installsAtStartup_data()
 
 void tst_VelCatalogStartup::installsAtStartup()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QFETCH(QString, locale);
     QFETCH(QStringList, catalogs);
     QFETCH(QString, top);
@@ -292,6 +294,7 @@ void tst_VelCatalogStartup::germanCatalog_data()
 // as an installation.
 void tst_VelCatalogStartup::germanCatalog()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QFETCH(QString, locale);
     QFETCH(bool, german);
 
@@ -322,6 +325,7 @@ void tst_VelCatalogStartup::loadLibraryLater_data()
 
 void tst_VelCatalogStartup::loadLibraryLater()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QFETCH(QString, mode);
     QFETCH(QStringList, catalogs);
     QFETCH(QString, beforeEvents);

@@ -3,6 +3,7 @@
 // catalogs among its data folders. The child installs no translator of its
 // own, so every translated text comes through the libraries' start-up loaders.
 
+#include "veltestprocesses.h"
 #include "childprocess.h"
 #include "modaldriver.h"
 
@@ -281,6 +282,7 @@ void tst_VelTranslatedTexts::texts_data()
 
 void tst_VelTranslatedTexts::texts()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QFETCH(QString, locale);
     QFETCH(QString, language);
     QFETCH(bool, german);

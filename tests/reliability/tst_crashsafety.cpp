@@ -1,3 +1,4 @@
+#include "veltestprocesses.h"
 #include "managertestutils.h"
 #include "reliabilitytestutils.h"
 
@@ -105,6 +106,7 @@ void tst_CrashSafety::initTestCase()
 
 void tst_CrashSafety::killedWhileSaving()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));

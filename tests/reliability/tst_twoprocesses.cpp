@@ -1,3 +1,4 @@
+#include "veltestprocesses.h"
 #include "managertestutils.h"
 #include "reliabilitytestutils.h"
 
@@ -96,6 +97,7 @@ void tst_TwoProcesses::initTestCase()
 // other one, whose tree then equals the file, and none may be lost.
 void tst_TwoProcesses::alternatingEdits()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));

@@ -1,3 +1,4 @@
+#include "veltestprocesses.h"
 #include "velbookmarksettings.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,7 @@ void tst_VelBookmarkSettings::settings_data()
 
 void tst_VelBookmarkSettings::settings()
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QFETCH(QByteArray, userFile);
     QFETCH(QByteArray, systemFile);
     QFETCH(QByteArray, expected);

@@ -1,3 +1,4 @@
+#include "veltestprocesses.h"
 #include "menutesthelpers.h"
 
 #include "velbookmarkactionmenu.h"
@@ -1166,6 +1167,7 @@ void tst_VelBookmarkMenu::endToEnd()
 void tst_VelBookmarkMenu::runConfigured(const QString &function, const QString &velbookmarkrc,
                                         const QString &velglobals)
 {
+    VEL_SKIP_WITHOUT_PROCESSES();
     QTemporaryDir home;
     QVERIFY2(home.isValid(), qPrintable(home.errorString()));
     const QString configDir = home.filePath(QStringLiteral(".qttest/config"));
