@@ -6,6 +6,7 @@
 
 #include "veldemoscreenshot.h"
 #include "veldemosession.h"
+#include "veltestprocesses.h"
 
 // Runs the program as the run command does: offscreen, with --screenshot.
 class tst_VelDemoMain : public QObject
@@ -13,6 +14,7 @@ class tst_VelDemoMain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void screenshotOnTheGivenFile();
     void firstRunSeedsTheDefaultFile();
     void unwritablePictureFails();
@@ -41,6 +43,11 @@ bool tst_VelDemoMain::run(const QString &home, const QStringList &arguments, QBy
     *output = process.readAllStandardOutput();
     *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return true;
+}
+
+void tst_VelDemoMain::initTestCase()
+{
+    VEL_SKIP_WITHOUT_PROCESSES();
 }
 
 void tst_VelDemoMain::screenshotOnTheGivenFile()
