@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIcon>
+#include <QHash>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +26,12 @@ VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidget *tree)
     setSelected(true);
 }
 
-VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder, const QString &address)
+VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder, const QString &address,
+                                         const QIcon &icon)
     : QTreeWidgetItem(parent)
     , m_address(address)
 {
-    setIcon(0, QIcon::fromTheme(folder.icon()));
+    setIcon(0, icon);
     setText(0, folder.fullText());
     setExpanded(true);
 }
@@ -115,6 +118,7 @@ void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const
     };
     const auto *parentTreeItem = static_cast<const VelBookmarkTreeItem *>(parentItem);
     QList<Level> stack{{group, parentItem, parentTreeItem->address(), group.first(), 0}};
+    QHash<QString, QIcon> icons;
     while (!stack.isEmpty()) {
         Level &level = stack.last();
         if (level.child.isNull()) {
@@ -122,13 +126,19 @@ void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const
             continue;
         }
         const VelBookmark child = level.child;
-        const QString address = level.address + QLatin1Char('/') + QString::number(level.position);
+        const int position = level.position++;
         level.child = level.group.next(child);
-        ++level.position;
         if (!child.isGroup())
             continue;
+        const QString address = level.address + QLatin1Char('/') + QString::number(position);
         const VelBookmarkGroup folder = child.toGroup();
-        auto *item = new VelBookmarkTreeItem(level.item, folder, address);
+        // Folders mostly share a handful of icons; a theme lookup per folder
+        // would cost more than the rest of the item.
+        const QString iconName = folder.icon();
+        auto icon = icons.constFind(iconName);
+        if (icon == icons.constEnd())
+            icon = icons.insert(iconName, QIcon::fromTheme(iconName));
+        auto *item = new VelBookmarkTreeItem(level.item, folder, address, *icon);
         if (folder == select)
             folderTree->setCurrentItem(item);
         stack.append({folder, item, address, folder.first(), 0});

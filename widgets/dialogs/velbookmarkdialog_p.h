@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QIcon>
 #include <QTreeWidgetItem>
 
 class QDialogButtonBox;
@@ -23,7 +24,8 @@ public:
     // The root item, on the tree itself.
     explicit VelBookmarkTreeItem(QTreeWidget *tree);
     // The item for @p folder under @p parent.
-    VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder, const QString &address);
+    VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookmarkGroup &folder, const QString &address,
+                        const QIcon &icon);
     ~VelBookmarkTreeItem() override;
 
     QString address() const;
