@@ -15,13 +15,17 @@ class QMenu;
  * The QMenu is made in the constructor and owned by the action: it is
  * deleted with the action (also when the action goes with its parent). A
  * menu deleted earlier by someone else is not deleted again.
+ *
+ * GUI thread only.
  */
 class VELFRAMEWORKWIDGETS_EXPORT VelActionMenu : public QAction
 {
     Q_OBJECT
 
 public:
+    /// An action showing @p icon and @p text, with a new empty submenu; @p parent owns the action.
     VelActionMenu(const QIcon &icon, const QString &text, QObject *parent);
+    /// An action showing @p text, without icon, with a new empty submenu.
     VelActionMenu(const QString &text, QObject *parent);
     ~VelActionMenu() override;
 

@@ -29,6 +29,8 @@ class VelConfigPrivate;
  *                     .readEntry(QStringLiteral("Enabled"), false);
  * \endcode
  *
+ * Reentrant: use one instance from one thread at a time.
+ *
  * @see VelConfigGroup
  */
 class VELFRAMEWORK_EXPORT VelConfig
@@ -62,7 +64,9 @@ public:
 
     /// The file name given to the constructor.
     QString name() const;
+    /// The flags given to the constructor.
     OpenFlags openFlags() const;
+    /// The standard location given to the constructor.
     QStandardPaths::StandardLocation locationType() const;
 
     /// The files that were read, lowest priority first.
@@ -70,6 +74,7 @@ public:
 
     /// Names of the groups that hold at least one entry, sorted.
     QStringList groupList() const;
+    /// Whether @p group holds at least one entry.
     bool hasGroup(const QString &group) const;
 
     /// Reads the files again, dropping what was read before.

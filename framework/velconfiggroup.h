@@ -15,18 +15,22 @@ class VelConfig;
  * The group takes a copy of the group's entries when it is constructed, so
  * it stays valid after the VelConfig is gone and does not see a later
  * VelConfig::reparseConfiguration().
+ *
+ * A plain value that owns its copy of the entries; reentrant.
  */
 class VELFRAMEWORK_EXPORT VelConfigGroup
 {
 public:
     /// The group @p group of @p config; a null @p config gives an empty group.
     VelConfigGroup(const VelConfig *config, const QString &group);
+    /// The group @p group of @p config.
     VelConfigGroup(const VelConfig &config, const QString &group);
 
     /// The group's name.
     QString name() const;
     /// Whether the group holds any entry.
     bool exists() const;
+    /// Whether the group holds @p key.
     bool hasKey(const QString &key) const;
     /// The group's keys, sorted.
     QStringList keyList() const;

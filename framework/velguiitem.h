@@ -14,27 +14,40 @@ class QPushButton;
  * \code
  * VelGuiItem::assign(button, VelGuiItem(tr("&New Folder…"), QStringLiteral("folder-new")));
  * \endcode
+ *
+ * A plain value; assign() is for the GUI thread.
  */
 class VELFRAMEWORKWIDGETS_EXPORT VelGuiItem
 {
 public:
+    /// An item that shows nothing.
     VelGuiItem() = default;
+    /// An item with @p text (mnemonics allowed), the theme icon @p iconName and the two tips.
     explicit VelGuiItem(const QString &text,
                         const QString &iconName = QString(),
                         const QString &toolTip = QString(),
                         const QString &whatsThis = QString());
 
+    /// The button text.
     QString text() const;
+    /// The icon-theme name; empty for no icon.
     QString iconName() const;
     /// The icon of the current icon theme; a null icon when there is no name.
     QIcon icon() const;
+    /// Whether an icon name is set.
     bool hasIcon() const;
+    /// The tooltip; empty for none.
     QString toolTip() const;
+    /// The what's-this text; empty for none.
     QString whatsThis() const;
 
+    /// Sets text().
     void setText(const QString &text);
+    /// Sets iconName().
     void setIconName(const QString &iconName);
+    /// Sets toolTip().
     void setToolTip(const QString &toolTip);
+    /// Sets whatsThis().
     void setWhatsThis(const QString &whatsThis);
 
     /**

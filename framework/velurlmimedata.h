@@ -15,7 +15,9 @@ namespace VelUrlMimeData
 {
 /// Options of urlsFromMimeData(); none are defined yet.
 enum DecodeOption { PreferLocalUrls = 0 };
+/// A combination of DecodeOption values.
 using DecodeOptions = int;
+/// Metadata that may come with a URL list, by key.
 using MetaDataMap = QMap<QString, QString>;
 
 /// The MIME types that carry URL lists, in order of preference ("text/uri-list").

@@ -38,4 +38,9 @@ QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:
 # Again in German: the installed libraries find their installed catalogs.
 env -u XDG_DATA_DIRS LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de \
     QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/consumer"
+# The README's guide samples, built as a host project would build them.
+rm -rf "$build/guide"
+cmake -S "$src/examples/guide" -B "$build/guide" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
+cmake --build "$build/guide"
 stage_end "install and consumer"

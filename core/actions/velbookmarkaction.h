@@ -15,6 +15,9 @@ class VelBookmarkOwner;
  * bookmark to the owner with the mouse buttons and keyboard modifiers held at
  * that moment, or, without an owner, opens the URL with QDesktopServices.
  * Texts and icon are taken once, at construction.
+ *
+ * The parent owns the action; the owner is not owned and must outlive it.
+ * GUI thread only, like every QAction.
  */
 class VELBOOKMARKS_EXPORT VelBookmarkAction : public QAction, public VelBookmarkActionInterface
 {

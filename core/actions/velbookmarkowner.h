@@ -37,13 +37,19 @@ public:
     class VELBOOKMARKS_EXPORT FutureBookmark
     {
     public:
+        /// A page titled @p title at @p url with the icon-theme name @p icon.
         FutureBookmark(const QString &title, const QUrl &url, const QString &icon);
+        /// Shares @p other's values.
         FutureBookmark(const FutureBookmark &other);
+        /// Shares @p other's values, releasing the current ones.
         FutureBookmark &operator=(const FutureBookmark &other);
         ~FutureBookmark();
 
+        /// The page's title.
         QString title() const;
+        /// The page's address.
         QUrl url() const;
+        /// The page's icon-theme name.
         QString icon() const;
 
     private:

@@ -16,11 +16,11 @@ class VelHtmlBookmarkExporterPrivate;
  * @brief Writes a folder, or the whole tree, as a browser's bookmark file.
  *
  * The file is the "bookmarks.html" that every browser imports: the header
- * browsers write ("<!DOCTYPE NETSCAPE-Bookmark-file-1>", a UTF-8 <META>,
- * <TITLE> and <H1>), then nested <DL><p> lists with one <DT> per item. The
- * folder's title becomes the <H1> ("Bookmarks" for an untitled root); its
- * items become the entries: folders as <H3> with their list, bookmarks as
- * <A HREF>, separators as <HR>, descriptions as <DD>. The private metadata
+ * browsers write (`<!DOCTYPE NETSCAPE-Bookmark-file-1>`, a UTF-8 `<META>`,
+ * `<TITLE>` and `<H1>`), then nested `<DL><p>` lists with one `<DT>` per item. The
+ * folder's title becomes the `<H1>` ("Bookmarks" for an untitled root); its
+ * items become the entries: folders as `<H3>` with their list, bookmarks as
+ * `<A HREF>`, separators as `<HR>`, descriptions as `<DD>`. The private metadata
  * items "time_added", "time_visited", "tags" and "keyword" are written as
  * ADD_DATE, LAST_VISIT, TAGS and SHORTCUTURL.
  *
@@ -52,8 +52,8 @@ public:
     /// What the last export wrote.
     struct Report {
         int folders = 0;    ///< folders below the exported one
-        int bookmarks = 0;
-        int separators = 0;
+        int bookmarks = 0;  ///< bookmarks written
+        int separators = 0; ///< separators written
     };
 
     VelHtmlBookmarkExporter();

@@ -16,13 +16,13 @@ class VelHtmlBookmarkImporterPrivate;
  * @brief Reads a browser's bookmark file ("bookmarks.html") into a folder.
  *
  * Every browser imports and exports its bookmarks as the same HTML file:
- * "<!DOCTYPE NETSCAPE-Bookmark-file-1>", nested <DL> lists of <DT> entries,
- * <H3> folder titles, <A HREF> bookmarks, <DD> descriptions and <HR>
+ * `<!DOCTYPE NETSCAPE-Bookmark-file-1>`, nested `<DL>` lists of `<DT>` entries,
+ * `<H3>` folder titles, `<A HREF>` bookmarks, `<DD>` descriptions and `<HR>`
  * separators. The importer reads that tag soup as browsers do: tags and
  * attributes in any letter case, attribute values with either quote or none,
- * missing closing tags, <UL> or <MENU> for lists, <H2> to <H6> for folder
+ * missing closing tags, `<UL>` or `<MENU>` for lists, `<H2>` to `<H6>` for folder
  * titles, titles over several lines, CR LF line ends, HTML 4's named and all
- * numeric character references, and the charset of the file's <META> (UTF-8
+ * numeric character references, and the charset of the file's `<META>` (UTF-8
  * when there is none; windows-1252 and ISO-8859-1 are both read as
  * windows-1252). Nothing in the file is run or fetched.
  *
@@ -77,7 +77,7 @@ public:
 
     /// Where the items of the file go.
     enum Placement {
-        NewFolder,  ///< into a new folder appended to the given one, titled after the file's <H1>
+        NewFolder,  ///< into a new folder appended to the given one, titled after the file's `<H1>`
         IntoFolder, ///< appended to the given folder itself
     };
 
@@ -102,6 +102,7 @@ public:
      * out and counted. Off by default.
      */
     void setSkipDuplicates(bool skip);
+    /// Whether duplicates are left out; see setSkipDuplicates().
     bool skipDuplicates() const;
 
     /**
@@ -117,8 +118,8 @@ public:
 
     /**
      * The folder that holds the imported items: the new folder, or the folder
-     * given for IntoFolder. Null when nothing was imported. Without an <H1>
-     * (or <TITLE>) the new folder is called "Imported Bookmarks".
+     * given for IntoFolder. Null when nothing was imported. Without an `<H1>`
+     * (or `<TITLE>`) the new folder is called "Imported Bookmarks".
      */
     VelBookmarkGroup importedGroup() const;
 

@@ -20,6 +20,8 @@
  * if (!result.started)
  *     QMessageBox::critical(window, QString(), result.errorText);
  * \endcode
+ *
+ * A plain value: make one for each launch, on the GUI thread.
  */
 class VELBOOKMARKS_EXPORT VelEditBookmarks
 {

@@ -79,7 +79,9 @@ public:
     /// A handle on @p element, whatever its tag name.
     VelBookmark(const QDomElement &element);
 
+    /// A handle on the same element as @p other; the element is shared, not copied.
     VelBookmark(const VelBookmark &other);
+    /// Makes this handle refer to @p other's element; no element changes.
     VelBookmark &operator=(const VelBookmark &other);
     ~VelBookmark();
 
@@ -169,9 +171,11 @@ public:
 
     /// True when both handles refer to the same node.
     bool operator==(const VelBookmark &other) const;
+    /// True when the handles refer to different nodes.
     bool operator!=(const VelBookmark &other) const { return !operator==(other); }
 
 protected:
+    /// The element this handle refers to; null for a null handle.
     QDomElement element;
 };
 

@@ -10,6 +10,8 @@
  * children, in document order) and edits them in place. Saving and announcing
  * a change is the caller's business: call VelBookmarkManager::emitChanged().
  *
+ * Like every handle it owns nothing and is used from the document's thread.
+ *
  * @see VelBookmark
  */
 class VELBOOKMARKS_EXPORT VelBookmarkGroup : public VelBookmark

@@ -12,6 +12,9 @@ class VelBookmarkGroup;
  * Subclasses override the visits they need. The walk keeps its own stack, so
  * deep trees do not exhaust the call stack. The root passed to traverse() is
  * reported to neither visitEnter() nor visitLeave().
+ *
+ * The walk runs in the calling thread and changes nothing; do not edit the
+ * folder from a visit.
  */
 class VELBOOKMARKS_EXPORT VelBookmarkGroupTraverser
 {

@@ -54,6 +54,9 @@ class VelBookmarkModelPrivate;
  * bookmarks in place. Delete items through their folder's handle and
  * emitChanged().
  *
+ * The manager is not owned; the model notices its destruction and is empty
+ * from then on. GUI thread only, with the manager.
+ *
  * @see VelBookmarkManager, VelBookmark::List
  */
 class VELBOOKMARKS_EXPORT VelBookmarkModel : public QAbstractItemModel
@@ -98,6 +101,12 @@ public:
     /// The index of the row at @p address in @p column, or an invalid index.
     QModelIndex indexForAddress(const QString &address, int column = 0) const;
 
+    /// @name QAbstractItemModel interface
+    ///@{
+    /**
+     * Qt's item model operations over the bookmark tree, as described for the
+     * class: cells edit the items and save, drops move or add items.
+     */
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -118,6 +127,7 @@ public:
                       const QModelIndex &parent) override;
     Qt::DropActions supportedDropActions() const override;
     Qt::DropActions supportedDragActions() const override;
+    ///@}
 
 private:
     friend class VelBookmarkModelPrivate;

@@ -17,6 +17,9 @@ class VelBookmarkOwner;
  * Fills itself each time it is about to be shown (one instance serves one
  * showing; the bookmark menu deletes it on close). Override addActions() to
  * compose a different menu from the builders.
+ *
+ * The manager and the owner are not owned and must outlive the menu. GUI
+ * thread only.
  */
 class VELBOOKMARKSWIDGETS_EXPORT VelBookmarkContextMenu : public QMenu
 {
@@ -32,21 +35,33 @@ public:
     // Keeps QWidget::addActions(QList<QAction *>) callable on this class.
     using QWidget::addActions;
 
+    /// The host's owner given to the constructor; may be null.
     VelBookmarkOwner *owner() const;
     /// The item the menu acts on; a folder when isGroup() is true.
     VelBookmark bookmark() const;
+    /// The manager given to the constructor.
     VelBookmarkManager *manager() const;
 
     /// Passed to the bookmark editor; false after construction.
     bool browserMode() const;
+    /// Sets what browserMode() returns.
     void setBrowserMode(bool browserMode);
 
 public Q_SLOTS:
+    /// Starts the bookmark editor on the manager's file at this item; a failed start shows a message box.
     void slotEditAt();
+    /// Edits the item in a modal VelBookmarkDialog, which saves on acceptance.
     void slotProperties();
+    /**
+     * Adds the owner's current page: at the end of a folder, or just before a
+     * bookmark. An empty URL is refused with a message box.
+     */
     void slotInsert();
+    /// Asks for confirmation, then deletes the item and saves.
     void slotRemove();
+    /// Puts a bookmark on the clipboard and the selection (VelBookmark::populateMimeData()); nothing for a folder.
     void slotCopyLocation();
+    /// Hands the folder to the owner's VelBookmarkOwner::openFolderinTabs().
     void slotOpenFolderInTabs();
 
 protected:

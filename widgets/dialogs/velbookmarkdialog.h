@@ -25,6 +25,9 @@ class VelBookmarkDialogPrivate;
  * dialog->addBookmark(title, url, iconName, VelBookmark());
  * delete dialog;
  * \endcode
+ *
+ * Make one on the heap per operation and delete it afterwards; the manager
+ * is not owned. GUI thread only: the operations run the dialog modally.
  */
 class VELBOOKMARKSWIDGETS_EXPORT VelBookmarkDialog : public QDialog
 {

@@ -16,6 +16,8 @@
  *
  * Texts and icon are taken once, at construction. Triggering the entry only
  * opens its submenu; no owner is called.
+ *
+ * The parent owns the entry. GUI thread only.
  */
 class VELBOOKMARKSWIDGETS_EXPORT VelBookmarkActionMenu : public VelActionMenu, public VelBookmarkActionInterface
 {

@@ -40,6 +40,9 @@ class VelBookmarkMenuPrivate;
  *
  * Subclasses may build other entries by overriding actionForBookmark(); see
  * menuActions and subMenus for how such entries are deleted again.
+ *
+ * GUI thread only; the manager's changed() reaches the root through a
+ * default connection.
  */
 class VELBOOKMARKSWIDGETS_EXPORT VelBookmarkMenu : public QObject
 {
@@ -68,17 +71,22 @@ public:
     /// The edit-bookmarks command made last (one is made at every build), or null.
     QAction *editBookmarksAction() const;
 
+    /// Whether this is the host's top-level menu (made by the first constructor).
     bool isRoot() const;
     /// True when the entries will be rebuilt at the next showing.
     bool isDirty() const;
     /// Address of the folder this menu shows; null for the root.
     QString parentAddress() const;
+    /// The manager given to the constructor.
     VelBookmarkManager *manager() const;
+    /// The owner given to the constructor; may be null.
     VelBookmarkOwner *owner() const;
+    /// The menu widget this object fills.
     QMenu *parentMenu() const;
 
     /// Handed to the editor launcher; applies to this menu object only, not its submenus.
     bool browserMode() const;
+    /// Sets what browserMode() returns; false after construction.
     void setBrowserMode(bool browserMode);
 
 public Q_SLOTS:
@@ -90,10 +98,15 @@ public Q_SLOTS:
     void slotBookmarksChanged(const QString &groupAddress);
 
 protected Q_SLOTS:
+    /// Connected to the parent menu's aboutToShow(): rebuilds when dirty.
     void slotAboutToShow();
+    /// "Bookmark Tabs as Folder…": a dialog makes a new folder with one bookmark per open tab.
     void slotAddBookmarksList();
+    /// Adds the owner's current page to this menu's folder, through the dialog when "AdvancedAddBookmarkDialog" is on.
     void slotAddBookmark();
+    /// "New Bookmark Folder…": a dialog asks for the name and creates the folder.
     void slotNewFolder();
+    /// Hands this menu's folder to the owner's VelBookmarkOwner::openFolderinTabs().
     void slotOpenFolderInTabs();
 
 protected:
@@ -123,10 +136,15 @@ protected:
 
     /// Adds this menu's commands in their order; those whose conditions fail are left out.
     void addActions();
+    /// The add-bookmark command, when there is an owner that offers adding.
     void addAddBookmark();
+    /// "Bookmark Tabs as Folder…", when the owner also has tabs.
     void addAddBookmarksList();
+    /// "New Bookmark Folder…", when the owner offers adding.
     void addNewFolder();
+    /// "Edit Bookmarks", when the editor is on the search path and the owner, if any, offers editing.
     void addEditBookmarks();
+    /// "Open Folder in Tabs", when the owner has tabs; deleted with the entries at the next rebuild.
     void addOpenInTabs();
 
     /// Opens the external editor on the manager's file; reports a failed start in a message box.

@@ -53,7 +53,7 @@ class VelBookmarkToolBarPrivate;
  *
  * The manager and the owner are not owned; the owner may be null (bookmarks
  * then open through the desktop). Delete this object no later than the tool
- * bar, or make the bar its parent.
+ * bar, or make the bar its parent. GUI thread only.
  */
 class VELBOOKMARKSWIDGETS_EXPORT VelBookmarkToolBar : public QObject
 {
@@ -69,8 +69,11 @@ public:
     /// Deletes the folder menu objects, then the entries.
     ~VelBookmarkToolBar() override;
 
+    /// The tool bar this object fills.
     QToolBar *toolBar() const;
+    /// The manager given to the constructor.
     VelBookmarkManager *manager() const;
+    /// The owner given to the constructor; may be null.
     VelBookmarkOwner *owner() const;
 
     /**
@@ -102,6 +105,7 @@ public Q_SLOTS:
     void slotBookmarksChanged(const QString &groupAddress);
 
 protected:
+    /// Watches the tool bar and its buttons for context menus, drags and drops.
     bool eventFilter(QObject *watched, QEvent *event) override;
     /// The context menu for @p action: a VelBookmarkContextMenu for an entry with a bookmark, else null.
     virtual QMenu *contextMenu(QAction *action);

@@ -1,0 +1,207 @@
+#include "veldemowindow.h"
+
+#include "veldemoowner.h"
+#include "veldemopage.h"
+#include "veldemosession.h"
+
+#include <VelBookmarks/velbookmarkmenu.h>
+#include <VelBookmarks/velbookmarktoolbar.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+VelDemoWindow::VelDemoWindow(VelDemoSession *session, const QUrl &url, const QString &title)
+    : m_session(session)
+    , m_owner(std::make_unique<VelDemoOwner>(this))
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMovable(true);
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &VelDemoWindow::updateFromCurrentPage);
+    connect(m_tabs, &QTabWidget::tabCloseRequested, this, &VelDemoWindow::closeTab);
+
+    auto *navigation = addToolBar(tr("Navigation"));
+    navigation->setObjectName(QStringLiteral("navigation"));
+    navigation->setMovable(false);
+    m_address = new QLineEdit(navigation);
+    m_address->setObjectName(QStringLiteral("address"));
+    m_address->setClearButtonEnabled(true);
+    m_address->setPlaceholderText(tr("Type an address and press Enter"));
+    navigation->addWidget(m_address);
+    connect(m_address, &QLineEdit::returnPressed, this, &VelDemoWindow::openAddress);
+
+    addToolBarBreak();
+    m_bookmarksToolBar = addToolBar(tr("Bookmarks Toolbar"));
+    m_bookmarksToolBar->setObjectName(QStringLiteral("bookmarks_toolbar"));
+    m_bookmarksToolBar->setMovable(false);
+    m_bookmarksToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Shows the toolbar folder and rebuilds after the manager's changes of it.
+    m_bookmarkToolBar = std::make_unique<VelBookmarkToolBar>(m_session->manager(), m_owner.get(), m_bookmarksToolBar);
+
+    createMenus();
+    newTab(url, title);
+    resize(900, 640);
+}
+
+VelDemoWindow::~VelDemoWindow() = default;
+
+QUrl VelDemoWindow::startPage()
+{
+    return QUrl(QStringLiteral("qrc:/velbookmarks-demo/welcome.html"));
+}
+
+void VelDemoWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *action = file->addAction(tr("New &Tab"), this, [this] { newTab(startPage()); });
+    action->setShortcut(QKeySequence::AddTab);
+    action = file->addAction(tr("&New Window"), this, [this] { openPage(startPage(), QString(), Target::NewWindow); });
+    action->setShortcut(QKeySequence::New);
+    action = file->addAction(tr("&Close Tab"), this, [this] { closeTab(m_tabs->currentIndex()); });
+    action->setShortcut(QKeySequence::Close);
+    file->addSeparator();
+    action = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
+    action->setShortcut(QKeySequence::Quit);
+
+    // The root menu lists the commands, then the whole tree, and rebuilds
+    // itself after the manager's changes when it is next opened.
+    m_bookmarksMenu = menuBar()->addMenu(tr("&Bookmarks"));
+    m_bookmarksMenu->setObjectName(QStringLiteral("bookmarks"));
+    m_bookmarkMenu = std::make_unique<VelBookmarkMenu>(m_session->manager(), m_owner.get(), m_bookmarksMenu);
+    // A browser: the editor may offer to open bookmarks here.
+    m_bookmarkMenu->setBrowserMode(true);
+}
+
+VelDemoSession *VelDemoWindow::session() const
+{
+    return m_session;
+}
+
+VelDemoOwner *VelDemoWindow::owner() const
+{
+    return m_owner.get();
+}
+
+void VelDemoWindow::openPage(const QUrl &url, const QString &title, Target target)
+{
+    switch (target) {
+    case Target::CurrentTab:
+        if (VelDemoPage *page = currentPage()) {
+            page->load(url, title);
+        } else {
+            newTab(url, title);
+        }
+        break;
+    case Target::NewTab:
+        newTab(url, title);
+        break;
+    case Target::NewWindow: {
+        VelDemoWindow *window = m_session->newWindow(url, title);
+        window->show();
+        break;
+    }
+    }
+}
+
+VelDemoPage *VelDemoWindow::newTab(const QUrl &url, const QString &title)
+{
+    auto *page = new VelDemoPage(m_tabs);
+    connect(page, &VelDemoPage::pageChanged, this, [this, page] {
+        const int index = m_tabs->indexOf(page);
+        m_tabs->setTabText(index, QString(page->title()).replace(QLatin1Char('&'), QLatin1String("&&")));
+        m_tabs->setTabToolTip(index, page->url().toDisplayString());
+        if (page == currentPage()) {
+            updateFromCurrentPage();
+        }
+    });
+    m_tabs->addTab(page, QString());
+    page->load(url, title);
+    m_tabs->setCurrentWidget(page);
+    return page;
+}
+
+void VelDemoWindow::closeTab(int index)
+{
+    QWidget *page = m_tabs->widget(index);
+    if (!page) {
+        return;
+    }
+    if (m_tabs->count() == 1) {
+        close();
+        return;
+    }
+    m_tabs->removeTab(index);
+    page->deleteLater();
+}
+
+VelDemoPage *VelDemoWindow::currentPage() const
+{
+    return qobject_cast<VelDemoPage *>(m_tabs->currentWidget());
+}
+
+QList<VelDemoPage *> VelDemoWindow::pages() const
+{
+    QList<VelDemoPage *> result;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (auto *page = qobject_cast<VelDemoPage *>(m_tabs->widget(i))) {
+            result.append(page);
+        }
+    }
+    return result;
+}
+
+QLineEdit *VelDemoWindow::addressLine() const
+{
+    return m_address;
+}
+
+QTabWidget *VelDemoWindow::tabWidget() const
+{
+    return m_tabs;
+}
+
+QMenu *VelDemoWindow::bookmarksMenu() const
+{
+    return m_bookmarksMenu;
+}
+
+VelBookmarkMenu *VelDemoWindow::bookmarkMenu() const
+{
+    return m_bookmarkMenu.get();
+}
+
+QToolBar *VelDemoWindow::bookmarksToolBar() const
+{
+    return m_bookmarksToolBar;
+}
+
+VelBookmarkToolBar *VelDemoWindow::bookmarkToolBar() const
+{
+    return m_bookmarkToolBar.get();
+}
+
+void VelDemoWindow::updateFromCurrentPage()
+{
+    const VelDemoPage *page = currentPage();
+    if (!page) {
+        return;
+    }
+    m_address->setText(page->url().toDisplayString());
+    setWindowTitle(page->title());
+}
+
+void VelDemoWindow::openAddress()
+{
+    const QUrl url = QUrl::fromUserInput(m_address->text().trimmed());
+    if (url.isValid()) {
+        openPage(url, QString(), Target::CurrentTab);
+    }
+}

@@ -1,0 +1,80 @@
+#ifndef VELDEMOWINDOW_H
+#define VELDEMOWINDOW_H
+
+#include <QList>
+#include <QMainWindow>
+#include <QUrl>
+
+#include <memory>
+
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class VelBookmarkMenu;
+class VelBookmarkToolBar;
+class VelDemoOwner;
+class VelDemoPage;
+class VelDemoSession;
+
+/**
+ * A browser-like window: an address line, tabs of pages, a "Bookmarks" menu
+ * filled by a root VelBookmarkMenu and a bookmarks toolbar showing the
+ * manager's toolbar folder. The window's VelDemoOwner answers for it.
+ */
+class VelDemoWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    /// Where a page is opened.
+    enum class Target { CurrentTab, NewTab, NewWindow };
+
+    /// A window of @p session with one tab showing @p url.
+    VelDemoWindow(VelDemoSession *session, const QUrl &url, const QString &title = QString());
+    ~VelDemoWindow() override;
+
+    /// The program's own start page.
+    static QUrl startPage();
+
+    VelDemoSession *session() const;
+    VelDemoOwner *owner() const;
+
+    /// Opens @p url in this window's current tab, a new tab made current, or a new window.
+    void openPage(const QUrl &url, const QString &title, Target target);
+    /// Adds a tab showing @p url and makes it current.
+    VelDemoPage *newTab(const QUrl &url, const QString &title = QString());
+    void closeTab(int index);
+
+    VelDemoPage *currentPage() const;
+    /// The tabs' pages, in tab order.
+    QList<VelDemoPage *> pages() const;
+
+    QLineEdit *addressLine() const;
+    QTabWidget *tabWidget() const;
+    /// The menu widget that the root VelBookmarkMenu fills.
+    QMenu *bookmarksMenu() const;
+    VelBookmarkMenu *bookmarkMenu() const;
+    /// The toolbar that shows the bookmarks toolbar folder.
+    QToolBar *bookmarksToolBar() const;
+    /// What fills bookmarksToolBar() and keeps it current.
+    VelBookmarkToolBar *bookmarkToolBar() const;
+
+private:
+    void createMenus();
+    void updateFromCurrentPage();
+    void openAddress();
+
+    VelDemoSession *const m_session;
+    // Declared before the menu and the toolbar driver, so that it outlives them.
+    std::unique_ptr<VelDemoOwner> m_owner;
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_address = nullptr;
+    QMenu *m_bookmarksMenu = nullptr;
+    QToolBar *m_bookmarksToolBar = nullptr;
+    // Deleted before the menu widget it fills (a child of the menu bar).
+    std::unique_ptr<VelBookmarkMenu> m_bookmarkMenu;
+    // Deleted before the tool bar it fills.
+    std::unique_ptr<VelBookmarkToolBar> m_bookmarkToolBar;
+};
+
+#endif

@@ -1,0 +1,276 @@
+#include "demotesthelpers.h"
+#include "veldemoowner.h"
+#include "veldemopage.h"
+
+#include <VelBookmarks/velbookmarkmenu.h>
+#include <VelBookmarks/velbookmarktoolbar.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Drives the demo's window through its bookmarks menu, as a user would, on a
+// copy of the sample collection.
+class tst_VelDemoWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuListsTheCollection();
+    void triggerBookmark_data();
+    void triggerBookmark();
+    void addCurrentPage();
+    void openFolderInTabs();
+    void toolbarShowsTheToolbarFolder();
+    void toolbarEntryOpens_data();
+    void toolbarEntryOpens();
+    void toolbarFollowsChanges();
+    void ownerAnswersFromTheTabs();
+    void lastTabClosesTheWindow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+    std::unique_ptr<VelDemoSession> m_session;
+    VelDemoWindow *m_window = nullptr;
+};
+
+void tst_VelDemoWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("velbookmarks-demo"));
+}
+
+void tst_VelDemoWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY2(m_dir->isValid(), qPrintable(m_dir->errorString()));
+    m_file = m_dir->filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(copySample(m_file));
+    m_session = std::make_unique<VelDemoSession>(m_file);
+    m_window = m_session->newWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_VelDemoWindow::cleanup()
+{
+    m_session.reset();
+    m_window = nullptr;
+    m_dir.reset();
+}
+
+void tst_VelDemoWindow::menuListsTheCollection()
+{
+    QVERIFY(openBookmarksMenu(m_window));
+    QMenu *menu = m_window->bookmarksMenu();
+    QVERIFY(menu->actions().contains(m_window->bookmarkMenu()->addBookmarkAction()));
+    for (const char *title : {"Welcome", "Bookmarks Toolbar", "Reference", "Open Source", "Reading List", "Example Domain"}) {
+        QVERIFY2(entryNamed(menu, QString::fromLatin1(title)), title);
+    }
+    QMenu *reference = openFolder(menu, QStringLiteral("Reference"));
+    QVERIFY(reference);
+    QVERIFY(entryNamed(reference, QStringLiteral("C++ Reference")));
+    QVERIFY(entryNamed(reference, QStringLiteral("Qt Modules")));
+    QVERIFY(entryNamed(reference, QStringLiteral("Open Folder in Tabs")));
+}
+
+void tst_VelDemoWindow::triggerBookmark_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("windows");
+
+    QTest::newRow("plain click: this tab") << Qt::LeftButton << Qt::KeyboardModifiers() << 1 << 1;
+    QTest::newRow("Ctrl: new tab") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2 << 1;
+    QTest::newRow("middle button: new tab") << Qt::MiddleButton << Qt::KeyboardModifiers() << 2 << 1;
+    QTest::newRow("Shift: new window") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << 2;
+    QTest::newRow("Ctrl+Shift: new tab") << Qt::LeftButton
+                                         << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 2 << 1;
+}
+
+void tst_VelDemoWindow::triggerBookmark()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, tabs);
+    QFETCH(int, windows);
+    const QUrl target(QStringLiteral("https://example.org/"));
+    const QUrl start = m_window->currentPage()->url();
+    QCOMPARE(start, VelDemoWindow::startPage());
+
+    QVERIFY(openBookmarksMenu(m_window));
+    QMenu *menu = m_window->bookmarksMenu();
+    QAction *entry = entryNamed(menu, QStringLiteral("Example Domain"));
+    QVERIFY(entry);
+    clickEntry(menu, entry, modifiers, button);
+
+    QTRY_COMPARE(m_session->windows().size(), windows);
+    QCOMPARE(m_window->pages().size(), tabs);
+    VelDemoWindow *shown = m_session->windows().constLast();
+    QCOMPARE(shown->currentPage()->url(), target);
+    QCOMPARE(shown->currentPage()->title(), QStringLiteral("Example Domain"));
+    QCOMPARE(shown->addressLine()->text(), target.toDisplayString());
+    if (tabs == 2 || windows == 2) {
+        // The page shown before stays where it was.
+        QCOMPARE(m_window->pages().constFirst()->url(), start);
+    }
+}
+
+void tst_VelDemoWindow::addCurrentPage()
+{
+    const QUrl page(QStringLiteral("https://news.example/today"));
+    QLineEdit *address = m_window->addressLine();
+    address->clear();
+    QTest::keyClicks(address, page.toString());
+    QTest::keyClick(address, Qt::Key_Return);
+    QCOMPARE(m_window->currentPage()->url(), page);
+    const QString title = m_window->currentPage()->title();
+    QVERIFY(hrefsOnDisk(m_file, title).isEmpty());
+
+    QVERIFY(openBookmarksMenu(m_window));
+    QMenu *menu = m_window->bookmarksMenu();
+    clickEntry(menu, m_window->bookmarkMenu()->addBookmarkAction());
+
+    // Saved at once, at the end of the root folder.
+    QCOMPARE(hrefsOnDisk(m_file, title), QStringList{page.toString()});
+    // The menu lists it at its next showing, and it opens like the others.
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(openBookmarksMenu(m_window));
+    QAction *added = entryNamed(menu, title);
+    QVERIFY(added);
+    QCOMPARE(menu->actions().constLast(), added);
+    m_window->currentPage()->load(VelDemoWindow::startPage());
+    clickEntry(menu, added);
+    QCOMPARE(m_window->currentPage()->url(), page);
+}
+
+void tst_VelDemoWindow::openFolderInTabs()
+{
+    QVERIFY(openBookmarksMenu(m_window));
+    QMenu *folder = openFolder(m_window->bookmarksMenu(), QStringLiteral("Open Source"));
+    QVERIFY(folder);
+    QAction *openInTabs = entryNamed(folder, QStringLiteral("Open Folder in Tabs"));
+    QVERIFY(openInTabs);
+    clickEntry(folder, openInTabs);
+
+    const QList<VelDemoPage *> pages = m_window->pages();
+    QCOMPARE(pages.size(), 4);
+    QCOMPARE(pages.at(0)->url(), VelDemoWindow::startPage());
+    QCOMPARE(pages.at(1)->url(), QUrl(QStringLiteral("https://www.debian.org/")));
+    QCOMPARE(pages.at(2)->url(), QUrl(QStringLiteral("https://www.kernel.org/")));
+    QCOMPARE(pages.at(3)->url(), QUrl(QStringLiteral("https://www.gnu.org/")));
+    QCOMPARE(pages.at(2)->title(), QStringLiteral("The Linux Kernel Archives"));
+    QCOMPARE(m_window->currentPage(), pages.at(1));
+}
+
+static QStringList toolbarTexts(const VelDemoWindow *window)
+{
+    QStringList texts;
+    const QList<QAction *> entries = window->bookmarkToolBar()->entries();
+    for (const QAction *entry : entries) {
+        texts << entry->text();
+    }
+    return texts;
+}
+
+void tst_VelDemoWindow::toolbarShowsTheToolbarFolder()
+{
+    QTRY_COMPARE(toolbarTexts(m_window),
+                 (QStringList{QStringLiteral("Qt"), QStringLiteral("Qt Documentation"), QStringLiteral("Build Tools")}));
+    for (QAction *entry : m_window->bookmarkToolBar()->entries()) {
+        QVERIFY(m_window->bookmarksToolBar()->actions().contains(entry));
+    }
+}
+
+void tst_VelDemoWindow::toolbarEntryOpens_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("tabs");
+
+    QTest::newRow("plain click: this tab") << Qt::LeftButton << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Ctrl: new tab") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+    QTest::newRow("middle button: new tab") << Qt::MiddleButton << Qt::KeyboardModifiers() << 2;
+}
+
+void tst_VelDemoWindow::toolbarEntryOpens()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, tabs);
+    QTRY_VERIFY(!m_window->bookmarkToolBar()->entries().isEmpty());
+    QAction *entry = m_window->bookmarkToolBar()->entries().at(1);
+    auto *widget = qobject_cast<QToolButton *>(m_window->bookmarksToolBar()->widgetForAction(entry));
+    QVERIFY(widget);
+    QTest::mouseClick(widget, button, modifiers);
+
+    QCOMPARE(m_window->pages().size(), tabs);
+    QCOMPARE(m_window->currentPage()->url(), QUrl(QStringLiteral("https://doc.qt.io/qt-6/")));
+    QCOMPARE(m_window->currentPage()->title(), QStringLiteral("Qt Documentation"));
+    QCOMPARE(m_window->pages().constFirst()->url(), tabs == 1 ? QUrl(QStringLiteral("https://doc.qt.io/qt-6/"))
+                                                              : VelDemoWindow::startPage());
+}
+
+void tst_VelDemoWindow::toolbarFollowsChanges()
+{
+    QTRY_COMPARE(toolbarTexts(m_window).size(), 3);
+    m_window->openPage(QUrl(QStringLiteral("https://later.example/")), QStringLiteral("Read Later"),
+                       VelDemoWindow::Target::CurrentTab);
+
+    // Add Bookmark in the toolbar folder's menu.
+    QVERIFY(openBookmarksMenu(m_window));
+    QMenu *folder = openFolder(m_window->bookmarksMenu(), QStringLiteral("Bookmarks Toolbar"));
+    QVERIFY(folder);
+    QAction *add = entryNamed(folder, QStringLiteral("Add Bookmark"));
+    QVERIFY(add);
+    clickEntry(folder, add);
+
+    QCOMPARE(hrefsOnDisk(m_file, QStringLiteral("Read Later")), QStringList{QStringLiteral("https://later.example/")});
+    QTRY_COMPARE(toolbarTexts(m_window).size(), 4);
+    QCOMPARE(toolbarTexts(m_window).constLast(), QStringLiteral("Read Later"));
+}
+
+void tst_VelDemoWindow::ownerAnswersFromTheTabs()
+{
+    VelDemoOwner *owner = m_window->owner();
+    QVERIFY(owner->hasTabs());
+    m_window->newTab(QUrl(QStringLiteral("https://second.example/")), QStringLiteral("Second"));
+    QCOMPARE(owner->activeUrl(), QUrl(QStringLiteral("https://second.example/")));
+    QCOMPARE(owner->activeTitle(), QStringLiteral("Second"));
+    m_window->tabWidget()->setCurrentIndex(0);
+    QCOMPARE(owner->activeTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(owner->activeUrl(), VelDemoWindow::startPage());
+
+    const QList<VelBookmarkOwner::FutureBookmark> tabs = owner->activeTabList();
+    QCOMPARE(tabs.size(), 2);
+    QCOMPARE(tabs.at(0).url(), VelDemoWindow::startPage());
+    QCOMPARE(tabs.at(1).title(), QStringLiteral("Second"));
+    QCOMPARE(tabs.at(1).url(), QUrl(QStringLiteral("https://second.example/")));
+}
+
+void tst_VelDemoWindow::lastTabClosesTheWindow()
+{
+    m_window->newTab(QUrl(QStringLiteral("https://second.example/")));
+    m_window->closeTab(0);
+    QCOMPARE(m_window->pages().size(), 1);
+    QCOMPARE(m_session->windows().size(), 1);
+    m_window->closeTab(0);
+    // The window deletes itself on close.
+    QTRY_VERIFY(m_session->windows().isEmpty());
+}
+
+QTEST_MAIN(tst_VelDemoWindow)
+#include "tst_veldemowindow.moc"
