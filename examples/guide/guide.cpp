@@ -9,6 +9,7 @@
 #include <VelBookmarks/velbookmarkmenu.h>
 #include <VelBookmarks/velbookmarkowner.h>
 //! [includes]
+#include <VelBookmarks/velbookmarkmodel.h>
 #include <VelBookmarks/velbookmarksettings.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
 #include <VelBookmarks/veleditbookmarks.h>
@@ -23,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeView>
 #include <QUrl>
 
 #include <memory>
@@ -131,6 +133,19 @@ void HostWindow::openUrl(const QUrl &url)
     m_url = url;
     m_page->setHtml(QStringLiteral("<h1>%1</h1>").arg(url.toDisplayString().toHtmlEscaped()));
 }
+
+//! [sidebar]
+// A sidebar or organiser: the whole tree as an item model. Renaming in the
+// view and dragging rows go through the manager, which saves them.
+QTreeView *makeBookmarkSidebar(VelBookmarkManager *manager, QWidget *parent)
+{
+    auto *view = new QTreeView(parent);
+    view->setModel(new VelBookmarkModel(manager, view));
+    view->setDragDropMode(QAbstractItemView::DragDrop);
+    view->setDefaultDropAction(Qt::MoveAction);
+    return view;
+}
+//! [sidebar]
 
 //! [editor]
 void HostWindow::editBookmarks()
