@@ -6,7 +6,7 @@
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$src/build-bench}
+build=$(realpath -m "${BUILD_DIR:-$src/build-bench}")
 
 "$src/scripts/setup-deps.sh" libbenchmark-dev libglib2.0-dev
 

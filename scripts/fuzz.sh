@@ -7,7 +7,7 @@
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
-build=${FUZZ_BUILD:-$src/build-fuzz}
+build=$(realpath -m "${FUZZ_BUILD:-$src/build-fuzz}")
 seconds=${1:-60}
 shift || true
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$src/build-demo}
+build=$(realpath -m "${BUILD_DIR:-$src/build-demo}")
 jobs=$(nproc 2>/dev/null || echo 2)
 
 "$src/scripts/setup-deps.sh"

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$src/build-arm64}
+build=$(realpath -m "${1:-$src/build-arm64}")
 jobs=$(nproc 2>/dev/null || echo 2)
 
 skip() { echo "SKIPPED: arm64 run: $*"; exit 0; }

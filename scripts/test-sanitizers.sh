@@ -5,7 +5,7 @@
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$src/build-asan}
+build=$(realpath -m "${1:-$src/build-asan}")
 jobs=$(nproc 2>/dev/null || echo 2)
 
 "$src/scripts/setup-deps.sh"

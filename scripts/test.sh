@@ -5,7 +5,7 @@
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$src/build}
+build=$(realpath -m "${1:-$src/build}")
 jobs=$(nproc 2>/dev/null || echo 2)
 
 stage() { printf '\n== %s\n' "$1"; stage_start=$(date +%s); }
