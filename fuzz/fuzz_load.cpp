@@ -32,16 +32,19 @@ public:
     void visitEnter(const VelBookmarkGroup &group) override { items.append(group); }
 };
 
-// A lone surrogate has no UTF-8 form; the writer stores it as '?'.
+// What a save can store: a lone surrogate has no UTF-8 form and is written
+// as '?'; characters XML cannot hold become U+FFFD.
 QString storable(const QString &text)
 {
     QString result = text;
     for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = result.at(i);
-        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate())
+        const char16_t c = result.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < result.size() && result.at(i + 1).isLowSurrogate())
             ++i;
-        else if (c.isSurrogate())
+        else if (QChar::isSurrogate(c))
             result[i] = QLatin1Char('?');
+        else if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xfffe || c == 0xffff)
+            result[i] = QChar(QChar::ReplacementCharacter);
     }
     return result;
 }
