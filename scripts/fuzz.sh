@@ -3,6 +3,7 @@
 # fuzzes each target for a bounded time. Any crash, leak or timeout fails.
 # Usage: scripts/fuzz.sh [seconds-per-target] [target ...]
 #   FUZZ_BUILD=dir   build folder (default build-fuzz)
+#   FUZZ_SEED=n      libFuzzer's seed (default 1; any other value explores anew)
 #   Longer runs: scripts/fuzz.sh 1800 fuzz_load
 set -euo pipefail
 
@@ -27,6 +28,10 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$src/.ci/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
+# A fixed seed, for libFuzzer and for Qt's hashes, makes a run repeatable: a
+# shorter run on a slower machine tries a prefix of the same inputs.
+export QT_HASH_SEED=0
+seed=${FUZZ_SEED:-1}
 
 for target in "${targets[@]}"; do
     name=${target#fuzz_}
@@ -38,7 +43,7 @@ for target in "${targets[@]}"; do
     echo "== $target: replaying $(ls "$corpus" | wc -l) seeds"
     (cd "$work" && "$build/fuzz/$target" -runs=0 "$corpus")
     echo "== $target: fuzzing for ${seconds}s"
-    if ! (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! (cd "$work" && "$build/fuzz/$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
             -max_len=65536 -dict="$dict" -print_final_stats=1 "$work" "$corpus" >"$work/log" 2>&1); then
         cat "$work/log"
         echo "== $target FAILED; the input is in $work" >&2
