@@ -85,11 +85,15 @@ int main(int argc, char **argv)
     Bench::registerCoreCases();
     Bench::registerModelCases();
     Bench::registerMemoryCases();
+    Bench::registerImportCases();
 #ifdef VEL_BENCH_HAVE_MENUS
     Bench::registerMenuCases();
 #endif
 #ifdef VEL_BENCH_HAVE_DIALOG
     Bench::registerDialogCases();
+#endif
+#ifdef VEL_BENCH_HAVE_TOOLBAR
+    Bench::registerToolbarCases();
 #endif
 
     int benchArgc = int(rest.size());
