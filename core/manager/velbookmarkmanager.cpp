@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -23,6 +24,8 @@ public:
     // would only replace the last good ".bak" with it (it is kept aside as
     // ".corrupt" already). Cleared by the next successful save or parse.
     bool skipBackup = false;
+    // The watcher the file is registered with; it goes with the application.
+    QPointer<VelDirWatch> watcher;
 };
 
 namespace
@@ -181,15 +184,22 @@ VelBookmarkManager::VelBookmarkManager(const QString &bookmarksFile, QObject *pa
         createDefaultRoot();
 
     VelDirWatch *watch = VelDirWatch::self();
+    d->watcher = watch;
     watch->addFile(d->filePath);
     connect(watch, &VelDirWatch::dirty, this, &VelBookmarkManager::slotFileChanged);
     connect(watch, &VelDirWatch::created, this, &VelBookmarkManager::slotFileChanged);
     connect(watch, &VelDirWatch::deleted, this, &VelBookmarkManager::slotFileChanged);
 }
 
-// The path stays registered with the watcher: registrations are counted and
-// another manager may still rely on it.
-VelBookmarkManager::~VelBookmarkManager() = default;
+// Registrations are counted per path, so this one must go with the manager: a
+// registration left behind keeps the count above one, and the remaining
+// manager's saves (which take their own registration out and back) would then
+// come back to it as changes made by someone else.
+VelBookmarkManager::~VelBookmarkManager()
+{
+    if (d->watcher)
+        d->watcher->removeFile(d->filePath);
+}
 
 void VelBookmarkManager::parse() const
 {

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void outsideChange();
     void outsideDeleteEmptiesTheTree();
     void outsideCreateIsRead();
+    void ownSaveIsNotReread_data();
     void ownSaveIsNotReread();
     void secondManagerOnThePathIsTold();
     void otherPathsAreIgnored_data();
@@ -225,10 +226,21 @@ void tst_VelBookmarkManagerWatching::outsideCreateIsRead()
     QCOMPARE(changed.count(), 1);
 }
 
+void tst_VelBookmarkManagerWatching::ownSaveIsNotReread_data()
+{
+    QTest::addColumn<bool>("otherManagerCameAndWent");
+    QTest::newRow("only manager") << false;
+    // A manager that is gone must not leave its registration behind.
+    QTest::newRow("after another manager on the path") << true;
+}
+
 void tst_VelBookmarkManagerWatching::ownSaveIsNotReread()
 {
+    QFETCH(bool, otherManagerCameAndWent);
     QVERIFY(writeFile(path, sampleXbel()));
     VelBookmarkManager manager(path);
+    if (otherManagerCameAndWent)
+        VelBookmarkManager(path).root();
     QSignalSpy changed(&manager, &VelBookmarkManager::changed);
 
     const VelBookmark kept = manager.findByAddress(QStringLiteral("/0"));
