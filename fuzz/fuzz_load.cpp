@@ -111,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     VelBookmarkManager manager(path);
+    // A file that does not parse is kept aside and what Qt read of it up to
+    // the error is used; that part may hold names no writer can store, so
+    // only a well-formed file promises an equal tree after a save.
+    const bool wellFormed = !QFile::exists(path + QLatin1String(".corrupt"));
     const VelBookmarkGroup root = manager.root();
     check(!root.isNull());
 
@@ -134,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString copy = dir.filePath(QStringLiteral("copy.xml"));
     check(manager.saveAs(copy));
     VelBookmarkManager reloaded(copy);
-    check(sameTree(manager.internalDocument(), reloaded.internalDocument()));
+    if (wellFormed)
+        check(sameTree(manager.internalDocument(), reloaded.internalDocument()));
     return 0;
 }
