@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMimeDatabase>
 #include <QMimeType>
+#include <QXmlStreamReader>
 
 namespace
 {
@@ -34,6 +35,37 @@ void setFirstChildText(QDomElement textElement, const QString &text)
     QDomText textNode = textElement.firstChild().toText();
     if (!textNode.isNull())
         textNode.setData(text);
+}
+
+// Whether @p name can be written as a tag name. The keys the library and
+// most applications use are plain ASCII names; anything else is put to the
+// XML reader itself.
+bool isElementName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    const auto plain = [](QChar c, bool first) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_')
+            return true;
+        return !first && ((u >= '0' && u <= '9') || u == '-' || u == '.');
+    };
+    bool ascii = plain(name.at(0), true);
+    for (qsizetype i = 1; ascii && i < name.size(); ++i)
+        ascii = plain(name.at(i), false);
+    if (ascii)
+        return true;
+
+    QXmlStreamReader reader(QLatin1Char('<') + name + QLatin1String("/>"));
+    // Documents are read without namespace processing, so a prefix is part of the name.
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (reader.hasError() || reader.qualifiedName() != name)
+        return false;
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
 }
 
 QString singleLineText(const QDomElement &element, const char *childName)
@@ -346,8 +378,9 @@ QString VelBookmark::metaDataItem(const QString &key) const
 
 void VelBookmark::setMetaDataItem(const QString &key, const QString &value, MetaDataOverwriteMode mode)
 {
-    // No element has an empty name; without this the first item would be overwritten.
-    if (key.isEmpty())
+    // The key becomes a tag name: one that is no XML name would make the saved
+    // file unreadable. (An empty key would also overwrite the first item.)
+    if (!isElementName(key))
         return;
     QDomElement block = metaData(QLatin1String(privateMetadataOwner), true).toElement();
     if (block.isNull())

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void setMetaDataItemModes();
     void setMetaDataItemKeepsNonTextFirstChild();
     void emptyKeyTouchesNothing();
+    void keysThatAreNoElementNames_data();
+    void keysThatAreNoElementNames();
     void metaDataItemKeepsLineFeeds();
     void updateAccessMetadata();
     void updateAccessMetadataRepairsCount_data();
@@ -673,6 +675,41 @@ void tst_VelBookmark::emptyKeyTouchesNothing()
     bookmark.setMetaDataItem(QString(), u"x"_s);
     QCOMPARE(serialized(doc), before);
     QCOMPARE(bookmark.metaDataItem(u"first"_s), u"1"_s);
+}
+
+void tst_VelBookmark::keysThatAreNoElementNames_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("plain") << u"visit_count"_s << true;
+    QTest::newRow("dotted and dashed") << u"app.last-seen"_s << true;
+    QTest::newRow("prefixed") << u"app:rating"_s << true;
+    QTest::newRow("non-ASCII letters") << u"clé_été"_s << true;
+    QTest::newRow("space") << u"my key"_s << false;
+    QTest::newRow("leading digit") << u"1st"_s << false;
+    QTest::newRow("markup") << u"a><b"_s << false;
+    QTest::newRow("ampersand") << u"a&b"_s << false;
+    QTest::newRow("slash") << u"a/b"_s << false;
+}
+
+// A key is written as a tag name, so one that XML cannot hold is refused
+// rather than making the saved document unreadable.
+void tst_VelBookmark::keysThatAreNoElementNames()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, written);
+    QDomDocument doc = parseXml(u"<xbel><bookmark/></xbel>"_s);
+    VelBookmark bookmark(doc.documentElement().firstChildElement());
+    const QString before = serialized(doc);
+    bookmark.setMetaDataItem(key, u"value"_s);
+    QCOMPARE(bookmark.metaDataItem(key), written ? u"value"_s : QString());
+    if (!written)
+        QCOMPARE(serialized(doc), before);
+
+    QDomDocument reread;
+    QVERIFY(reread.setContent(doc.toString(1)));
+    QCOMPARE(VelBookmark(reread.documentElement().firstChildElement()).metaDataItem(key),
+             written ? u"value"_s : QString());
 }
 
 void tst_VelBookmark::metaDataItemKeepsLineFeeds()
