@@ -14,10 +14,12 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // A bookmark tree with a nested folder, a separator and an empty folder:
 //   /0 A, /1 F { /1/0 B, /1/1 G { /1/1/0 C } }, /2 separator, /3 Empty
@@ -62,6 +64,35 @@ inline QStringList savedTitles(const QString &path, const QString &address)
     }
     return titles;
 }
+
+// One bookmark file in a folder of its own, with its manager; the base of
+// the menu and tool bar fixtures.
+class BookmarkFile
+{
+public:
+    bool load(const QByteArray &xml)
+    {
+        if (!dir.isValid()) {
+            return false;
+        }
+        path = dir.filePath(QStringLiteral("bookmarks.xml"));
+        if (!writeFile(path, xml)) {
+            return false;
+        }
+        manager = std::make_unique<VelBookmarkManager>(path);
+        return true;
+    }
+
+    QByteArray fileContent() const { return readFile(path); }
+
+    // The titles of the children of the folder at @p address, as a fresh
+    // manager reads them from the file.
+    QStringList savedTitles(const QString &address) const { return ::savedTitles(path, address); }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<VelBookmarkManager> manager;
+};
 
 class TestOwner : public VelBookmarkOwner
 {

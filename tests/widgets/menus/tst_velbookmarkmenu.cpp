@@ -47,31 +47,11 @@ std::unique_ptr<VelBookmarkOwner> makeOwner(const QString &kind)
 }
 
 // One bookmark file with its manager and the host's menu widget.
-class Fixture
+class Fixture : public BookmarkFile
 {
 public:
-    bool setUp(const QByteArray &xml = sampleXbel())
-    {
-        if (!dir.isValid()) {
-            return false;
-        }
-        path = dir.filePath(QStringLiteral("bookmarks.xml"));
-        if (!writeFile(path, xml)) {
-            return false;
-        }
-        manager = std::make_unique<VelBookmarkManager>(path);
-        return true;
-    }
+    bool setUp(const QByteArray &xml = sampleXbel()) { return load(xml); }
 
-    QByteArray fileContent() const { return readFile(path); }
-
-    // The titles of the children of the folder at @p address, as a fresh
-    // manager reads them from the file.
-    QStringList savedTitles(const QString &address) const { return ::savedTitles(path, address); }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<VelBookmarkManager> manager;
     QMenu menu;
 };
 

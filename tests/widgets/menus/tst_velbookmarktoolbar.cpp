@@ -70,31 +70,20 @@ QByteArray titledXbel(const QString &title, bool folder, const QString &descript
 
 // One bookmark file with its manager and the host's tool bar, wide enough
 // for every entry.
-class Fixture
+class Fixture : public BookmarkFile
 {
 public:
     bool setUp(const QByteArray &xml = sampleXbel())
     {
-        if (!dir.isValid()) {
+        if (!load(xml)) {
             return false;
         }
-        path = dir.filePath(QStringLiteral("bookmarks.xml"));
-        if (!writeFile(path, xml)) {
-            return false;
-        }
-        manager = std::make_unique<VelBookmarkManager>(path);
         bar.setToolButtonStyle(Qt::ToolButtonTextOnly);
         bar.resize(1200, 40);
         bar.show();
         return QTest::qWaitForWindowExposed(&bar);
     }
 
-    QByteArray fileContent() const { return readFile(path); }
-    QStringList savedTitles(const QString &address) const { return ::savedTitles(path, address); }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<VelBookmarkManager> manager;
     QToolBar bar;
 };
 
