@@ -80,6 +80,15 @@ Q_SIGNALS:
     void changed(const QString &groupAddress);
     /// A save failed; @p errorMessage is translated and meant for the user.
     void error(const QString &errorMessage);
+    /**
+     * The tree does not show the file exactly as it was, or another program's
+     * edit was overridden: a damaged file was kept aside and its backup
+     * loaded, input was refused, or a save merged a concurrent change and
+     * kept the other version beside the file. @p message is translated,
+     * plain text for the user, and says where the original was kept.
+     * Emitted once per event.
+     */
+    void notice(const QString &message);
 
 private Q_SLOTS:
     void slotFileChanged(const QString &path);
