@@ -9,6 +9,7 @@
 #include "velsavelock_p.h"
 #include "vellogging_p.h"
 #include "velxmlguard_p.h"
+#include "velxmlreader_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,12 @@ ParseResult readDocument(QDomDocument &document, const QByteArray &data)
     ParseResult result;
     if (VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message) != VelXmlGuard::Result::Accepted)
         return result;
+    // The fast reader takes the common case; whatever it declines, errors
+    // included, goes to Qt's parser unchanged.
+    if (VelXmlReader::read(data, &document)) {
+        result.ok = true;
+        return result;
+    }
     result.ok = document.setContent(data, &result.message, &result.line, &result.column);
     return result;
 }
