@@ -25,7 +25,7 @@ endif()
 # Folder names as the loader tries them: the system locale's name, its BCP 47
 # name, then the bare language; pt_BR and zh_CN carry their country because
 # other variants of their language differ.
-set(VEL_CATALOG_LANGUAGES en de)
+set(VEL_CATALOG_LANGUAGES en de fr es pt_BR it pl ru uk zh_CN ja ko)
 set(VEL_CATALOG_BUILD_DIR ${PROJECT_BINARY_DIR}/share)
 # Per catalog, the list of sources its texts are extracted from (<catalog>.lst).
 set(VEL_CATALOG_SOURCES_DIR ${PROJECT_BINARY_DIR}/i18n)
@@ -92,6 +92,9 @@ function(vel_add_catalog_loader target catalog)
         list(APPEND qm_files ${qm})
     endforeach()
     add_custom_target(${target}_catalogs ALL DEPENDS ${qm_files})
+    # For the catalog tests: every catalog of this build and its target.
+    set_property(GLOBAL APPEND PROPERTY VEL_CATALOGS ${catalog})
+    set_property(GLOBAL APPEND PROPERTY VEL_CATALOG_TARGETS ${target}_catalogs)
 
     # Extraction needs every source of the library, so it is set up once the
     # calling folder has been read to its end.
