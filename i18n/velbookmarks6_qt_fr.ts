@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>Le programme veleditbookmarks est introuvable</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>Impossible de démarrer veleditbookmarks</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- séparateur ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite ; il s’agit très probablement d’un disque plein.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>Visites</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>Dernière visite</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>Il n’y a aucun dossier à exporter.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>Marque-pages importés</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Il n’y a aucun dossier où importer.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier se termine au milieu d’une balise ou d’un commentaire.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier contient là des données binaires.</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>Le fichier se termine ligne %1 avant que tous ses dossiers soient fermés ; il est peut-être tronqué.</translation>
+    </message>
+</context>
+</TS>

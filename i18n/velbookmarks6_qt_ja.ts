@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>veleditbookmarks プログラムが見つかりません</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>veleditbookmarks を起動できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- 区切り ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。できるだけ早くエラーの原因を取り除いてください。ディスクがいっぱいになっている可能性が高いです。</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>訪問回数</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>最終訪問日時</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>エクスポートするフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>インポートしたブックマーク</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>インポート先のフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>%1 行 %2 列で読み込みを中止しました: ファイルがタグまたはコメントの途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>%1 行 %2 列で読み込みを中止しました: ファイルのその位置にバイナリデータがあります。</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>すべてのフォルダーが閉じられる前に、ファイルが %1 行で終わっています。途中で切れている可能性があります。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>Программа veleditbookmarks не найдена</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>Не удалось запустить veleditbookmarks</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- разделитель ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее; скорее всего, диск заполнен.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>Посещения</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>Последнее посещение</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>Нет папки для экспорта.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>Импортированные закладки</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Нет папки, в которую можно импортировать.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>Чтение остановлено в строке %1, столбце %2: файл заканчивается внутри тега или комментария.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>Чтение остановлено в строке %1, столбце %2: в этом месте файл содержит двоичные данные.</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>Файл заканчивается в строке %1, прежде чем закрыты все его папки; возможно, он обрезан.</translation>
+    </message>
+</context>
+</TS>

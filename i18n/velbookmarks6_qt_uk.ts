@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>Програму veleditbookmarks не знайдено</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>Не вдалося запустити veleditbookmarks</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- роздільник ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки у %1. Повідомлення про помилку: %2. Це повідомлення буде показано лише один раз. Причину помилки слід усунути якнайшвидше; найімовірніше, диск заповнено.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>Коментар</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>Відвідування</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>Останнє відвідування</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>Немає теки для експорту.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не вдалося записати %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>Імпортовані закладки</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не вдалося відкрити %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Немає теки, до якої можна імпортувати.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>Читання зупинено в рядку %1, стовпчику %2: файл закінчується всередині тегу або коментаря.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>Читання зупинено в рядку %1, стовпчику %2: у цьому місці файл містить двійкові дані.</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>Файл закінчується в рядку %1, перш ніж закрито всі його теки; можливо, його обрізано.</translation>
+    </message>
+</context>
+</TS>

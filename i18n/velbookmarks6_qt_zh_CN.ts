@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>找不到 veleditbookmarks 程序</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>无法启动 veleditbookmarks</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- 分隔符 ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。请尽快排除错误原因，最可能的原因是磁盘已满。</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>访问次数</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>上次访问</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>没有可导出的文件夹。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>导入的书签</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>没有可导入的目标文件夹。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>读取在第 %1 行第 %2 列停止：文件在标签或注释内部结束。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>读取在第 %1 行第 %2 列停止：文件在此处含有二进制数据。</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>文件在第 %1 行结束，但其中的文件夹尚未全部闭合；文件可能不完整。</translation>
+    </message>
+</context>
+</TS>
