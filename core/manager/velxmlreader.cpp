@@ -93,6 +93,7 @@ private:
     bool readQuoted(QString *value);
     bool readName(const char **begin, qsizetype *size);
     const QString &intern(const char *begin, qsizetype size);
+    bool internValue(const char *begin, const char *end, Content kind, QString *out);
 
     bool decode(const char *begin, const char *end, Content kind, QString *out) const;
     bool readReference(const char **p, const char *end, char32_t *u) const;
@@ -143,6 +144,9 @@ private:
     QString m_systemId;
     std::vector<Open> m_open;
     QHash<QByteArray, QString> m_names;
+    // Short values repeat (owners, icon names, flags, counts); one copy each,
+    // up to a bound, keeps unique values from filling the table.
+    QHash<QByteArray, QString> m_values;
     // The names of the element being read, to find duplicates.
     std::vector<std::pair<const char *, qsizetype>> m_attributeNames;
 };
@@ -179,6 +183,30 @@ const QString &Reader::intern(const char *begin, qsizetype size)
     if (it == m_names.cend())
         it = m_names.insert(QByteArray(begin, size), QString::fromLatin1(begin, size));
     return it.value();
+}
+
+// A short value that needs no decoding, shared with earlier equal ones.
+bool Reader::internValue(const char *begin, const char *end, Content kind, QString *out)
+{
+    constexpr qsizetype maxSize = 64;
+    constexpr qsizetype maxValues = 4096;
+    const qsizetype size = end - begin;
+    if (size == 0 || size > maxSize)
+        return false;
+    for (const char *p = begin; p < end; ++p) {
+        if (byteTable.cls[uchar(*p)] != Plain || (kind == Content::Attribute && (*p == '\t' || *p == '\n')))
+            return false;
+    }
+    const QByteArray key = QByteArray::fromRawData(begin, size);
+    auto it = m_values.constFind(key);
+    if (it != m_values.cend()) {
+        *out = it.value();
+        return true;
+    }
+    *out = QString::fromLatin1(begin, size);
+    if (m_values.size() < maxValues)
+        m_values.insert(QByteArray(begin, size), *out);
+    return true;
 }
 
 // An ASCII name with at most one colon between two non-empty parts.
@@ -390,7 +418,7 @@ bool Reader::readQuoted(QString *value)
         return false;
     const char quote = *m_p++;
     const char *close = static_cast<const char *>(std::memchr(m_p, quote, size_t(m_end - m_p)));
-    if (!close || !decode(m_p, close, Content::Attribute, value))
+    if (!close || !(internValue(m_p, close, Content::Attribute, value) || decode(m_p, close, Content::Attribute, value)))
         return false;
     m_p = close + 1;
     return true;
@@ -573,8 +601,16 @@ bool Reader::readText(QDomNode *parent)
     const char *close = static_cast<const char *>(std::memchr(m_p, '<', size_t(m_end - m_p)));
     if (!close)
         return false; // text after the last tag: the root is not closed
+    // Indentation, the most common text, is dropped without decoding.
+    const char *q = m_p;
+    while (q < close && isXmlSpace(*q))
+        ++q;
+    if (q == close) {
+        m_p = close;
+        return true;
+    }
     QString value;
-    if (!decode(m_p, close, Content::Text, &value))
+    if (!(internValue(m_p, close, Content::Text, &value) || decode(m_p, close, Content::Text, &value)))
         return false;
     m_p = close;
     // The parser drops text that trimmed() would leave empty.
