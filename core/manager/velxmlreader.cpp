@@ -1,10 +1,10 @@
 #include "velxmlreader_p.h"
 
 #include <QDomDocument>
-#include <QHash>
 #include <QString>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -92,7 +92,7 @@ private:
     bool readText(QDomNode *parent);
     bool readQuoted(QString *value);
     bool readName(const char **begin, qsizetype *size);
-    const QString &intern(const char *begin, qsizetype size);
+    QString intern(const char *begin, qsizetype size);
     bool internValue(const char *begin, const char *end, Content kind, QString *out);
 
     bool decode(const char *begin, const char *end, Content kind, QString *out) const;
@@ -143,10 +143,14 @@ private:
     QString m_publicId;
     QString m_systemId;
     std::vector<Open> m_open;
-    QHash<QByteArray, QString> m_names;
-    // Short values repeat (owners, icon names, flags, counts); one copy each,
-    // up to a bound, keeps unique values from filling the table.
-    QHash<QByteArray, QString> m_values;
+    // The names, open addressing: a file has a few dozen.
+    static constexpr quint32 NameSlots = 512;
+    std::unique_ptr<QString[]> m_names{new QString[NameSlots]};
+    quint32 m_nameCount = 0;
+    // Short values repeat (owners, icon names, flags, counts): each slot
+    // keeps the last value that hashed to it.
+    static constexpr quint32 ValueSlots = 1024;
+    std::unique_ptr<QString[]> m_values{new QString[ValueSlots]};
     // The names of the element being read, to find duplicates.
     std::vector<std::pair<const char *, qsizetype>> m_attributeNames;
 };
@@ -176,20 +180,41 @@ void Reader::startDocument()
     m_prolog.clear();
 }
 
-const QString &Reader::intern(const char *begin, qsizetype size)
+inline quint32 hashBytes(const char *p, qsizetype n)
 {
-    const QByteArray key = QByteArray::fromRawData(begin, size);
-    auto it = m_names.constFind(key);
-    if (it == m_names.cend())
-        it = m_names.insert(QByteArray(begin, size), QString::fromLatin1(begin, size));
-    return it.value();
+    quint32 h = 2166136261u;
+    for (qsizetype i = 0; i < n; ++i)
+        h = (h ^ uchar(p[i])) * 16777619u;
+    return h;
 }
 
-// A short value that needs no decoding, shared with earlier equal ones.
+inline bool sameLatin1(const QString &s, const char *begin, qsizetype size)
+{
+    return s.size() == size && QLatin1String(begin, size) == s;
+}
+
+QString Reader::intern(const char *begin, qsizetype size)
+{
+    const quint32 h = hashBytes(begin, size);
+    for (quint32 i = 0; i < NameSlots; ++i) {
+        QString &slot = m_names[(h + i) & (NameSlots - 1)];
+        if (slot.isNull()) {
+            if (m_nameCount >= NameSlots / 2)
+                break; // an odd file with many names: shared no more
+            ++m_nameCount;
+            slot = QString::fromLatin1(begin, size);
+            return slot;
+        }
+        if (sameLatin1(slot, begin, size))
+            return slot;
+    }
+    return QString::fromLatin1(begin, size);
+}
+
+// A short value that needs no decoding, shared with an earlier equal one.
 bool Reader::internValue(const char *begin, const char *end, Content kind, QString *out)
 {
     constexpr qsizetype maxSize = 64;
-    constexpr qsizetype maxValues = 4096;
     const qsizetype size = end - begin;
     if (size == 0 || size > maxSize)
         return false;
@@ -197,15 +222,10 @@ bool Reader::internValue(const char *begin, const char *end, Content kind, QStri
         if (byteTable.cls[uchar(*p)] != Plain || (kind == Content::Attribute && (*p == '\t' || *p == '\n')))
             return false;
     }
-    const QByteArray key = QByteArray::fromRawData(begin, size);
-    auto it = m_values.constFind(key);
-    if (it != m_values.cend()) {
-        *out = it.value();
-        return true;
-    }
-    *out = QString::fromLatin1(begin, size);
-    if (m_values.size() < maxValues)
-        m_values.insert(QByteArray(begin, size), *out);
+    QString &slot = m_values[hashBytes(begin, size) & (ValueSlots - 1)];
+    if (!sameLatin1(slot, begin, size))
+        slot = QString::fromLatin1(begin, size);
+    *out = slot;
     return true;
 }
 
