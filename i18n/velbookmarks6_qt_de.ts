@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden. Gemeldeter Fehler: %2. Diese Fehlermeldung wird nur einmal angezeigt. Die Ursache des Fehlers sollte so schnell wie möglich behoben werden; höchstwahrscheinlich ist die Festplatte voll.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Ein anderes Programm hat die Lesezeichendatei %1 beschädigt hinterlassen. Sie wurde als %2 aufbewahrt und durch die hier angezeigten Lesezeichen ersetzt.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(konnte nicht kopiert werden)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Ein anderes Programm hat gleichzeitig einige derselben Lesezeichen in %1 geändert. Die hier vorgenommenen Änderungen wurden beibehalten; die Fassung des anderen Programms wurde als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ein anderes Programm speichert diese Datei schon zu lange. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
