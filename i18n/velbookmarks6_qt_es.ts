@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. La causa del error debe corregirse lo antes posible; lo más probable es que el disco esté lleno.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Otro programa dejó dañado el archivo de marcadores %1. Se guardó como %2 y se sustituyó por los marcadores que se muestran aquí.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(no se pudo copiar)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Otro programa cambió a la vez algunos de los mismos marcadores en %1. Se conservaron los cambios hechos aquí; la versión del otro programa se guardó como %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: otro programa lleva demasiado tiempo guardando este archivo. Vuelva a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite ; il s’agit très probablement d’un disque plein.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Un autre programme a laissé le fichier de marque-pages %1 endommagé. Il a été conservé sous %2 et remplacé par les marque-pages affichés ici.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(copie impossible)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Un autre programme a modifié en même temps certains des mêmes marque-pages dans %1. Les modifications faites ici ont été conservées ; la version de l’autre programme a été enregistrée sous %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : un autre programme enregistre ce fichier depuis trop longtemps. Réessayez dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

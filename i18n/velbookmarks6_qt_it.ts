@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. La causa dell’errore va eliminata al più presto; molto probabilmente il disco è pieno.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Un altro programma ha lasciato danneggiato il file dei segnalibri %1. È stato conservato come %2 e sostituito dai segnalibri mostrati qui.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(impossibile copiarlo)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Un altro programma ha modificato contemporaneamente alcuni degli stessi segnalibri in %1. Le modifiche fatte qui sono state mantenute; la versione dell’altro programma è stata salvata come %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: un altro programma sta salvando questo file da troppo tempo. Riprova tra un momento.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。できるだけ早くエラーの原因を取り除いてください。ディスクがいっぱいになっている可能性が高いです。</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>別のプログラムがブックマークファイル %1 を破損した状態にしました。ファイルは %2 として保存され、ここに表示されているブックマークで置き換えられました。</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(コピーできませんでした)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>別のプログラムが %1 の同じブックマークの一部を同時に変更しました。ここでの変更は保持され、別のプログラムのバージョンは %2 として保存されました。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません: 別のプログラムがこのファイルを長時間保存し続けています。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>북마크를 %1에 저장할 수 없습니다. 보고된 오류: %2. 이 오류 메시지는 한 번만 표시됩니다. 오류의 원인을 가능한 한 빨리 해결해야 합니다. 디스크가 가득 찼을 가능성이 가장 높습니다.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>다른 프로그램이 북마크 파일 %1을(를) 손상된 상태로 남겼습니다. 파일은 %2(으)로 보존되었고 여기에 표시된 북마크로 대체되었습니다.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(복사할 수 없음)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>다른 프로그램이 %1의 같은 북마크 일부를 동시에 변경했습니다. 여기에서 한 변경 사항은 유지되었고, 다른 프로그램의 버전은 %2(으)로 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>북마크를 %1에 저장할 수 없습니다: 다른 프로그램이 이 파일을 너무 오래 저장하고 있습니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Przyczynę błędu należy usunąć jak najszybciej; najprawdopodobniej dysk jest pełny.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Inny program pozostawił uszkodzony plik zakładek %1. Zachowano go jako %2 i zastąpiono zakładkami widocznymi tutaj.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(nie można skopiować)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Inny program w tym samym czasie zmienił niektóre z tych samych zakładek w %1. Zachowano zmiany wprowadzone tutaj; wersję innego programu zapisano jako %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: inny program zapisuje ten plik zbyt długo. Spróbuj ponownie za chwilę.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

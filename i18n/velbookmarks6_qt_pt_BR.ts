@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>Não foi possível salvar os favoritos em %1. O erro informado foi: %2. Esta mensagem de erro será exibida apenas uma vez. A causa do erro precisa ser corrigida o quanto antes; o mais provável é que o disco esteja cheio.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Outro programa deixou o arquivo de favoritos %1 danificado. Ele foi mantido como %2 e substituído pelos favoritos mostrados aqui.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(não foi possível copiar)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Outro programa alterou ao mesmo tempo alguns dos mesmos favoritos em %1. As alterações feitas aqui foram mantidas; a versão do outro programa foi salva como %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: outro programa está salvando este arquivo há tempo demais. Tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

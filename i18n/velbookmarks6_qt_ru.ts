@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее; скорее всего, диск заполнен.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Другая программа оставила файл закладок %1 повреждённым. Он сохранён как %2 и заменён закладками, показанными здесь.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(не удалось скопировать)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Другая программа одновременно изменила некоторые из тех же закладок в %1. Изменения, сделанные здесь, сохранены; версия другой программы сохранена как %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1: другая программа слишком долго сохраняет этот файл. Повторите попытку через минуту.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>Не вдалося зберегти закладки у %1. Повідомлення про помилку: %2. Це повідомлення буде показано лише один раз. Причину помилки слід усунути якнайшвидше; найімовірніше, диск заповнено.</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Інша програма залишила файл закладок %1 пошкодженим. Його збережено як %2 і замінено закладками, показаними тут.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(не вдалося скопіювати)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Інша програма одночасно змінила деякі з тих самих закладок у %1. Зміни, зроблені тут, збережено; версію іншої програми збережено як %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки у %1: інша програма надто довго зберігає цей файл. Повторіть спробу за хвилину.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

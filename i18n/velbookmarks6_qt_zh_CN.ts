@@ -29,6 +29,26 @@
         <comment>@info</comment>
         <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。请尽快排除错误原因，最可能的原因是磁盘已满。</translation>
     </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>另一个程序使书签文件 %1 受损。该文件已保留为 %2，并已替换为此处显示的书签。</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>（无法复制）</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>另一个程序同时修改了 %1 中的部分相同书签。此处所做的更改已保留；另一个程序的版本已保存为 %2。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1：另一个程序保存此文件的时间过长。请稍后重试。</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

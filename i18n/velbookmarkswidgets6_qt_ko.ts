@@ -183,6 +183,14 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation>북마크 더 보기</translation>
+    </message>
+</context>
+<context>
     <name>VelStandardAction</name>
     <message>
         <source>&amp;Add Bookmark</source>
