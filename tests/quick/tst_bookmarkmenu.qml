@@ -8,6 +8,7 @@ TestCase {
     name: "BookmarkMenu"
     width: 600
     height: 500
+    visible: true
     when: windowShown
 
     readonly property string sample: fixture.xbel(
