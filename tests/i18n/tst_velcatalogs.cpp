@@ -99,7 +99,12 @@ QStringList summary(const QList<Message> &messages)
     return result;
 }
 
-const QStringList s_catalogs{"velbookmarks6_qt", "velbookmarkswidgets6_qt"};
+const QStringList s_catalogs{"velbookmarks6_qt", "velbookmarkswidgets6_qt"
+#ifdef VEL_QUICK_CATALOG
+                             ,
+                             "velbookmarksquick6_qt"
+#endif
+};
 const QStringList s_languages{"de", "en"};
 }
 
