@@ -16,10 +16,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStandardPaths>
 
 namespace
@@ -28,6 +30,61 @@ bool bookmarksAuthorized()
 {
     return VelAuthorized::authorizeAction(QStringLiteral("bookmarks"));
 }
+
+// A right press on a folder entry opens its submenu, which then covers the
+// context menu the same click asks for, or takes the click when it was open
+// already. The press is kept from the menu, an open submenu of that entry is
+// closed and the context menu is asked for at once; the context menu event
+// that the platform makes of that press, if it comes, is dropped.
+class FolderEntryRightPress : public QObject
+{
+public:
+    FolderEntryRightPress(QMenu *menu, QObject *parent)
+        : QObject(parent)
+    {
+        menu->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = static_cast<QMenu *>(watched);
+        switch (event->type()) {
+        case QEvent::ContextMenu: {
+            const bool handled = m_answered && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
+            m_answered = false;
+            return handled;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (event->type() != QEvent::MouseButtonRelease) {
+                m_answered = false;
+            }
+            const QPoint pos = mouse->position().toPoint();
+            QAction *action = mouse->button() == Qt::RightButton ? menu->actionAt(pos) : nullptr;
+            QMenu *subMenu = action ? action->menu<QMenu *>() : nullptr;
+            if (!subMenu) {
+                return false;
+            }
+            if (event->type() == QEvent::MouseButtonPress) {
+                if (subMenu->isVisible()) {
+                    subMenu->hide();
+                }
+                menu->setActiveAction(nullptr);
+                m_answered = true;
+                Q_EMIT menu->customContextMenuRequested(pos);
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool m_answered = false;
+};
 
 // The dialogs are told to start with an empty name, which they distinguish
 // from a missing one.
@@ -63,6 +120,7 @@ void VelBookmarkMenu::init()
     if (VelBookmarkSettings::self()->contextMenuActions) {
         d->parentMenu->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(d->parentMenu, &QWidget::customContextMenuRequested, this, &VelBookmarkMenu::slotCustomContextMenu);
+        new FolderEntryRightPress(d->parentMenu, this);
     }
 }
 
