@@ -1,7 +1,9 @@
 #include "veleditorproxymodel.h"
 #include "veleditordocument.h"
 
+#include "velbookmarkicons.h"
 #include "velbookmarkmodel.h"
+#include "velbookmarktitle.h"
 
 #include <QMimeData>
 
@@ -57,6 +59,20 @@ std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row,
         sourceRow = mapToSource(index(row, 0, parent)).row();
     const VelBookmark after = sourceRow > 0 ? model->bookmark(model->index(sourceRow - 1, 0, folderIndex)) : VelBookmark();
     return {folder.toGroup(), after};
+}
+
+QVariant VelEditorProxyModel::data(const QModelIndex &index, int role) const
+{
+    if (index.column() == VelBookmarkModel::NameColumn && (role == Qt::DisplayRole || role == Qt::DecorationRole)) {
+        const VelBookmark item = QSortFilterProxyModel::data(index, VelBookmarkModel::BookmarkRole).value<VelBookmark>();
+        if (role == Qt::DecorationRole)
+            return VelBookmarkIcons::forBookmark(item);
+        const QVariant text = QSortFilterProxyModel::data(index, role);
+        if (!item.isSeparator() && VelBookmarkTitle::isBlank(text.toString()))
+            return VelBookmarkTitle::fullText(item);
+        return text;
+    }
+    return QSortFilterProxyModel::data(index, role);
 }
 
 bool VelEditorProxyModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -3,7 +3,9 @@
 #include "veleditorhtmltransfer.h"
 #include "veleditorproxymodel.h"
 
+#include "velbookmarkicons.h"
 #include "velbookmarkmanager.h"
+#include "velbookmarktitle.h"
 #include "velbookmarkmodel.h"
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
@@ -139,7 +141,7 @@ QAction *VelEditorWindow::action(const QString &name) const
 QAction *VelEditorWindow::makeAction(const QString &name, const QString &text, const QString &icon,
                                      const QKeySequence &shortcut, void (VelEditorWindow::*slot)())
 {
-    auto *action = new QAction(QIcon::fromTheme(icon), text, this);
+    auto *action = new QAction(VelBookmarkIcons::icon(icon), text, this);
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (slot)
@@ -151,11 +153,11 @@ void VelEditorWindow::createActions()
 {
     QAction *undo = m_document->undoStack()->createUndoAction(this, tr("&Undo", "@action:inmenu"));
     undo->setObjectName(QStringLiteral("edit_undo"));
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    undo->setIcon(VelBookmarkIcons::icon(QStringLiteral("edit-undo")));
     undo->setShortcut(QKeySequence::Undo);
     QAction *redo = m_document->undoStack()->createRedoAction(this, tr("Re&do", "@action:inmenu"));
     redo->setObjectName(QStringLiteral("edit_redo"));
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    redo->setIcon(VelBookmarkIcons::icon(QStringLiteral("edit-redo")));
     // Both usual redo keys, whichever the platform prefers.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
@@ -423,10 +425,10 @@ bool VelEditorWindow::confirmDeletion(const VelBookmark::List &items)
         const VelBookmark &item = items.constFirst();
         if (item.isGroup()) {
             title = tr("Bookmark Folder Deletion", "@title:window");
-            question = tr("Are you sure you wish to remove the bookmark folder\n\"%1\"?").arg(item.text());
+            question = tr("Are you sure you wish to remove the bookmark folder\n\"%1\"?").arg(VelBookmarkTitle::text(item));
         } else {
             title = tr("Bookmark Deletion", "@title:window");
-            question = tr("Are you sure you wish to remove the bookmark\n\"%1\"?").arg(item.text());
+            question = tr("Are you sure you wish to remove the bookmark\n\"%1\"?").arg(VelBookmarkTitle::text(item));
         }
     } else {
         title = tr("Bookmark Deletion", "@title:window");

@@ -7,6 +7,8 @@
 #include "velbookmarkactionmenu.h"
 #include "velbookmarkcontextmenu.h"
 #include "velbookmarkdialog.h"
+#include "velbookmarkicons.h"
+#include "velbookmarktitle.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkowner.h"
 #include "velbookmarksettings.h"
@@ -216,6 +218,11 @@ QAction *VelBookmarkMenu::actionForBookmark(const VelBookmark &bookmark)
     }
 
     auto *action = new VelBookmarkAction(bookmark, d->owner, this);
+    action->setIcon(VelBookmarkIcons::forBookmark(bookmark));
+    if (VelBookmarkTitle::isBlank(action->text())) {
+        action->setText(VelBookmarkTitle::entryText(bookmark));
+        action->setIconText(action->text());
+    }
     menuActions.append(action);
     return action;
 }
@@ -281,6 +288,7 @@ void VelBookmarkMenu::addAddBookmark()
 
     if (!d->addBookmarkAction) {
         d->addBookmarkAction = VelStandardAction::create(VelStandardAction::AddBookmark, this);
+        d->addBookmarkAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("bookmark-new")));
         if (d->isRoot) {
             d->addBookmarkAction->setObjectName(QStringLiteral("add_bookmark"));
         } else {
@@ -301,7 +309,7 @@ void VelBookmarkMenu::addAddBookmarksList()
 
     if (!d->bookmarksToFolderAction) {
         d->bookmarksToFolderAction = new QAction(tr("Bookmark Tabs as Folder…", "@action:inmenu"), this);
-        d->bookmarksToFolderAction->setIcon(QIcon::fromTheme(QStringLiteral("bookmark-new-list")));
+        d->bookmarksToFolderAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("bookmark-new-list")));
         d->bookmarksToFolderAction->setToolTip(tr("Add a folder of bookmarks for all open tabs", "@info:tooltip"));
         d->bookmarksToFolderAction->setStatusTip(d->bookmarksToFolderAction->toolTip());
         if (d->isRoot) {
@@ -320,7 +328,7 @@ void VelBookmarkMenu::addNewFolder()
 
     if (!d->newBookmarkFolderAction) {
         d->newBookmarkFolderAction = new QAction(tr("New Bookmark Folder…", "@action:inmenu"), this);
-        d->newBookmarkFolderAction->setIcon(QIcon::fromTheme(QStringLiteral("folder-new")));
+        d->newBookmarkFolderAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("folder-new")));
         d->newBookmarkFolderAction->setToolTip(tr("Create a new bookmark folder in this menu", "@info:tooltip"));
         d->newBookmarkFolderAction->setStatusTip(d->newBookmarkFolderAction->toolTip());
         if (d->isRoot) {
@@ -340,6 +348,7 @@ void VelBookmarkMenu::addEditBookmarks()
 
     // Made anew at every build; the previous one stays our child until we die.
     d->editBookmarksAction = VelStandardAction::create(VelStandardAction::EditBookmarks, this);
+    d->editBookmarksAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("bookmarks-organize")));
     d->editBookmarksAction->setToolTip(tr("Edit your bookmark collection in a separate window", "@info:tooltip"));
     d->editBookmarksAction->setStatusTip(d->editBookmarksAction->toolTip());
     d->editBookmarksAction->setObjectName(QStringLiteral("edit_bookmarks"));
@@ -354,7 +363,7 @@ void VelBookmarkMenu::addOpenInTabs()
     }
 
     auto *action = new QAction(tr("Open Folder in Tabs", "@action:inmenu"), this);
-    action->setIcon(QIcon::fromTheme(QStringLiteral("tab-new")));
+    action->setIcon(VelBookmarkIcons::icon(QStringLiteral("tab-new")));
     action->setToolTip(tr("Open all bookmarks in this folder as a new tab", "@info:tooltip"));
     action->setStatusTip(action->toolTip());
     connect(action, &QAction::triggered, this, &VelBookmarkMenu::slotOpenFolderInTabs);
