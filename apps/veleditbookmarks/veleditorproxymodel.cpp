@@ -75,6 +75,12 @@ QVariant VelEditorProxyModel::data(const QModelIndex &index, int role) const
     return QSortFilterProxyModel::data(index, role);
 }
 
+Qt::ItemFlags VelEditorProxyModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+    return m_document->isReadOnly() ? flags & ~(Qt::ItemIsEditable | Qt::ItemIsDropEnabled) : flags;
+}
+
 bool VelEditorProxyModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
@@ -103,7 +109,7 @@ bool VelEditorProxyModel::canDropMimeData(const QMimeData *data, Qt::DropAction 
                                           const QModelIndex &parent) const
 {
     Q_UNUSED(column)
-    if (!data || (action != Qt::CopyAction && action != Qt::MoveAction))
+    if (m_document->isReadOnly() || !data || (action != Qt::CopyAction && action != Qt::MoveAction))
         return false;
     const auto [folder, after] = dropPlace(row, parent);
     if (folder.isNull())
