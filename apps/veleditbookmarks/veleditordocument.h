@@ -35,6 +35,15 @@ public:
     ~VelEditorDocument() override;
 
     VelBookmarkManager *manager() const;
+
+    /**
+     * Whether the file could not be written when it was opened (no
+     * permission, a read-only file system, no folder to put it in). A
+     * read-only document refuses every edit.
+     */
+    bool isReadOnly() const;
+    /// Whether a save could write @p file: it, or the folder that would hold it, is writable.
+    static bool canWrite(const QString &file);
     VelBookmarkModel *model() const;
     QUndoStack *undoStack() const;
 
@@ -88,6 +97,7 @@ private:
     VelBookmarkModel *m_model;
     QUndoStack *m_undoStack;
     QDomDocument m_document;
+    bool m_readOnly;
 };
 
 #endif

@@ -105,6 +105,8 @@ private:
     ViewState m_beforeReset;
     ViewState m_beforeFilter;
     bool m_saveErrorShown = false;
+    /// The message of a save that failed just now, until the edit is taken back.
+    QString m_failedSave;
     /// The folder of the last imported or exported file; the answer to the duplicates question.
     QString m_transferFolder;
     bool m_skipDuplicates = false;

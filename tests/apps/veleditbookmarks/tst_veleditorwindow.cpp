@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,6 +160,8 @@ private Q_SLOTS:
     void filterWhileTyping();
     void shortcuts();
     void saveErrorIsShownOnce();
+    void readOnlyFileOpensReadOnly_data();
+    void readOnlyFileOpensReadOnly();
     void importFromTheMenu_data();
     void importFromTheMenu();
     void exportFromTheMenu_data();
@@ -507,11 +511,13 @@ void tst_VelEditorWindow::shortcuts()
 
 void tst_VelEditorWindow::saveErrorIsShownOnce()
 {
-    // A folder that cannot be made: its name is taken by a file.
+    // Nothing there yet, and a folder could be made for it when the editor opens.
+    VelEditorCommandLine::Options later = options();
+    later.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
+    VelEditorWindow window(later);
+    QVERIFY(!window.document()->isReadOnly());
+    // Then a file takes the folder's name: no save can make it any more.
     QVERIFY(writeFile(m_dir->filePath(QStringLiteral("afile")), "not a folder"));
-    VelEditorCommandLine::Options unwritable = options();
-    unwritable.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
-    VelEditorWindow window(unwritable);
     QSignalSpy errors(window.document()->manager(), &VelBookmarkManager::error);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
     window.action(QStringLiteral("new_folder"))->trigger();
@@ -520,12 +526,79 @@ void tst_VelEditorWindow::saveErrorIsShownOnce()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.constFirst()->isVisible());
     QCOMPARE(boxes.constFirst()->text(), errors.at(0).at(0).toString());
-    // The edit stays in the tree and in the history; the next failure goes to the status bar only.
-    QCOMPARE(names(window), QStringLiteral("New Folder[]"));
+    // The edit that could not be kept does not stay, neither in the tree nor in the history.
+    QCOMPARE(names(window), QString());
+    QVERIFY(!window.document()->undoStack()->canUndo());
+    QVERIFY(window.statusBar()->currentMessage().startsWith(errors.at(0).at(0).toString()));
+    // The next failure goes to the status bar only.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
-    window.action(QStringLiteral("edit_undo"))->trigger();
+    window.action(QStringLiteral("new_bookmark"))->trigger();
     QCOMPARE(errors.count(), 2);
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
+    QCOMPARE(names(window), QString());
+}
+
+void tst_VelEditorWindow::readOnlyFileOpensReadOnly_data()
+{
+    QTest::addColumn<bool>("belowAFile");
+    QTest::newRow("file without write permission") << false;
+    QTest::newRow("folder taken by a file") << true;
+}
+
+// A file that cannot be written is opened read-only, and the window says so
+// at once: no edit is offered, so none is lost later.
+void tst_VelEditorWindow::readOnlyFileOpensReadOnly()
+{
+    QFETCH(bool, belowAFile);
+    VelEditorCommandLine::Options readOnly = options();
+    if (belowAFile) {
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("afile")), "not a folder"));
+        readOnly.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
+    } else {
+        QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        if (QFileInfo(m_path).isWritable())
+            QSKIP("This user writes files without write permission (root)");
+    }
+    const QByteArray before = readFile(readOnly.file);
+    TestWindow window(readOnly);
+    QSignalSpy errors(window.document()->manager(), &VelBookmarkManager::error);
+    QVERIFY(window.document()->isReadOnly());
+    QVERIFY2(window.windowTitle().contains(QLatin1String("[read-only]")), qPrintable(window.windowTitle()));
+    auto *notice = window.findChild<QLabel *>(QStringLiteral("read_only_notice"));
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), QStringLiteral("Read-only"));
+    QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("opened read-only")));
+
+    if (!belowAFile)
+        QVERIFY(window.selectAddress(QStringLiteral("/2")));
+    for (const char *name : {"new_bookmark", "new_folder", "new_separator", "edit_cut", "edit_paste", "edit_delete",
+                             "edit_rename", "sort_by_name", "file_import_html"})
+        QVERIFY2(!window.action(QLatin1String(name))->isEnabled(), name);
+    QCOMPARE(window.action(QStringLiteral("edit_copy"))->isEnabled(), !belowAFile);
+    QCOMPARE(window.view()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // Nor does an edit from elsewhere get through: the document refuses it.
+    VelEditorDocument *document = window.document();
+    const VelBookmarkGroup root = document->manager()->root();
+    QVERIFY(document->createFolder(root, VelBookmark()).isNull());
+    QVERIFY(document->createBookmark(root, VelBookmark()).isNull());
+    if (!belowAFile) {
+        const VelBookmark echo = document->manager()->findByAddress(QStringLiteral("/2"));
+        QVERIFY(!document->setField(echo, VelBookmarkModel::NameColumn, QStringLiteral("Mine")));
+        VelBookmark::List items;
+        items.append(echo);
+        QVERIFY(!document->removeItems(items, QStringLiteral("Delete")));
+        QVERIFY(!document->moveItems(items, root, VelBookmark()));
+        const QModelIndex shownEcho = window.view()->currentIndex();
+        QVERIFY(!(window.proxyModel()->flags(shownEcho) & Qt::ItemIsEditable));
+        QMimeData data;
+        items.populateMimeData(&data);
+        QVERIFY(!window.proxyModel()->canDropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex()));
+        QVERIFY(!(window.proxyModel()->flags(shownEcho) & Qt::ItemIsDropEnabled));
+    }
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(readFile(readOnly.file), before);
+    QCOMPARE(document->undoStack()->count(), 0);
 }
 
 void tst_VelEditorWindow::importFromTheMenu_data()
