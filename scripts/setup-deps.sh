@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          libgl-dev xvfb xauth "$@")
+          libgl-dev xvfb xauth
+          libqt6sql6-sqlite "$@")
 
 missing=()
 for p in "${packages[@]}"; do
