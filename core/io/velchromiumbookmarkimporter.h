@@ -21,6 +21,8 @@
  */
 class VELBOOKMARKS_EXPORT VelChromiumBookmarkImporter : public VelBrowserBookmarkImporter
 {
+    Q_DECLARE_TR_FUNCTIONS(VelChromiumBookmarkImporter)
+
 public:
     VelChromiumBookmarkImporter();
     ~VelChromiumBookmarkImporter() override;

@@ -30,6 +30,8 @@
  */
 class VELBOOKMARKS_EXPORT VelFirefoxBookmarkImporter : public VelBrowserBookmarkImporter
 {
+    Q_DECLARE_TR_FUNCTIONS(VelFirefoxBookmarkImporter)
+
 public:
     /// The oldest schema (PRAGMA user_version) read: Firefox 3.0's.
     static constexpr int OldestSchemaVersion = 7;

@@ -340,7 +340,8 @@ void tst_VelEditBookmarksProgram::transfers()
         VelHtmlBookmarkImporter importer;
         QVERIFY2(importer.importFile(htmlFile, fresh.root(), VelHtmlBookmarkImporter::IntoFolder),
                  qPrintable(importer.errorString()));
-        QCOMPARE(outline(fresh.root()), result);
+        // The untitled bookmark is written with its URL as link text.
+        QCOMPARE(outline(fresh.root()), result.replace(QLatin1String(",,"), QLatin1String(",https://untitled.example/,")));
     }
 }
 

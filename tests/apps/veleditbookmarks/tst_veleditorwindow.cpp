@@ -684,7 +684,9 @@ void tst_VelEditorWindow::exportFromTheMenu()
     VelHtmlBookmarkImporter importer;
     QVERIFY2(importer.importFile(target, fresh.root(), VelHtmlBookmarkImporter::IntoFolder),
              qPrintable(importer.errorString()));
-    QCOMPARE(outline(fresh.root()), QLatin1String(fixtureOutline));
+    // The untitled bookmark is written with its URL as link text.
+    QCOMPARE(outline(fresh.root()),
+             QString::fromLatin1(fixtureOutline).replace(QLatin1String(",,"), QLatin1String(",https://untitled.example/,")));
 }
 
 QTEST_MAIN(tst_VelEditorWindow)
