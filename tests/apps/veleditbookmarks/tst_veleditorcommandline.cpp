@@ -126,7 +126,7 @@ void tst_VelEditorCommandLine::errors_data()
                                        << "--import-html and --export-html cannot be given together.";
     QTest::newRow("skip duplicates of an export")
         << QStringList{"--skip-duplicates", "--export-html", "out.html", "b.xml"}
-        << "--skip-duplicates goes with --import-html only.";
+        << "--skip-duplicates goes with --import-html or --import-browser only.";
 }
 
 void tst_VelEditorCommandLine::errors()
