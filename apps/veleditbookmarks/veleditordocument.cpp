@@ -3,6 +3,7 @@
 
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
+#include "velbrowserbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
 
 #include <QCollator>
@@ -316,6 +317,18 @@ VelBookmarkGroup VelEditorDocument::importHtml(const QString &fileName, VelHtmlB
     if (folder.isNull())
         return folder;
     // Everything the import made lies inside its new folder.
+    auto *command = new VelEditorCommand(m_manager, tr("Import Bookmarks", "@action:undo"));
+    command->recordInsertion(folder.internalElement());
+    push(command);
+    return folder;
+}
+
+VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer,
+                                                 const QString &title)
+{
+    if (!importer.importFile(storeFile, m_manager->root(), title))
+        return VelBookmarkGroup();
+    const VelBookmarkGroup folder = importer.importedGroup();
     auto *command = new VelEditorCommand(m_manager, tr("Import Bookmarks", "@action:undo"));
     command->recordInsertion(folder.internalElement());
     push(command);

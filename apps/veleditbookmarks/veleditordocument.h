@@ -14,6 +14,7 @@ class VelEditorCommand;
 class VelBookmarkManager;
 class VelBookmarkModel;
 class VelHtmlBookmarkImporter;
+class VelBrowserBookmarkImporter;
 
 /**
  * The bookmark file being edited: its manager, the item model on it and the
@@ -82,6 +83,14 @@ public:
      * A file read only up to a fault gives what was read before it.
      */
     VelBookmarkGroup importHtml(const QString &fileName, VelHtmlBookmarkImporter &importer);
+
+    /**
+     * Imports the browser's store @p storeFile with @p importer into a new
+     * folder titled @p title at the end of the tree, as one step of the
+     * history. Returns the new folder; null, with the tree unchanged, when
+     * the store cannot be read.
+     */
+    VelBookmarkGroup importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer, const QString &title);
 
 Q_SIGNALS:
     /// The file was read again after a change made elsewhere; the history is gone.
