@@ -40,7 +40,7 @@
         <translation>(konnte nicht kopiert werden)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Ein anderes Programm hat gleichzeitig einige derselben Lesezeichen in %1 geändert. Die hier vorgenommenen Änderungen wurden beibehalten; die Fassung des anderen Programms wurde als %2 gespeichert.</translation>
     </message>
@@ -49,7 +49,7 @@
         <comment>@info</comment>
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ein anderes Programm speichert diese Datei schon zu lange. Bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
-<message>
+    <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden. Gemeldeter Fehler: %2. Diese Fehlermeldung wird nur einmal angezeigt. Die Datei liegt auf einem Dateisystem, das nur lesbar eingehängt ist.</translation>

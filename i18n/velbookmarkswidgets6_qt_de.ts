@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Möchten Sie den Lesezeichenordner
 „%1“ wirklich entfernen?</translation>
     </message>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Möchten Sie das Lesezeichen
 „%1“ wirklich entfernen?</translation>
     </message>
@@ -183,6 +183,14 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkTitle</name>
+    <message>
+        <source>(untitled)</source>
+        <comment>@item the name shown for a bookmark or folder without title</comment>
+        <translation>(ohne Titel)</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkToolBar</name>
     <message>
         <source>More Bookmarks</source>
@@ -211,14 +219,6 @@
         <source>Edit your bookmark collection</source>
         <comment>@info:tooltip</comment>
         <translation>Die Lesezeichensammlung bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>VelBookmarkTitle</name>
-    <message>
-        <source>(untitled)</source>
-        <comment>@item the name shown for a bookmark or folder without title</comment>
-        <translation>(ohne Titel)</translation>
     </message>
 </context>
 </TS>

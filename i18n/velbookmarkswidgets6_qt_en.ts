@@ -6,62 +6,62 @@
     <message>
         <source>Open Folder in Tabs</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Bookmark Here</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Folder in Bookmark Editor</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy Link Address</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete Folder</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete Bookmark</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot add bookmark with empty URL.</source>
         <comment>@info</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bookmark Folder Deletion</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
-        <translation type="unfinished" />
+&quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bookmark Deletion</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
-        <translation type="unfinished" />
+&quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -69,77 +69,77 @@
     <message>
         <source>Add Bookmark</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Bookmarks</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Folder</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bookmark Properties</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select Folder</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;New Folder…</source>
         <comment>@action:button</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
         <comment>@action:button</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update</source>
         <comment>@action:button</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Location:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bookmarks</source>
         <comment>name of the container of all browser bookmarks</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create New Bookmark Folder in %1</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create New Bookmark Folder</source>
         <comment>@title:window</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New folder:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -147,68 +147,37 @@
     <message>
         <source>Bookmark Tabs as Folder…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add a folder of bookmarks for all open tabs</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Bookmark Folder…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create a new bookmark folder in this menu</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit your bookmark collection in a separate window</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Folder in Tabs</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open all bookmarks in this folder as a new tab</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>VelBookmarkToolBar</name>
-    <message>
-        <source>More Bookmarks</source>
-        <comment>@action:button the rest of a long bar</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>VelStandardAction</name>
-    <message>
-        <source>&amp;Add Bookmark</source>
-        <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Edit Bookmarks…</source>
-        <comment>@action:inmenu</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Add a bookmark for the current document</source>
-        <comment>@info:tooltip</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Edit your bookmark collection</source>
-        <comment>@info:tooltip</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -216,7 +185,38 @@
     <message>
         <source>(untitled)</source>
         <comment>@item the name shown for a bookmark or folder without title</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VelStandardAction</name>
+    <message>
+        <source>&amp;Add Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a bookmark for the current document</source>
+        <comment>@info:tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit your bookmark collection</source>
+        <comment>@info:tooltip</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
