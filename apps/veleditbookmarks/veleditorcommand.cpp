@@ -9,6 +9,16 @@
 
 namespace
 {
+// Commands being done or undone now: their save may replace the document.
+int runningCommands = 0;
+
+struct Running {
+    Running() { ++runningCommands; }
+    ~Running() { --runningCommands; }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+};
+
 // Where a node stands: after `before` (null: first) among `parent`'s
 // children of every kind; a null parent stands for detached.
 struct Place {
@@ -207,10 +217,16 @@ QDomElement VelEditorCommand::announcedFolder() const
     return m_folder;
 }
 
+bool VelEditorCommand::running()
+{
+    return runningCommands > 0;
+}
+
 void VelEditorCommand::undo()
 {
     if (!documentIsCurrent())
         return;
+    const Running running;
     for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
         (*it)->revert();
     announce();
@@ -220,6 +236,7 @@ void VelEditorCommand::redo()
 {
     if (!documentIsCurrent())
         return;
+    const Running running;
     if (m_applied) {
         m_applied = false;
     } else {

@@ -21,6 +21,8 @@ VelEditorDocument::VelEditorDocument(const QString &file, QObject *parent)
     // After the model's own connection: views have followed the re-read
     // before the history goes.
     connect(m_manager, &VelBookmarkManager::changed, this, &VelEditorDocument::managerChanged);
+    // An undo or redo from the stack itself: once the stack is done with it.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &VelEditorDocument::dropStaleHistory, Qt::QueuedConnection);
 }
 
 VelEditorDocument::~VelEditorDocument()
@@ -293,6 +295,16 @@ void VelEditorDocument::managerChanged()
     if (m_manager->internalDocument() == m_document)
         return;
     m_document = m_manager->internalDocument();
+    m_historyStale = true;
+    if (!VelEditorCommand::running())
+        dropStaleHistory();
+}
+
+void VelEditorDocument::dropStaleHistory()
+{
+    if (!m_historyStale || VelEditorCommand::running())
+        return;
+    m_historyStale = false;
     m_undoStack->clear();
     Q_EMIT reloaded();
 }
@@ -304,5 +316,8 @@ bool VelEditorDocument::push(VelEditorCommand *command)
         return false;
     }
     m_undoStack->push(command);
+    // Its save may have merged: the history, this command included, is of
+    // the old document.
+    dropStaleHistory();
     return true;
 }

@@ -80,6 +80,7 @@ Q_SIGNALS:
 
 private:
     void managerChanged();
+    void dropStaleHistory();
     VelBookmark placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
                          const QString &text);
     bool push(VelEditorCommand *command);
@@ -88,6 +89,8 @@ private:
     VelBookmarkModel *m_model;
     QUndoStack *m_undoStack;
     QDomDocument m_document;
+    // The document was replaced while a command ran (its save merged).
+    bool m_historyStale = false;
 };
 
 #endif
