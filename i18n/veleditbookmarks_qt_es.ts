@@ -110,10 +110,6 @@
         <translation>Escribe todo el archivo de marcadores en &lt;html&gt; como archivo de marcadores de navegador, muestra lo escrito y sale sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Con --import-html: omite los marcadores cuya dirección ya está en el archivo de marcadores.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>El archivo de marcadores que editar; el de la demo si no se indica.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 necesita el archivo de marcadores como último argumento.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates solo se usa con --import-html.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

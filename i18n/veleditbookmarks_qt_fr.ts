@@ -110,10 +110,6 @@
         <translation>Écrit tout le fichier de marque-pages dans &lt;html&gt; au format des navigateurs, affiche ce qui a été écrit et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Avec --import-html : omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Le fichier de marque-pages à modifier ; par défaut celui de la démo.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 attend le fichier de marque-pages comme dernier argument.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates ne s’emploie qu’avec --import-html.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

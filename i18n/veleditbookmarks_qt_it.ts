@@ -110,10 +110,6 @@
         <translation>Scrive l’intero file dei segnalibri in &lt;html&gt; come file dei segnalibri di un browser, mostra cosa è stato scritto ed esce senza aprire finestre.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Con --import-html: tralascia i segnalibri il cui indirizzo è già nel file dei segnalibri.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Il file dei segnalibri da modificare; in mancanza, quello della demo.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 richiede il file dei segnalibri come ultimo argomento.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates va usato solo con --import-html.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

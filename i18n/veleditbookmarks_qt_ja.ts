@@ -110,10 +110,6 @@
         <translation>ブックマークファイル全体をブラウザーのブックマークファイルとして &lt;html&gt; に書き出し、書き出した内容を表示して、ウィンドウを開かずに終了します。</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">--import-html と共に使用: URL がすでにブックマークファイルにあるブックマークを除外します。</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>編集するブックマークファイル。省略するとデモのファイルです。</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 には最後の引数としてブックマークファイルが必要です。</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates は --import-html と共にのみ使用できます。</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

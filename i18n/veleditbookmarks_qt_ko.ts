@@ -110,10 +110,6 @@
         <translation>북마크 파일 전체를 브라우저 북마크 파일 형식으로 &lt;html&gt;에 쓰고, 쓴 내용을 출력한 뒤 창을 열지 않고 끝냅니다.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">--import-html과 함께: 주소가 이미 북마크 파일에 있는 북마크는 제외합니다.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>편집할 북마크 파일입니다. 지정하지 않으면 데모의 파일입니다.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1에는 마지막 인자로 북마크 파일이 필요합니다.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates는 --import-html과 함께만 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

@@ -110,10 +110,6 @@
         <translation>Zapisuje cały plik zakładek do &lt;html&gt; jako plik zakładek przeglądarki, wypisuje, co zapisano, i kończy działanie bez otwierania okna.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Z --import-html: pomija zakładki, których adres jest już w pliku zakładek.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Plik zakładek do edycji; domyślnie plik wersji demonstracyjnej.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 wymaga pliku zakładek jako ostatniego argumentu.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates działa tylko z --import-html.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

@@ -110,10 +110,6 @@
         <translation>Grava todo o arquivo de favoritos em &lt;html&gt; como arquivo de favoritos de navegador, mostra o que foi gravado e sai sem abrir uma janela.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Com --import-html: deixa de fora os favoritos cujo endereço já está no arquivo de favoritos.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>O arquivo de favoritos a editar; por padrão, o da demonstração.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 precisa do arquivo de favoritos como último argumento.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates só é usado com --import-html.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

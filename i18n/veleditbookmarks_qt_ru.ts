@@ -110,10 +110,6 @@
         <translation>Записывает весь файл закладок в &lt;html&gt; как файл закладок браузера, выводит, что было записано, и завершается, не открывая окна.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Вместе с --import-html: пропускает закладки, адрес которых уже есть в файле закладок.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Редактируемый файл закладок; по умолчанию — файл демонстрации.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 требует файл закладок последним аргументом.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates используется только с --import-html.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

@@ -110,10 +110,6 @@
         <translation>Записує весь файл закладок у &lt;html&gt; як файл закладок браузера, виводить, що записано, і завершує роботу, не відкриваючи вікна.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Разом з --import-html: пропускає закладки, адреса яких уже є у файлі закладок.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Файл закладок для редагування; типово — файл демонстрації.</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 потребує файл закладок як останній аргумент.</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates використовується лише з --import-html.</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>

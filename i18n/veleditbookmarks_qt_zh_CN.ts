@@ -110,10 +110,6 @@
         <translation>将整个书签文件以浏览器书签文件格式写入 &lt;html&gt;，输出写入的内容，然后不打开窗口直接退出。</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">与 --import-html 一起使用：跳过网址已在书签文件中的书签。</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>要编辑的书签文件；默认为演示程序的书签文件。</translation>
     </message>
@@ -132,10 +128,6 @@
     <message>
         <source>%1 needs the bookmark file as the last argument.</source>
         <translation>%1 需要将书签文件作为最后一个参数。</translation>
-    </message>
-    <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates 只能与 --import-html 一起使用。</translation>
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
