@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev xvfb xauth
-          libqt6svg6 "$@")
+          libqt6svg6 x11-utils imagemagick "$@")
 
 missing=()
 for p in "${packages[@]}"; do

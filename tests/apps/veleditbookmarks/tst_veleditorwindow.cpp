@@ -455,6 +455,8 @@ void tst_VelEditorWindow::filterWhileTyping()
 {
     VelEditorWindow window(options());
     window.show();
+    // An X server without a window manager activates nothing by itself.
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *edit = window.findChild<QLineEdit *>(QStringLiteral("filter"));
     QVERIFY(edit);
@@ -477,6 +479,7 @@ void tst_VelEditorWindow::shortcuts()
 {
     TestWindow window(options());
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.view()->setFocus();
     QVERIFY(window.document()->manager()->save());
