@@ -171,7 +171,7 @@ ApplicationWindow {
                 id: row
                 property bool editing: false
                 implicitWidth: tree.width
-                text: model.isSeparator ? "\u2015\u2015\u2015\u2015\u2015\u2015" : model.title
+                contentItem.opacity: editing ? 0 : 1
                 onClicked: {
                     if (!model.isFolder && !model.isSeparator)
                         window.openUrl(model.url, model.title)
@@ -183,7 +183,7 @@ ApplicationWindow {
                 TextField {
                     visible: row.editing
                     anchors.fill: parent
-                    anchors.leftMargin: row.leftPadding + row.indentation * row.depth + 16
+                    anchors.leftMargin: row.contentItem.x - leftPadding
                     text: row.model.title
                     onVisibleChanged: if (visible) { selectAll(); forceActiveFocus() }
                     onAccepted: {
