@@ -73,11 +73,12 @@ function(vel_add_library target)
         target_link_options(${target} PRIVATE -Wl,--no-undefined)
     endif()
     install(TARGETS ${target} EXPORT ${L_EXPORT_SET}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
     install(FILES ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${lower}_export.h
-        DESTINATION ${VEL_INSTALL_INCLUDE_DIR})
+        DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT dev)
+    set_property(GLOBAL APPEND PROPERTY VEL_SHARED_LIBRARIES ${target})
 endfunction()
 
 # Adds sources to a library; headers listed after PUBLIC_HEADERS are installed
@@ -90,7 +91,7 @@ function(vel_library_sources target)
         get_filename_component(name ${header} NAME)
         file(CONFIGURE OUTPUT ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${name}
              CONTENT "#include \"${abs}\"\n" @ONLY)
-        install(FILES ${header} DESTINATION ${VEL_INSTALL_INCLUDE_DIR})
+        install(FILES ${header} DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT dev)
     endforeach()
 endfunction()
 

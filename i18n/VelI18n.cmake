@@ -3,7 +3,7 @@
 # catalogs.
 #
 # Build targets:
-#   update_translations   re-extracts the texts of both libraries into the .ts
+#   update_translations   re-extracts the texts of the libraries and programs into the .ts
 #                         files of this folder (translations are kept)
 #   <library>_catalogs    compiles the .qm files (part of the default build)
 #
@@ -22,7 +22,10 @@ endif()
 # The languages with a catalog. "en" is the catalog the loader always tries
 # first; it holds no translations of its own but lets a translator override
 # English texts.
-set(VEL_CATALOG_LANGUAGES en de)
+# Folder names as the loader tries them: the system locale's name, its BCP 47
+# name, then the bare language; pt_BR and zh_CN carry their country because
+# other variants of their language differ.
+set(VEL_CATALOG_LANGUAGES en de fr es pt_BR it pl ru uk zh_CN ja ko)
 set(VEL_CATALOG_BUILD_DIR ${PROJECT_BINARY_DIR}/share)
 # Per catalog, the list of sources its texts are extracted from (<catalog>.lst).
 set(VEL_CATALOG_SOURCES_DIR ${PROJECT_BINARY_DIR}/i18n)
@@ -40,17 +43,36 @@ function(vel_compile_catalog_loader target catalog)
         ${VEL_I18N_DIR}/velcatalogloader_p.h
         ${VEL_I18N_DIR}/velcatalogloader.cpp
         ${VEL_I18N_DIR}/velcatalogstartup.cpp)
+    # The data folder is found from where the binary lies at run time, so the
+    # path from its installed folder is compiled in.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        set(binary_dir ${CMAKE_INSTALL_FULL_BINDIR})
+        target_compile_definitions(${target} PRIVATE VEL_CATALOG_IN_PROGRAM)
+    else()
+        set(binary_dir ${CMAKE_INSTALL_FULL_LIBDIR})
+        target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+    endif()
+    file(RELATIVE_PATH datadir_relative ${binary_dir} ${CMAKE_INSTALL_FULL_DATADIR})
     # On the target rather than the source file, so that two libraries of one
     # folder can carry different catalogs.
     target_compile_definitions(${target} PRIVATE
         VEL_CATALOG_NAME="${catalog}"
-        VEL_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}")
+        VEL_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}"
+        VEL_INSTALL_DATADIR_RELATIVE="${datadir_relative}")
 endfunction()
 
-# Compiles the loader into a library of this project and builds and installs
-# that library's catalog.
+# Compiles the loader into a library or program of this project and builds
+# and installs its catalog.
 function(vel_add_catalog_loader target catalog)
     vel_compile_catalog_loader(${target} ${catalog})
+    # A program's catalog goes with the program, a library's with the library.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        set(component programs)
+    else()
+        set(component runtime)
+    endif()
 
     set(ts_files)
     set(qm_files)
@@ -64,11 +86,15 @@ function(vel_add_catalog_loader target catalog)
             DEPENDS ${ts} Qt6::lrelease
             COMMENT "Compiling catalog ${catalog} (${lang})"
             VERBATIM)
-        install(FILES ${qm} DESTINATION ${CMAKE_INSTALL_DATADIR}/locale/${lang}/LC_MESSAGES)
+        install(FILES ${qm} DESTINATION ${CMAKE_INSTALL_DATADIR}/locale/${lang}/LC_MESSAGES
+                COMPONENT ${component})
         list(APPEND ts_files ${ts})
         list(APPEND qm_files ${qm})
     endforeach()
     add_custom_target(${target}_catalogs ALL DEPENDS ${qm_files})
+    # For the catalog tests: every catalog of this build and its target.
+    set_property(GLOBAL APPEND PROPERTY VEL_CATALOGS ${catalog})
+    set_property(GLOBAL APPEND PROPERTY VEL_CATALOG_TARGETS ${target}_catalogs)
 
     # Extraction needs every source of the library, so it is set up once the
     # calling folder has been read to its end.

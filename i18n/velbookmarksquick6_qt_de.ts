@@ -42,17 +42,17 @@
     <message>
         <source>There is no bookmark at %1.</source>
         <comment>@info</comment>
-        <translation>An der Stelle %1 ist kein Lesezeichen.</translation>
+        <translation>An der Adresse %1 gibt es kein Lesezeichen.</translation>
     </message>
     <message>
         <source>The root folder cannot be changed this way.</source>
         <comment>@info</comment>
-        <translation>Der oberste Ordner lässt sich so nicht ändern.</translation>
+        <translation>Der Stammordner kann auf diese Weise nicht geändert werden.</translation>
     </message>
     <message>
         <source>There is no bookmark folder at %1.</source>
         <comment>@info</comment>
-        <translation>An der Stelle %1 ist kein Lesezeichenordner.</translation>
+        <translation>An der Adresse %1 gibt es keinen Lesezeichenordner.</translation>
     </message>
     <message>
         <source>A bookmark needs a URL.</source>
@@ -62,7 +62,7 @@
     <message>
         <source>A separator has no title.</source>
         <comment>@info</comment>
-        <translation>Eine Trennlinie hat keinen Namen.</translation>
+        <translation>Eine Trennlinie hat keinen Titel.</translation>
     </message>
     <message>
         <source>Only a bookmark has a URL.</source>
@@ -77,7 +77,7 @@
     <message>
         <source>A folder cannot be moved into itself or into a folder inside it.</source>
         <comment>@info</comment>
-        <translation>Ein Ordner lässt sich nicht in sich selbst oder in einen seiner Unterordner verschieben.</translation>
+        <translation>Ein Ordner kann nicht in sich selbst oder in einen Ordner darin verschoben werden.</translation>
     </message>
 </context>
 <context>
