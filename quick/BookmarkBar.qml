@@ -152,7 +152,7 @@ ToolBar {
         manager: bar.manager
         owner: bar.owner
         folderAddress: bar.folderAddress
-        root: false
+        topLevel: false
         showCommands: false
         firstEntry: bar._fitting
     }
@@ -196,7 +196,7 @@ ToolBar {
         BookmarkMenu {
             manager: bar.manager
             owner: bar.owner
-            root: false
+            topLevel: false
         }
     }
 }

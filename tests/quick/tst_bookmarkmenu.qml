@@ -49,7 +49,7 @@ TestCase {
     function makeMenu(path, owner, address) {
         const manager = createTemporaryObject(managerComponent, testCase, { path: path })
         const menu = createTemporaryObject(menuComponent, testCase, {
-            manager: manager, owner: owner, folderAddress: address, root: address === ""
+            manager: manager, owner: owner, folderAddress: address, topLevel: address === ""
         })
         menu.ensureUpToDate()
         // Entries must outlive a collection of the engine's garbage.
