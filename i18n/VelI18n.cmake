@@ -68,9 +68,10 @@ function(vel_add_catalog_loader target catalog)
     vel_compile_catalog_loader(${target} ${catalog})
     # A program's catalog goes with the program, a library's with the library.
     get_target_property(type ${target} TYPE)
+    get_target_property(component ${target} VEL_RUNTIME_COMPONENT)
     if(type STREQUAL "EXECUTABLE")
         set(component programs)
-    else()
+    elseif(NOT component)
         set(component runtime)
     endif()
 

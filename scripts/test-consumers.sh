@@ -39,6 +39,16 @@ echo "== pkg-config consumer"
     $(pkg-config --cflags --libs VelBookmarksWidgets)
 run "$work/consumer-pkgconfig"
 
+if pkg-config --exists VelBookmarksQuick; then
+    echo "== pkg-config consumer of the Qt Quick library"
+    printf '%s\n' '#include <VelBookmarks/velquickbookmarkmanager.h>' \
+        'int main() { return VelQuickBookmarkManager::staticMetaObject.className()[0] == 0; }' >"$work/quick.cpp"
+    # shellcheck disable=SC2046 # the flags are words
+    "${CXX:-c++}" -std=c++17 -Wall -Wextra -Werror -o "$work/consumer-quick" "$work/quick.cpp" \
+        $(pkg-config --cflags --libs VelBookmarksQuick)
+    "$work/consumer-quick"
+fi
+
 echo "== Meson consumer"
 meson setup "$work/meson" "$src/tests/consumer" >/dev/null
 meson compile -C "$work/meson" >/dev/null
