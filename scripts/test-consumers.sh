@@ -20,8 +20,10 @@ mkdir -p "$work"
 if [ "$prefix" != /usr ]; then
     pcfile=$(find "$prefix" -name VelBookmarksWidgets.pc -path '*/pkgconfig/*' | head -n 1)
     [ -n "$pcfile" ] || { echo "no VelBookmarksWidgets.pc below $prefix" >&2; exit 1; }
-    export PKG_CONFIG_PATH="$(dirname "$pcfile")${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
-    export LD_LIBRARY_PATH="$(dirname "$(dirname "$pcfile")")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    pcdir=$(dirname "$pcfile")
+    export PKG_CONFIG_PATH="$pcdir${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
+    libdir=$(dirname "$pcdir")
+    export LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 fi
 
 run() {

@@ -117,7 +117,10 @@ fi
 for deb in "${debs[@]}"; do
     while read -r path; do
         case $path in */) continue ;; esac
-        [ ! -e "$path" ] && [ ! -L "$path" ] || { echo "left behind: $path" >&2; exit 1; }
+        if [ -e "$path" ] || [ -L "$path" ]; then
+            echo "left behind: $path" >&2
+            exit 1
+        fi
     done < <(contents "$deb")
 done
 echo "packages built, installed, used and removed"
