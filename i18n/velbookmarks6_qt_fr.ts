@@ -27,7 +27,7 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
         <comment>@info</comment>
-        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite ; il s’agit très probablement d’un disque plein.</translation>
+        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée&#xa0;: %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite&#xa0;; il s’agit très probablement d’un disque plein.</translation>
     </message>
     <message>
         <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
@@ -42,12 +42,12 @@
     <message>
         <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
         <comment>@info</comment>
-        <translation>Un autre programme a modifié en même temps certains des mêmes marque-pages dans %1. Les modifications faites ici ont été conservées ; la version de l’autre programme a été enregistrée sous %2.</translation>
+        <translation>Un autre programme a modifié en même temps certains des mêmes marque-pages dans %1. Les modifications faites ici ont été conservées&#xa0;; la version de l’autre programme a été enregistrée sous %2.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
         <comment>@info</comment>
-        <translation>Impossible d’enregistrer les marque-pages dans %1 : un autre programme enregistre ce fichier depuis trop longtemps. Réessayez dans un instant.</translation>
+        <translation>Impossible d’enregistrer les marque-pages dans %1&#xa0;: un autre programme enregistre ce fichier depuis trop longtemps. Réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -88,7 +88,7 @@
     <message>
         <source>Could not write %1: %2</source>
         <comment>@info</comment>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -101,7 +101,7 @@
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no folder to import into.</source>
@@ -111,17 +111,17 @@
     <message>
         <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
         <comment>@info</comment>
-        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier se termine au milieu d’une balise ou d’un commentaire.</translation>
+        <translation>Lecture interrompue ligne %1, colonne %2&#xa0;: le fichier se termine au milieu d’une balise ou d’un commentaire.</translation>
     </message>
     <message>
         <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
         <comment>@info</comment>
-        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier contient là des données binaires.</translation>
+        <translation>Lecture interrompue ligne %1, colonne %2&#xa0;: le fichier contient là des données binaires.</translation>
     </message>
     <message>
         <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
         <comment>@info</comment>
-        <translation>Le fichier se termine ligne %1 avant que tous ses dossiers soient fermés ; il est peut-être tronqué.</translation>
+        <translation>Le fichier se termine ligne %1 avant que tous ses dossiers soient fermés&#xa0;; il est peut-être tronqué.</translation>
     </message>
 </context>
 </TS>

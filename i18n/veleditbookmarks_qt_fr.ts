@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation>Avec --import-html : omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
+        <translation>Avec --import-html&#xa0;: omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
     </message>
     <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
-        <translation>Le fichier de marque-pages à modifier ; par défaut celui de la démo.</translation>
+        <translation>Le fichier de marque-pages à modifier&#xa0;; par défaut celui de la démo.</translation>
     </message>
     <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Only one bookmark file can be given, not %1.</source>
@@ -126,7 +126,7 @@
     <name>VelEditorHtmlTransfer</name>
     <message>
         <source>Could not read the bookmark file %1: %2</source>
-        <translation>Impossible de lire le fichier de marque-pages %1 : %2</translation>
+        <translation>Impossible de lire le fichier de marque-pages %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -138,27 +138,27 @@
     </message>
     <message>
         <source>Imported %1 into the folder &quot;%2&quot;.</source>
-        <translation>%1 importé dans le dossier « %2 ».</translation>
+        <translation>%1 importé dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Folders: %1</source>
-        <translation>Dossiers : %1</translation>
+        <translation>Dossiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bookmarks: %1</source>
-        <translation>Marque-pages : %1</translation>
+        <translation>Marque-pages&#xa0;: %1</translation>
     </message>
     <message>
         <source>Separators: %1</source>
-        <translation>Séparateurs : %1</translation>
+        <translation>Séparateurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Duplicates skipped: %1</source>
-        <translation>Doublons omis : %1</translation>
+        <translation>Doublons omis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Folders nested too deeply, their items moved up: %1</source>
-        <translation>Dossiers trop imbriqués, dont le contenu a été remonté : %1</translation>
+        <translation>Dossiers trop imbriqués, dont le contenu a été remonté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exported the bookmarks to %1.</source>
@@ -303,7 +303,7 @@
         <source>Are you sure you wish to remove the bookmark folder
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le dossier de marque-pages
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Bookmark Deletion</source>
@@ -314,13 +314,13 @@
         <source>Are you sure you wish to remove the bookmark
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le marque-page
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you wish to remove the %n selected items?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n) ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n)&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -341,7 +341,7 @@
     <message>
         <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
-        <translation>« %1 » trié par nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» trié par nom.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
-        <translation>Importer les marque-pages de « %1 » dans un nouveau dossier à la fin de l’arborescence ?</translation>
+        <translation>Importer les marque-pages de «&#xa0;%1&#xa0;» dans un nouveau dossier à la fin de l’arborescence&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
