@@ -183,6 +183,14 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkTitle</name>
+    <message>
+        <source>(untitled)</source>
+        <comment>@item the name shown for a bookmark or folder without title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkToolBar</name>
     <message>
         <source>More Bookmarks</source>

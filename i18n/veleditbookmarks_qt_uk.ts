@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>VelEditorBrowserImportDialog</name>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation type="unfinished">&amp;Пропускати закладки, адреса яких уже є у збірці</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <comment>@info</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
+        <comment>@label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>@title:column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>@title:column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <comment>@title:column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation type="unfinished">&amp;Імпортувати</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorBrowserTransfer</name>
+    <message>
+        <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The browser&apos;s own views, left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1, folders: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VelEditorCommandLine</name>
     <message>
         <source>Edits a bookmark file.</source>
@@ -37,7 +111,7 @@
     </message>
     <message>
         <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation>Разом з --import-html: пропускає закладки, адреса яких уже є у файлі закладок.</translation>
+        <translation type="vanished">Разом з --import-html: пропускає закладки, адреса яких уже є у файлі закладок.</translation>
     </message>
     <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
@@ -61,7 +135,27 @@
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html only.</source>
-        <translation>--skip-duplicates використовується лише з --import-html.</translation>
+        <translation type="vanished">--skip-duplicates використовується лише з --import-html.</translation>
+    </message>
+    <message>
+        <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -123,6 +217,21 @@
     </message>
 </context>
 <context>
+    <name>VelEditorFileCheck</name>
+    <message>
+        <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: it declares entities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VelEditorHtmlTransfer</name>
     <message>
         <source>Could not read the bookmark file %1: %2</source>
@@ -167,6 +276,14 @@
     <message>
         <source>The bookmarks read before that have been imported.</source>
         <translation>Закладки, прочитані до цього місця, імпортовано.</translation>
+    </message>
+    <message>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the file is unchanged.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -392,6 +509,41 @@
         <source>The bookmarks could not be exported.</source>
         <comment>@info</comment>
         <translation>Не вдалося експортувати закладки.</translation>
+    </message>
+    <message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser…</source>
+        <comment>@action:inmenu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -19,8 +19,11 @@ ToolBar {
     readonly property BookmarkFolderModel model: folderModel
     // How many entries do not fit and are in the overflow menu.
     readonly property int overflowCount: folderModel.count - _fitting
+    // The menu of the folder entry opened last while it is open, else null.
+    readonly property Menu openedMenu: _openedMenu
 
     property int _fitting: 0
+    property Menu _openedMenu: null
 
     // The button of the entry at @p row (null for a separator or no row).
     function entryAt(row) {
@@ -38,14 +41,19 @@ ToolBar {
     }
 
     function _updateFitting() {
-        let fitting = 0
-        while (fitting < entries.count) {
-            const loader = entries.itemAt(fitting)
-            if (!loader || loader.x + loader.width > clip.width)
-                break
-            ++fitting
+        const fitsIn = (limit) => {
+            let fitting = 0
+            while (fitting < entries.count) {
+                const loader = entries.itemAt(fitting)
+                if (!loader || loader.x + loader.width > limit)
+                    break
+                ++fitting
+            }
+            return fitting
         }
-        _fitting = fitting
+        // Room for the overflow button only when something goes there.
+        const all = fitsIn(area.width)
+        _fitting = all === entries.count ? all : fitsIn(area.width - overflowButton.implicitWidth)
     }
 
     // Where a dragged entry lands: its position among the items before the move.
@@ -73,11 +81,8 @@ ToolBar {
         implicitHeight: Math.max(row.implicitHeight, overflowButton.implicitHeight)
 
         Item {
-            id: clip
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.right: overflowButton.visible ? overflowButton.left : parent.right
+            id: area
+            anchors.fill: parent
             clip: true
             onWidthChanged: bar._updateFitting()
 
@@ -169,7 +174,12 @@ ToolBar {
                     return
                 if (entry.isFolder) {
                     const menu = folderMenuComponent.createObject(this, { folderAddress: entry.address })
-                    menu.closed.connect(menu.destroy)
+                    menu.closed.connect(function() {
+                        if (bar._openedMenu === menu)
+                            bar._openedMenu = null
+                        menu.destroy()
+                    })
+                    bar._openedMenu = menu
                     menu.popup(this, 0, height)
                 } else {
                     bar.activate(entry.url)

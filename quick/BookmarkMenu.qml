@@ -96,19 +96,21 @@ Menu {
 
     function _clear() {
         while (count > 0) {
-            const item = itemAt(0)
-            if (item && item.subMenu) {
-                const submenu = takeMenu(0)
-                if (submenu)
-                    submenu.destroy()
+            if (menuAt(0)) {
+                takeMenu(0).destroy()
             } else {
                 takeItem(0).destroy()
             }
         }
     }
 
+    // Entries and submenus get this menu as parent: owned by the engine
+    // alone, they could be collected while the menu shows them.
     function _addCommand(properties) {
-        addItem(commandComponent.createObject(null, properties))
+        properties["icon.name"] = properties.iconName
+        properties["icon.source"] = manager ? manager.fallbackIcon(properties.iconName) : ""
+        delete properties.iconName
+        addItem(commandComponent.createObject(contentItem, properties))
     }
 
     function _addCommands() {
@@ -116,7 +118,7 @@ Menu {
         const tabs = owner !== null && owner.hasTabs
         if (!root) {
             if (count > 0)
-                addItem(separatorComponent.createObject(null))
+                addItem(separatorComponent.createObject(contentItem))
             if (tabs)
                 _addCommand({ text: qsTranslate("VelBookmarkMenu", "Open Folder in Tabs", "@action:inmenu"),
                               iconName: "tab-new", command: openFolderInTabs })
@@ -146,15 +148,15 @@ Menu {
 
     function _fill() {
         if (root && showCommands && folderModel.count > firstEntry)
-            addItem(separatorComponent.createObject(null))
+            addItem(separatorComponent.createObject(contentItem))
         for (let row = firstEntry; row < folderModel.count; ++row) {
             const entry = folderModel.get(row)
             if (entry.isSeparator) {
-                addItem(separatorComponent.createObject(null))
+                addItem(separatorComponent.createObject(contentItem))
             } else if (entry.isFolder) {
                 if (!_submenuComponent)
                     _submenuComponent = Qt.createComponent("BookmarkMenu.qml")
-                addMenu(_submenuComponent.createObject(null, {
+                addMenu(_submenuComponent.createObject(menu, {
                     manager: manager, owner: owner, folderAddress: entry.address, root: false,
                     title: _escaped(entry.title)
                 }))
@@ -162,7 +164,7 @@ Menu {
                 item.icon.name = entry.iconName
                 item.icon.source = entry.iconSource
             } else {
-                addItem(bookmarkComponent.createObject(null, {
+                addItem(bookmarkComponent.createObject(contentItem, {
                     text: _escaped(entry.title), url: entry.url, address: entry.address,
                     "icon.name": entry.iconName, "icon.source": entry.iconSource
                 }))
@@ -204,10 +206,7 @@ Menu {
     Component {
         id: commandComponent
         MenuItem {
-            property string iconName
             property var command
-            icon.name: iconName
-            icon.source: menu.manager ? menu.manager.fallbackIcon(iconName) : ""
             onTriggered: command()
         }
     }

@@ -9,7 +9,10 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtquick
           qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
           qml6-module-qtquick-window qml6-module-qtqml-models qml6-module-qtqml-workerscript
-          qml6-module-qttest "$@")
+          qml6-module-qttest
+          libqt6svg6
+          libqt6sql6-sqlite
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do

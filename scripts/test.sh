@@ -41,6 +41,16 @@ env -u XDG_DATA_DIRS LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de \
     QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/consumer"
 # Hosts built without CMake: pkg-config alone, and Meson.
 "$src/scripts/test-consumers.sh" "$build/install" "$build/consumers"
+# The QML module as a Qt Quick host uses it, in English and in German.
+rm -rf "$build/consumerquick"
+cmake -S "$src/tests/consumerquick" -B "$build/consumerquick" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
+cmake --build "$build/consumerquick"
+QT_QPA_PLATFORM=offscreen "$build/consumerquick/consumerquick"
+env -u XDG_DATA_DIRS LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de \
+    QT_QPA_PLATFORM=offscreen "$build/consumerquick/consumerquick"
+QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" \
+    "$build/consumerquick/consumerquick-link"
 # The README's guide samples, built as a host project would build them.
 rm -rf "$build/guide"
 cmake -S "$src/examples/guide" -B "$build/guide" -G Ninja \

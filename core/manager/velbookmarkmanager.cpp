@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 class ManagerData
 {
@@ -178,6 +179,83 @@ QByteArray xmlSafe(QByteArray data)
 bool writeAll(QSaveFile &file, const QByteArray &data)
 {
     return file.write(data) == data.size() && file.flush();
+}
+
+// The user's message for a failed save of @p filename. Its last sentence
+// names the likely cause: a read-only file system, a file or folder that
+// cannot be written (no permission, or a file where a folder must be), a full
+// disk (the long-standing text), or none that could be told.
+QString saveErrorMessage(const QString &filename, const QString &errorString, qint64 bytesNeeded)
+{
+    const QFileInfo target(filename);
+    // The nearest folder that exists is where the file, or its folders, would go.
+    QFileInfo folder(target.absolutePath());
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    const QStorageInfo storage(folder.absoluteFilePath());
+
+    if (storage.isValid() && storage.isReadOnly()) {
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
+                                      "This error message will only be shown once. The file lies on a file system "
+                                      "that is mounted read-only.",
+                                      "@info")
+            .arg(filename, errorString);
+    }
+    if ((target.exists() && !target.isWritable()) || !folder.isDir() || !folder.isWritable()) {
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
+                                      "This error message will only be shown once. The file or its folder cannot be "
+                                      "written here (no permission, or a file stands where a folder must be).",
+                                      "@info")
+            .arg(filename, errorString);
+    }
+    if (storage.isValid() && (storage.bytesAvailable() < bytesNeeded || storage.bytesAvailable() == 0)) {
+        return VelBookmarkManager::tr(
+                   "Unable to save bookmarks in %1. Reported error was: %2. "
+                   "This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, "
+                   "which is most likely a full hard drive.",
+                   "@info")
+            .arg(filename, errorString);
+    }
+    return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
+                                  "This error message will only be shown once. The cause of the error needs to be "
+                                  "fixed as quickly as possible.",
+                                  "@info")
+        .arg(filename, errorString);
+}
+
+// Builds the root of a new collection in @p document, which is empty.
+void buildDefaultRoot(QDomDocument &document)
+{
+    QDomElement root = document.createElement(xbelTag);
+    root.setAttribute(QStringLiteral("xmlns:mime"), QLatin1String(mimeNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:bookmark"), QLatin1String(bookmarkNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:tivpriv"), QLatin1String(privateNamespaceUri));
+    document.appendChild(root);
+    document.insertBefore(xmlDeclaration(document), root);
+}
+
+// After an edit that could not be saved, the tree goes back to what the file
+// holds, so that nothing shows as kept what was never written. A file that
+// does not read back whole is left to the next load (which keeps it aside);
+// then the edited tree stays. True when the tree was replaced.
+bool revertToFile(ManagerData &d)
+{
+    QDomDocument document(xbelTag);
+    QFile file(d.filePath);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray data = file.readAll();
+        if (!data.isEmpty() && !readDocument(document, data).ok)
+            return false;
+    }
+    if (document.documentElement().isNull())
+        buildDefaultRoot(document);
+    else
+        repairFrame(document, d.filePath);
+    d.document = document;
+    d.urlIndex.markForRebuild();
+    return true;
 }
 
 bool commitOrCancel(QSaveFile &file, bool written)
@@ -351,12 +429,7 @@ void VelBookmarkManager::parse() const
 
 void VelBookmarkManager::createDefaultRoot() const
 {
-    QDomElement root = d->document.createElement(xbelTag);
-    root.setAttribute(QStringLiteral("xmlns:mime"), QLatin1String(mimeNamespaceUri));
-    root.setAttribute(QStringLiteral("xmlns:bookmark"), QLatin1String(bookmarkNamespaceUri));
-    root.setAttribute(QStringLiteral("xmlns:tivpriv"), QLatin1String(privateNamespaceUri));
-    d->document.appendChild(root);
-    d->document.insertBefore(xmlDeclaration(d->document), root);
+    buildDefaultRoot(d->document);
 }
 
 bool VelBookmarkManager::save(bool toolbarCache) const
@@ -412,6 +485,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     bool ok = false;
     QFileDevice::FileError code = QFileDevice::NoError;
     QString errorString;
+    qint64 bytesNeeded = 0;
     {
         QSaveFile file(filename);
         if (file.open(QIODevice::WriteOnly)) {
@@ -421,6 +495,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"),
                                             VelBackup::LinkBeforeReplace);
             const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
+            bytesNeeded = bytes.size();
             const bool written = writeAll(file, bytes);
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
@@ -457,12 +532,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
         Q_EMIT const_cast<VelBookmarkManager *>(this)->changed(QString());
 
     if (!ok) {
-        const QString message =
-            tr("Unable to save bookmarks in %1. Reported error was: %2. "
-               "This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, "
-               "which is most likely a full hard drive.",
-               "@info")
-                .arg(filename, errorString);
+        const QString message = saveErrorMessage(filename, errorString, bytesNeeded);
         qCCritical(VELBOOKMARKS_LOG).noquote()
             << QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(filename, QString::number(code));
         Q_EMIT const_cast<VelBookmarkManager *>(this)->error(message);
@@ -525,8 +595,12 @@ void VelBookmarkManager::emitChanged()
 
 void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
 {
-    // A failed save has reported itself through error().
-    saveAs(d->filePath, true);
+    // A failed save has reported itself through error(); the edit it could
+    // not keep is taken back with the whole tree.
+    if (!saveAs(d->filePath, true) && revertToFile(*d)) {
+        Q_EMIT changed(QString());
+        return;
+    }
     // After a merge the save has announced the whole tree, and the group's
     // handle is one of the old document.
     if (!d->merged)

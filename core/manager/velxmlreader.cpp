@@ -1,10 +1,10 @@
 #include "velxmlreader_p.h"
 
 #include <QDomDocument>
-#include <QHash>
 #include <QString>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -92,7 +92,8 @@ private:
     bool readText(QDomNode *parent);
     bool readQuoted(QString *value);
     bool readName(const char **begin, qsizetype *size);
-    const QString &intern(const char *begin, qsizetype size);
+    QString intern(const char *begin, qsizetype size);
+    bool internValue(const char *begin, const char *end, Content kind, QString *out);
 
     bool decode(const char *begin, const char *end, Content kind, QString *out) const;
     bool readReference(const char **p, const char *end, char32_t *u) const;
@@ -142,7 +143,14 @@ private:
     QString m_publicId;
     QString m_systemId;
     std::vector<Open> m_open;
-    QHash<QByteArray, QString> m_names;
+    // The names, open addressing: a file has a few dozen.
+    static constexpr quint32 NameSlots = 512;
+    std::unique_ptr<QString[]> m_names{new QString[NameSlots]};
+    quint32 m_nameCount = 0;
+    // Short values repeat (owners, icon names, flags, counts): each slot
+    // keeps the last value that hashed to it.
+    static constexpr quint32 ValueSlots = 1024;
+    std::unique_ptr<QString[]> m_values{new QString[ValueSlots]};
     // The names of the element being read, to find duplicates.
     std::vector<std::pair<const char *, qsizetype>> m_attributeNames;
 };
@@ -172,13 +180,53 @@ void Reader::startDocument()
     m_prolog.clear();
 }
 
-const QString &Reader::intern(const char *begin, qsizetype size)
+inline quint32 hashBytes(const char *p, qsizetype n)
 {
-    const QByteArray key = QByteArray::fromRawData(begin, size);
-    auto it = m_names.constFind(key);
-    if (it == m_names.cend())
-        it = m_names.insert(QByteArray(begin, size), QString::fromLatin1(begin, size));
-    return it.value();
+    quint32 h = 2166136261u;
+    for (qsizetype i = 0; i < n; ++i)
+        h = (h ^ uchar(p[i])) * 16777619u;
+    return h;
+}
+
+inline bool sameLatin1(const QString &s, const char *begin, qsizetype size)
+{
+    return s.size() == size && QLatin1String(begin, size) == s;
+}
+
+QString Reader::intern(const char *begin, qsizetype size)
+{
+    const quint32 h = hashBytes(begin, size);
+    for (quint32 i = 0; i < NameSlots; ++i) {
+        QString &slot = m_names[(h + i) & (NameSlots - 1)];
+        if (slot.isNull()) {
+            if (m_nameCount >= NameSlots / 2)
+                break; // an odd file with many names: shared no more
+            ++m_nameCount;
+            slot = QString::fromLatin1(begin, size);
+            return slot;
+        }
+        if (sameLatin1(slot, begin, size))
+            return slot;
+    }
+    return QString::fromLatin1(begin, size);
+}
+
+// A short value that needs no decoding, shared with an earlier equal one.
+bool Reader::internValue(const char *begin, const char *end, Content kind, QString *out)
+{
+    constexpr qsizetype maxSize = 64;
+    const qsizetype size = end - begin;
+    if (size == 0 || size > maxSize)
+        return false;
+    for (const char *p = begin; p < end; ++p) {
+        if (byteTable.cls[uchar(*p)] != Plain || (kind == Content::Attribute && (*p == '\t' || *p == '\n')))
+            return false;
+    }
+    QString &slot = m_values[hashBytes(begin, size) & (ValueSlots - 1)];
+    if (!sameLatin1(slot, begin, size))
+        slot = QString::fromLatin1(begin, size);
+    *out = slot;
+    return true;
 }
 
 // An ASCII name with at most one colon between two non-empty parts.
@@ -390,7 +438,7 @@ bool Reader::readQuoted(QString *value)
         return false;
     const char quote = *m_p++;
     const char *close = static_cast<const char *>(std::memchr(m_p, quote, size_t(m_end - m_p)));
-    if (!close || !decode(m_p, close, Content::Attribute, value))
+    if (!close || !(internValue(m_p, close, Content::Attribute, value) || decode(m_p, close, Content::Attribute, value)))
         return false;
     m_p = close + 1;
     return true;
@@ -573,8 +621,16 @@ bool Reader::readText(QDomNode *parent)
     const char *close = static_cast<const char *>(std::memchr(m_p, '<', size_t(m_end - m_p)));
     if (!close)
         return false; // text after the last tag: the root is not closed
+    // Indentation, the most common text, is dropped without decoding.
+    const char *q = m_p;
+    while (q < close && isXmlSpace(*q))
+        ++q;
+    if (q == close) {
+        m_p = close;
+        return true;
+    }
     QString value;
-    if (!decode(m_p, close, Content::Text, &value))
+    if (!(internValue(m_p, close, Content::Text, &value) || decode(m_p, close, Content::Text, &value)))
         return false;
     m_p = close;
     // The parser drops text that trimmed() would leave empty.

@@ -120,6 +120,32 @@ void QuickFixture::emitNotice(QObject *manager, const QString &message) const
         Q_EMIT core->notice(message);
 }
 
+bool QuickFixture::setEditorOnPath(bool on)
+{
+    if (m_originalPath.isNull())
+        m_originalPath = qgetenv("PATH");
+    const QString folder = m_dir.filePath(QStringLiteral("editor"));
+    if (!on) {
+        qputenv("PATH", m_originalPath);
+        return true;
+    }
+    QDir().mkpath(folder);
+    QFile::remove(folder + QLatin1String("/arguments"));
+    QFile script(folder + QLatin1String("/veleditbookmarks"));
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$(dirname \"$0\")/arguments\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(folder) + ':' + m_originalPath);
+    return true;
+}
+
+QString QuickFixture::editorArguments() const
+{
+    return read(m_dir.filePath(QStringLiteral("editor/arguments")));
+}
+
 QuickTestSetup::QuickTestSetup()
 {
     QStandardPaths::setTestModeEnabled(true);

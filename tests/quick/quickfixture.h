@@ -43,8 +43,17 @@ public:
     /// Emits the C++ manager's notice() with @p message.
     Q_INVOKABLE void emitNotice(QObject *manager, const QString &message) const;
 
+    /**
+     * Puts a stand-in editor "veleditbookmarks" on the executable search path
+     * (or takes it off); it writes the arguments it was started with to the
+     * file editorArguments() reads.
+     */
+    Q_INVOKABLE bool setEditorOnPath(bool on);
+    Q_INVOKABLE QString editorArguments() const;
+
 private:
     QTemporaryDir m_dir;
+    QByteArray m_originalPath;
     int m_files = 0;
 };
 

@@ -6,8 +6,10 @@
 #include "velbookmarkactionmenu.h"
 #include "velbookmarkcontextmenu.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarkicons.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmenu.h"
+#include "velbookmarktitle.h"
 #include "velbookmarksettings.h"
 #include "velstringhandler.h"
 #include "velwidgetslogging_p.h"
@@ -206,9 +208,14 @@ QAction *VelBookmarkToolBarPrivate::makeEntry(const VelBookmark &item, const QSt
         return entry;
     } else {
         entry = new VelBookmarkAction(item, owner, q);
+        entry->setIcon(VelBookmarkIcons::forBookmark(item));
+        if (VelBookmarkTitle::isBlank(entry->text())) {
+            entry->setText(VelBookmarkTitle::entryText(item));
+            entry->setIconText(entry->text());
+        }
     }
 
-    const QString title = item.fullText();
+    const QString title = VelBookmarkTitle::fullText(item);
     if (title.size() > maxTitleLength) {
         QString shortTitle = VelStringHandler::csqueeze(title, maxTitleLength);
         shortTitle.replace(QLatin1Char('&'), QLatin1String("&&"));

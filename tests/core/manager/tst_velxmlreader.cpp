@@ -338,13 +338,16 @@ void tst_VelXmlReader::mutated()
 void tst_VelXmlReader::sharedNames()
 {
     QDomDocument doc;
-    QVERIFY(VelXmlReader::read("<xbel><bookmark href=\"a\"/><bookmark href=\"b\"/></xbel>", &doc));
+    QVERIFY(VelXmlReader::read("<xbel><bookmark href=\"a\" owner=\"o\"/><bookmark href=\"b\" owner=\"o\"/></xbel>", &doc));
     QDomElement first = doc.documentElement().firstChildElement();
     QDomElement second = first.nextSiblingElement();
     QCOMPARE(second.tagName(), first.tagName());
     QCOMPARE(first.tagName().constData(), second.tagName().constData());
     QCOMPARE(first.attributeNode(QStringLiteral("href")).name().constData(),
              second.attributeNode(QStringLiteral("href")).name().constData());
+    // Short values too; different ones stay apart.
+    QCOMPARE(first.attribute(QStringLiteral("owner")).constData(), second.attribute(QStringLiteral("owner")).constData());
+    QCOMPARE(second.attribute(QStringLiteral("href")), QStringLiteral("b"));
 }
 
 QTEST_GUILESS_MAIN(tst_VelXmlReader)
