@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">Lesezeichen, deren Adresse schon in der Sammlung ist, &amp;auslassen</translation>
+        <translation>Lesezeichen, deren Adresse schon in der Sammlung ist, &amp;auslassen</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus Browser importieren</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Browserprofile mit Lesezeichen gefunden.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichen dieses Profils in einen neuen Ordner am Ende des Baums importieren:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Importieren</translation>
+        <translation>&amp;Importieren</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Browserprofil und keine Speicherdatei %1; --list-browsers listet die Profile auf.</translation>
     </message>
     <message>
         <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder eine „Bookmarks“-Datei der Chromium-Familie noch eine „places.sqlite“ von Firefox.</translation>
     </message>
     <message>
         <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichen von %1 wurden in den Ordner „%2“ importiert.</translation>
     </message>
     <message>
         <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Ansichten des Browsers, ausgelassen: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen: %1, Ordner: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Browserprofile mit Lesezeichen gefunden.</translation>
     </message>
 </context>
 <context>
@@ -110,10 +110,6 @@
         <translation>Schreibt die ganze Lesezeichendatei als Lesezeichendatei eines Browsers nach &lt;html&gt;, gibt aus, was geschrieben wurde, und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Mit --import-html: lässt die Lesezeichen aus, deren Adresse die Lesezeichendatei schon enthält.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Die zu bearbeitende Lesezeichendatei; ohne Angabe die der Demo.</translation>
     </message>
@@ -134,28 +130,24 @@
         <translation>%1 erwartet die Lesezeichendatei als letztes Argument.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates gehört nur zu --import-html.</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --import-html oder --import-browser: lässt die Lesezeichen aus, deren Adresse die Lesezeichendatei schon enthält.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die gefundenen Browserprofile mit Kennung, Name, Anzahlen und Speicher auf und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
         <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert die Lesezeichen eines Browsers in einen neuen Ordner am Ende der Lesezeichendatei und beendet sich, ohne ein Fenster zu öffnen. &lt;browser&gt; ist eine Kennung, die --list-browsers anzeigt, oder der Pfad einer Speicherdatei: eine „Bookmarks“-Datei der Chromium-Familie oder eine „places.sqlite“ von Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine der Optionen --import-html, --export-html, --list-browsers und --import-browser kann angegeben werden.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates gehört nur zu --import-html oder --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -220,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Ihre Einträge sind tiefer als %2 Ebenen verschachtelt.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Sie deklariert Entitäten.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: %2 in Zeile %3, Spalte %4.</translation>
     </message>
 </context>
 <context>
@@ -279,11 +271,11 @@
     </message>
     <message>
         <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Zeichensatz „%1“: Die Datei wurde als UTF-8 gelesen.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert; die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
@@ -512,37 +504,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wurde zurückgenommen.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [schreibgeschützt]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Lesezeichendatei kann hier nicht geschrieben werden und wird daher schreibgeschützt angezeigt.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann hier nicht geschrieben werden; die Datei wird schreibgeschützt geöffnet.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Browser importieren…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus Browser importieren</translation>
     </message>
 </context>
 </TS>

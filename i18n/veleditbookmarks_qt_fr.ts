@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>VelEditorBrowserImportDialog</name>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>&amp;Omettre les marque-pages dont l’adresse est déjà dans la collection</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Importer depuis un navigateur</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <comment>@info</comment>
+        <translation>Aucun profil de navigateur contenant des marque-pages n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
+        <comment>@label</comment>
+        <translation>Importer les marque-pages de ce profil dans un nouveau dossier à la fin de l’arborescence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>@title:column</comment>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>@title:column</comment>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <comment>@title:column</comment>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Importer</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorBrowserTransfer</name>
+    <message>
+        <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
+        <translation>Il n’y a ni profil de navigateur ni fichier de stockage %1&#xa0;; --list-browsers affiche la liste des profils.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>%1 n’est ni un fichier «&#xa0;Bookmarks&#xa0;» de la famille Chromium ni un «&#xa0;places.sqlite&#xa0;» de Firefox.</translation>
+    </message>
+    <message>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation>Marque-pages de %1 importés dans le dossier «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s own views, left out: %1</source>
+        <translation>Vues propres au navigateur, omises&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The store cannot be read.</source>
+        <translation>Impossible de lire le stockage.</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1, folders: %2</source>
+        <translation>Marque-pages&#xa0;: %1, dossiers&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <translation>Aucun profil de navigateur contenant des marque-pages n’a été trouvé.</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorCommandLine</name>
     <message>
         <source>Edits a bookmark file.</source>
@@ -36,10 +110,6 @@
         <translation>Écrit tout le fichier de marque-pages dans &lt;html&gt; au format des navigateurs, affiche ce qui a été écrit et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation>Avec --import-html&#xa0;: omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
-    </message>
-    <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Le fichier de marque-pages à modifier&#xa0;; par défaut celui de la démo.</translation>
     </message>
@@ -60,8 +130,24 @@
         <translation>%1 attend le fichier de marque-pages comme dernier argument.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation>--skip-duplicates ne s’emploie qu’avec --import-html.</translation>
+        <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
+        <translation>Avec --import-html ou --import-browser&#xa0;: omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
+    </message>
+    <message>
+        <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
+        <translation>Affiche les profils de navigateur trouvés, avec l’identifiant, le nom, les nombres et le stockage de chacun, et quitte sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>Importe les marque-pages d’un navigateur dans un nouveau dossier à la fin du fichier de marque-pages et quitte sans ouvrir de fenêtre. &lt;browser&gt; est un identifiant affiché par --list-browsers, ou le chemin d’un fichier de stockage&#xa0;: un fichier «&#xa0;Bookmarks&#xa0;» de la famille Chromium ou un «&#xa0;places.sqlite&#xa0;» de Firefox.</translation>
+    </message>
+    <message>
+        <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
+        <translation>Une seule des options --import-html, --export-html, --list-browsers et --import-browser peut être indiquée.</translation>
+    </message>
+    <message>
+        <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
+        <translation>--skip-duplicates ne s’emploie qu’avec --import-html ou --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -123,6 +209,21 @@
     </message>
 </context>
 <context>
+    <name>VelEditorFileCheck</name>
+    <message>
+        <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: ses éléments sont imbriqués sur plus de %2 niveaux.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: it declares entities.</source>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: il déclare des entités.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: %2 ligne %3, colonne %4.</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorHtmlTransfer</name>
     <message>
         <source>Could not read the bookmark file %1: %2</source>
@@ -167,6 +268,14 @@
     <message>
         <source>The bookmarks read before that have been imported.</source>
         <translation>Les marque-pages lus jusque-là ont été importés.</translation>
+    </message>
+    <message>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation>Jeu de caractères inconnu «&#xa0;%1&#xa0;»&#xa0;: le fichier a été lu en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the file is unchanged.</source>
+        <translation>Rien n’a été importé&#xa0;; le fichier est inchangé.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +500,41 @@
         <source>The bookmarks could not be exported.</source>
         <comment>@info</comment>
         <translation>Impossible d’exporter les marque-pages.</translation>
+    </message>
+    <message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation>La modification a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation>%1 [lecture seule]</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ce fichier de marque-pages ne peut pas être écrit ici&#xa0;; il est donc affiché en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation>%1 ne peut pas être écrit ici&#xa0;; il est ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Importer depuis un &amp;navigateur…</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Importer depuis un navigateur</translation>
     </message>
 </context>
 </TS>
