@@ -52,17 +52,17 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. El archivo está en un sistema de archivos montado como de solo lectura.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. No se puede escribir aquí el archivo o su carpeta (falta permiso, o hay un archivo donde debe haber una carpeta).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. La causa del error debe corregirse lo antes posible.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +98,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">No hay ninguna carpeta en la que importar.</translation>
+        <translation>No hay ninguna carpeta en la que importar.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo en %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para un almacén de marcadores.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +129,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores de Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">No se pudo abrir %1: %2</translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: no tiene «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barra de marcadores</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otros marcadores</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores del móvil</translation>
     </message>
 </context>
 <context>
@@ -167,67 +167,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1 como base de datos: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una base de datos de marcadores de Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene marcadores de Firefox con una estructura que este programa no conoce (versión de esquema %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene carpetas de marcadores que este programa pueda encontrar.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menú de marcadores</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de marcadores</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otros marcadores</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores del móvil</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores de Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: el controlador SQLite de Qt SQL no está instalado.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: no hay una carpeta temporal para una copia: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de marcadores: no contiene ninguna lista, marcador, carpeta ni separador.</translation>
     </message>
 </context>
 </TS>

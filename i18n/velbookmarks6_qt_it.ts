@@ -52,17 +52,17 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. Il file si trova su un file system montato in sola lettura.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. Il file o la sua cartella non possono essere scritti qui (permesso mancante, o c’è un file dove deve esserci una cartella).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. La causa dell’errore va eliminata al più presto.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +98,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">Non c’è alcuna cartella in cui importare.</translation>
+        <translation>Non c’è alcuna cartella in cui importare.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è alcun file in %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo grande per un archivio di segnalibri.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +129,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti di Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">Impossibile aprire %1: %2</translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: non ha «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei preferiti</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altri preferiti</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti su dispositivi mobili</translation>
     </message>
 </context>
 <context>
@@ -167,67 +167,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1 come database: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database dei segnalibri di Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene segnalibri di Firefox in una struttura che questo programma non conosce (versione dello schema %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene cartelle di segnalibri che questo programma sappia trovare.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menu segnalibri</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei segnalibri</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altri segnalibri</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri da dispositivi mobili</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri di Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: il driver SQLite di Qt SQL non è installato.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: nessuna cartella temporanea per una copia: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file di segnalibri: non contiene alcun elenco, segnalibro, cartella o separatore.</translation>
     </message>
 </context>
 </TS>

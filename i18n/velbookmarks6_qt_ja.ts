@@ -52,17 +52,17 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。ファイルは読み取り専用でマウントされたファイルシステム上にあります。</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。ここではファイルまたはそのフォルダーに書き込めません (権限がないか、フォルダーがあるべき場所にファイルがあります)。</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。できるだけ早くエラーの原因を取り除いてください。</translation>
     </message>
 </context>
 <context>
@@ -98,22 +98,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">インポート先のフォルダーがありません。</translation>
+        <translation>インポート先のフォルダーがありません。</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 にファイルがありません。</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はブックマークの保存先としては大きすぎます。</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +129,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chromium のブックマーク</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">%1 を開けませんでした: %2</translation>
+        <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: 「roots」がありません。</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマーク バー</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>その他のブックマーク</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>モバイルのブックマーク</translation>
     </message>
 </context>
 <context>
@@ -167,67 +167,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をデータベースとして読み込めませんでした: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は Firefox のブックマークデータベースではありません。</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には、このプログラムが知らない構造の Firefox ブックマークが含まれています (スキーマバージョン %2)。</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には、このプログラムが見つけられるブックマークフォルダーがありません。</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークメニュー</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークツールバー</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>他のブックマーク</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>モバイルのブックマーク</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Firefox のブックマーク</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: Qt SQL の SQLite ドライバーがインストールされていません。</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: コピー用の一時フォルダーがありません: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をコピーできませんでした: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をコピーできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>これはブックマークファイルではありません: リスト、ブックマーク、フォルダー、区切りのいずれも含まれていません。</translation>
     </message>
 </context>
 </TS>

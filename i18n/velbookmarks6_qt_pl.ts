@@ -52,17 +52,17 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Plik znajduje się w systemie plików zamontowanym tylko do odczytu.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Nie można tu zapisać pliku lub jego folderu (brak uprawnień albo w miejscu folderu znajduje się plik).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Przyczynę błędu należy usunąć jak najszybciej.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +98,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">Brak folderu, do którego można zaimportować.</translation>
+        <translation>Brak folderu, do którego można zaimportować.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pod %1 nie ma pliku.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest za duży jak na magazyn zakładek.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +129,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">Nie można otworzyć %1: %2</translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: nie ma „roots”.</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasek zakładek</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inne zakładki</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki na komórce</translation>
     </message>
 </context>
 <context>
@@ -167,67 +167,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1 jako bazy danych: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest bazą zakładek Firefoksa.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zawiera zakładki Firefoksa w układzie, którego ten program nie zna (wersja schematu %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera folderów zakładek, które ten program potrafi znaleźć.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menu zakładek</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasek zakładek</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inne zakładki</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki z telefonu</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki Firefoksa</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: sterownik SQLite modułu Qt SQL nie jest zainstalowany.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: brak folderu tymczasowego na kopię: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik zakładek: nie zawiera listy, zakładki, folderu ani separatora.</translation>
     </message>
 </context>
 </TS>

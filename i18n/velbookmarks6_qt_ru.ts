@@ -52,17 +52,17 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Файл находится в файловой системе, смонтированной только для чтения.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Файл или его папку нельзя записать здесь (нет прав, или на месте папки находится файл).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +98,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">Нет папки, в которую можно импортировать.</translation>
+        <translation>Нет папки, в которую можно импортировать.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файла %1 не существует.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является обычным файлом.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 слишком велик для хранилища закладок.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +129,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">Не удалось открыть %1: %2</translation>
+        <translation>Не удалось открыть %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом закладок браузера семейства Chromium: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом закладок браузера семейства Chromium: в нём нет «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Панель закладок</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Другие закладки</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки на мобильном</translation>
     </message>
 </context>
 <context>
@@ -167,67 +167,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1 как базу данных: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является базой закладок Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит закладки Firefox в структуре, неизвестной этой программе (версия схемы %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет папок закладок, которые эта программа может найти.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Меню закладок</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
         <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Панель закладок</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Другие закладки</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Мобильные закладки</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1: драйвер SQLite модуля Qt SQL не установлен.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1: нет временной папки для копии: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл закладок: в нём нет ни списка, ни закладки, ни папки, ни разделителя.</translation>
     </message>
 </context>
 </TS>

@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">&amp;Omettre les marque-pages dont l’adresse est déjà dans la collection</translation>
+        <translation>&amp;Omettre les marque-pages dont l’adresse est déjà dans la collection</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un navigateur</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de navigateur contenant des marque-pages n’a été trouvé.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer les marque-pages de ce profil dans un nouveau dossier à la fin de l’arborescence&#xa0;:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Importer</translation>
+        <translation>&amp;Importer</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a ni profil de navigateur ni fichier de stockage %1&#xa0;; --list-browsers affiche la liste des profils.</translation>
     </message>
     <message>
         <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est ni un fichier «&#xa0;Bookmarks&#xa0;» de la famille Chromium ni un «&#xa0;places.sqlite&#xa0;» de Firefox.</translation>
     </message>
     <message>
         <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque-pages de %1 importés dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues propres au navigateur, omises&#xa0;: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le stockage.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque-pages&#xa0;: %1, dossiers&#xa0;: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de navigateur contenant des marque-pages n’a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>The bookmark file to edit; the demo&apos;s by default.</source>
-        <translation>Le fichier de marque-pages à modifier ; par défaut celui de la démo.</translation>
+        <translation>Le fichier de marque-pages à modifier&#xa0;; par défaut celui de la démo.</translation>
     </message>
     <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Only one bookmark file can be given, not %1.</source>
@@ -131,23 +131,23 @@
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --import-html ou --import-browser&#xa0;: omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les profils de navigateur trouvés, avec l’identifiant, le nom, les nombres et le stockage de chacun, et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
         <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe les marque-pages d’un navigateur dans un nouveau dossier à la fin du fichier de marque-pages et quitte sans ouvrir de fenêtre. &lt;browser&gt; est un identifiant affiché par --list-browsers, ou le chemin d’un fichier de stockage&#xa0;: un fichier «&#xa0;Bookmarks&#xa0;» de la famille Chromium ou un «&#xa0;places.sqlite&#xa0;» de Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule des options --import-html, --export-html, --list-browsers et --import-browser peut être indiquée.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates ne s’emploie qu’avec --import-html ou --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -212,22 +212,22 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: ses éléments sont imbriqués sur plus de %2 niveaux.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: il déclare des entités.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: %2 ligne %3, colonne %4.</translation>
     </message>
 </context>
 <context>
     <name>VelEditorHtmlTransfer</name>
     <message>
         <source>Could not read the bookmark file %1: %2</source>
-        <translation>Impossible de lire le fichier de marque-pages %1 : %2</translation>
+        <translation>Impossible de lire le fichier de marque-pages %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -239,27 +239,27 @@
     </message>
     <message>
         <source>Imported %1 into the folder &quot;%2&quot;.</source>
-        <translation>%1 importé dans le dossier « %2 ».</translation>
+        <translation>%1 importé dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Folders: %1</source>
-        <translation>Dossiers : %1</translation>
+        <translation>Dossiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bookmarks: %1</source>
-        <translation>Marque-pages : %1</translation>
+        <translation>Marque-pages&#xa0;: %1</translation>
     </message>
     <message>
         <source>Separators: %1</source>
-        <translation>Séparateurs : %1</translation>
+        <translation>Séparateurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Duplicates skipped: %1</source>
-        <translation>Doublons omis : %1</translation>
+        <translation>Doublons omis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Folders nested too deeply, their items moved up: %1</source>
-        <translation>Dossiers trop imbriqués, dont le contenu a été remonté : %1</translation>
+        <translation>Dossiers trop imbriqués, dont le contenu a été remonté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exported the bookmarks to %1.</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères inconnu «&#xa0;%1&#xa0;»&#xa0;: le fichier a été lu en UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été importé&#xa0;; le fichier est inchangé.</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
         <source>Are you sure you wish to remove the bookmark folder
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le dossier de marque-pages
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Bookmark Deletion</source>
@@ -423,13 +423,13 @@
         <source>Are you sure you wish to remove the bookmark
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le marque-page
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you wish to remove the %n selected items?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n) ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n)&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -450,7 +450,7 @@
     <message>
         <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
-        <translation>« %1 » trié par nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» trié par nom.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
-        <translation>Importer les marque-pages de « %1 » dans un nouveau dossier à la fin de l’arborescence ?</translation>
+        <translation>Importer les marque-pages de «&#xa0;%1&#xa0;» dans un nouveau dossier à la fin de l’arborescence&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -504,37 +504,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>La modification a été annulée.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [lecture seule]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de marque-pages ne peut pas être écrit ici&#xa0;; il est donc affiché en lecture seule.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit ici&#xa0;; il est ouvert en lecture seule.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un &amp;navigateur…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un navigateur</translation>
     </message>
 </context>
 </TS>

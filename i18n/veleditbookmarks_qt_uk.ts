@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">&amp;Пропускати закладки, адреса яких уже є у збірці</translation>
+        <translation>&amp;Пропускати закладки, адреса яких уже є у збірці</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт з браузера</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Профілів браузерів із закладками не знайдено.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати закладки цього профілю до нової теки в кінці дерева:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Профіль</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вміст</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сховище</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Імпортувати</translation>
+        <translation>&amp;Імпортувати</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає профілю браузера або файлу сховища %1; --list-browsers виводить список профілів.</translation>
     </message>
     <message>
         <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є ні файлом «Bookmarks» родини Chromium, ні файлом «places.sqlite» Firefox.</translation>
     </message>
     <message>
         <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладки %1 імпортовано до теки «%2».</translation>
     </message>
     <message>
         <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Власні подання браузера, пропущено: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати сховище.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладки: %1, теки: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профілів браузерів із закладками не знайдено.</translation>
     </message>
 </context>
 <context>
@@ -131,23 +131,23 @@
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разом з --import-html або --import-browser: пропускає закладки, адреса яких уже є у файлі закладок.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виводить знайдені профілі браузерів з ідентифікатором, назвою, кількостями та сховищем кожного і завершує роботу, не відкриваючи вікна.</translation>
     </message>
     <message>
         <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортує закладки браузера до нової теки в кінці файлу закладок і завершує роботу, не відкриваючи вікна. &lt;browser&gt; — ідентифікатор, який виводить --list-browsers, або шлях до файлу сховища: файлу «Bookmarks» родини Chromium або «places.sqlite» Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна вказати лише один із параметрів --import-html, --export-html, --list-browsers і --import-browser.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates використовується лише з --import-html або --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -212,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл закладок %1 пошкоджено: його елементи вкладено глибше за %2 рівнів.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл закладок %1 пошкоджено: у ньому оголошено сутності.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл закладок %1 пошкоджено: %2 у рядку %3, стовпчику %4.</translation>
     </message>
 </context>
 <context>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідоме кодування «%1»: файл прочитано як UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не імпортовано; файл не змінено.</translation>
     </message>
 </context>
 <context>
@@ -505,37 +505,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>Зміну скасовано.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [лише читання]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Лише читання</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Цей файл закладок не можна записати тут, тому його відкрито лише для читання.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не можна записати тут; файл відкрито лише для читання.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт з &amp;браузера…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт з браузера</translation>
     </message>
 </context>
 </TS>

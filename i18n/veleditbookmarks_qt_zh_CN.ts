@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">跳过网址已在收藏中的书签(&amp;L)</translation>
+        <translation>跳过网址已在收藏中的书签(&amp;L)</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>从浏览器导入</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>未找到含有书签的浏览器配置文件。</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>将此配置文件的书签导入到树末尾的新文件夹中：</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">导入(&amp;I)</translation>
+        <translation>导入(&amp;I)</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有浏览器配置文件或存储文件 %1；--list-browsers 会列出配置文件。</translation>
     </message>
     <message>
         <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 既不是 Chromium 系列的“Bookmarks”文件，也不是 Firefox 的“places.sqlite”。</translation>
     </message>
     <message>
         <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 的书签导入到文件夹“%2”。</translation>
     </message>
     <message>
         <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器自身的视图，已跳过：%1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取存储。</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>书签：%1，文件夹：%2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到含有书签的浏览器配置文件。</translation>
     </message>
 </context>
 <context>
@@ -131,23 +131,23 @@
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --import-html 或 --import-browser 一起使用：跳过网址已在书签文件中的书签。</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>列出找到的浏览器配置文件及其 ID、名称、数量和存储，然后不打开窗口直接退出。</translation>
     </message>
     <message>
         <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>将某个浏览器的书签导入到书签文件末尾的新文件夹中，然后不打开窗口直接退出。&lt;browser&gt; 是 --list-browsers 显示的 ID，或存储文件的路径：Chromium 系列的“Bookmarks”文件或 Firefox 的“places.sqlite”。</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import-html、--export-html、--list-browsers 和 --import-browser 只能指定其中一个。</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates 只能与 --import-html 或 --import-browser 一起使用。</translation>
     </message>
 </context>
 <context>
@@ -212,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>书签文件 %1 已损坏：其中的项目嵌套超过 %2 层。</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>书签文件 %1 已损坏：其中声明了实体。</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>书签文件 %1 已损坏：第 %3 行第 %4 列处%2。</translation>
     </message>
 </context>
 <context>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知字符集“%1”：已按 UTF-8 读取该文件。</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>未导入任何内容；文件未更改。</translation>
     </message>
 </context>
 <context>
@@ -503,37 +503,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>已撤回该更改。</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [只读]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>只读</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>此书签文件无法在此处写入，因此以只读方式显示。</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法在此处写入 %1；已以只读方式打开。</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>从浏览器导入(&amp;B)…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>从浏览器导入</translation>
     </message>
 </context>
 </TS>
