@@ -4,13 +4,17 @@
 #include "velbookmarkmap_p.h"
 #include "veldirwatch.h"
 #include "veldomwriter_p.h"
+#include "velfilereader_p.h"
 #include "vellogging_p.h"
+#include "velnamespacefixer_p.h"
+#include "velsidefile_p.h"
 #include "velxmlguard_p.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -76,28 +80,18 @@ void repairFrame(QDomDocument &document, const QString &filePath)
     document.insertBefore(xmlDeclaration(document), document.firstChild());
 }
 
-// Copies an unreadable file aside as "<file>.corrupt", or ".corrupt.N" when
-// that name is taken, so no earlier copy is ever overwritten.
-QString keepCorruptCopy(const QString &filePath)
-{
-    const QString base = filePath + QLatin1String(".corrupt");
-    for (int n = 0; n < 10000; ++n) {
-        const QString candidate = n == 0 ? base : base + QLatin1Char('.') + QString::number(n);
-        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
-            continue;
-        // QFile::copy never overwrites and keeps the permission bits.
-        if (QFile::copy(filePath, candidate))
-            return candidate;
-        if (!QFileInfo::exists(candidate))
-            return QString();
-    }
-    return QString();
-}
+// What became of a file that did not read.
+struct Recovery {
+    QString copy; // where the file's bytes were kept, empty when they could not be
+    bool backupLoaded = false;
+};
 
 // The DOM keeps what it read before the error, and saving that would cut
-// the collection short: keep the file aside and load the backup when it is
+// the collection short: keep the file aside as "<file>.corrupt" (numbered,
+// the newest few, never the same bytes twice) and load the backup when it is
 // whole. Without one, @p document keeps the part that parsed.
-void recoverFromUnreadableFile(const QString &filePath, const ParseResult &result, QDomDocument &document)
+Recovery recoverFromUnreadableFile(const QString &filePath, const QByteArray &data, const ParseResult &result,
+                                   QDomDocument &document)
 {
     if (result.line > 0) {
         qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": "
@@ -105,22 +99,130 @@ void recoverFromUnreadableFile(const QString &filePath, const ParseResult &resul
     } else {
         qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << filePath << ": " << result.message;
     }
-    const QString copy = keepCorruptCopy(filePath);
-    if (copy.isEmpty())
+    Recovery recovery;
+    recovery.copy = VelSideFile::keepCopy(filePath + QLatin1String(".corrupt"), data, QFileInfo(filePath).permissions());
+    if (recovery.copy.isEmpty())
         qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : could not keep a copy of" << filePath;
     else
-        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unreadable file kept as" << copy;
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unreadable file kept as" << recovery.copy;
 
     const QString backupPath = filePath + QLatin1String(".bak");
-    QFile backup(backupPath);
-    if (!backup.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray backupData = backup.readAll();
+    const VelFileReader::Result backup = VelFileReader::read(backupPath);
     QDomDocument backupDocument(xbelTag);
-    if (backupData.isEmpty() || !readDocument(backupDocument, backupData).ok)
-        return;
+    if (backup.status != VelFileReader::Status::Read || backup.data.isEmpty() || !readDocument(backupDocument, backup.data).ok)
+        return recovery;
     qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : loaded the backup" << backupPath;
     document = backupDocument;
+    recovery.backupLoaded = true;
+    return recovery;
+}
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What the user is told when the tree does not show the file as it is.
+QString recoveryNotice(const QString &filePath, bool refused, const Recovery &recovery)
+{
+    const QString file = nativePath(filePath);
+    QString what;
+    if (recovery.backupLoaded) {
+        what = VelBookmarkManager::tr("The bookmark file %1 could not be read, so its backup %2 was loaded instead.", "@info")
+                   .arg(file, nativePath(filePath + QLatin1String(".bak")));
+    } else if (refused) {
+        what = VelBookmarkManager::tr("The bookmark file %1 was not loaded because it is nested too deeply or expands too far, "
+                                      "and there is no usable backup: no bookmarks are shown.",
+                                      "@info")
+                   .arg(file);
+    } else {
+        what = VelBookmarkManager::tr("The bookmark file %1 is damaged and there is no usable backup: only the bookmarks "
+                                      "before the damage are shown.",
+                                      "@info")
+                   .arg(file);
+    }
+    const QString kept = recovery.copy.isEmpty()
+        ? VelBookmarkManager::tr("A copy of the file could not be kept.", "@info")
+        : VelBookmarkManager::tr("The file as it was is kept as %1.", "@info").arg(nativePath(recovery.copy));
+    return what + QLatin1Char(' ') + kept;
+}
+
+QString refusedFileNotice(const QString &filePath, const VelFileReader::Result &file)
+{
+    const QString name = nativePath(filePath);
+    switch (file.status) {
+    case VelFileReader::Status::TooLarge:
+        return VelBookmarkManager::tr("The bookmark file %1 is larger than %2 MiB, the most that is read. It was not "
+                                      "loaded and is left as it is: no bookmarks are shown, and saving is refused.",
+                                      "@info")
+            .arg(name)
+            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+    case VelFileReader::Status::NotRegular:
+    case VelFileReader::Status::Directory:
+        return VelBookmarkManager::tr("The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was "
+                                      "not read and is left as it is: no bookmarks are shown, and saving is refused.",
+                                      "@info")
+            .arg(name);
+    default:
+        return VelBookmarkManager::tr("The bookmark file %1 could not be read: %2. No bookmarks are shown.", "@info")
+            .arg(name, file.errorString);
+    }
+}
+
+// Loads happen in the constructor, before anyone can be connected: the notice
+// comes at the next turn of the event loop, and not at all after destruction.
+void postNotice(const VelBookmarkManager *manager, const QString &message)
+{
+    auto *target = const_cast<VelBookmarkManager *>(manager);
+    QMetaObject::invokeMethod(
+        target, [target, message]() { Q_EMIT target->notice(message); }, Qt::QueuedConnection);
+}
+
+// Why a save would write a file that could not be loaded again, or replace
+// something it must not; empty when it may go ahead.
+QString saveRefusal(const QString &filename, const QByteArray &bytes)
+{
+    VelFileReader::Status found;
+    if (!VelFileReader::mayReplace(filename, &found)) {
+        qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": it is "
+                                               << (found == VelFileReader::Status::TooLarge ? "above the size limit" : "not a regular file")
+                                               << ", and is left as it is";
+        return found == VelFileReader::Status::TooLarge
+            ? VelBookmarkManager::tr("Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is "
+                                     "read, so it is not replaced.",
+                                     "@info")
+                  .arg(nativePath(filename))
+                  .arg(VelFileReader::MaxFileSize / (1024 * 1024))
+            : VelBookmarkManager::tr("Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a "
+                                     "folder), so it is not replaced.",
+                                     "@info")
+                  .arg(nativePath(filename));
+    }
+    if (bytes.size() > VelFileReader::MaxFileSize) {
+        qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << bytes.size()
+                                               << " bytes are above the size limit of " << VelFileReader::MaxFileSize;
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most "
+                                      "that is read again. The file was left as it was.",
+                                      "@info")
+            .arg(nativePath(filename))
+            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+    }
+    QString reason;
+    const VelXmlGuard::Result check = VelXmlGuard::check(bytes, VelXmlGuard::DefaultMaxDepth, &reason);
+    if (check == VelXmlGuard::Result::Accepted)
+        return QString();
+    qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << reason;
+    if (check == VelXmlGuard::Result::TooDeep) {
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the "
+                                      "file could not be read again. The file was left as it was.",
+                                      "@info")
+            .arg(nativePath(filename))
+            .arg(VelXmlGuard::DefaultMaxDepth);
+    }
+    return VelBookmarkManager::tr("Unable to save bookmarks in %1: its entity declarations could not be read again. The "
+                                  "file was left as it was.",
+                                  "@info")
+        .arg(nativePath(filename));
 }
 
 // XML cannot hold most C0 control characters, not even as references, nor
@@ -204,22 +306,30 @@ VelBookmarkManager::~VelBookmarkManager()
 void VelBookmarkManager::parse() const
 {
     d->skipBackup = false;
-    QFile file(d->filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(VELBOOKMARKS_LOG) << "Can't open" << d->filePath;
+    const VelFileReader::Result file = VelFileReader::read(d->filePath);
+    if (file.status != VelFileReader::Status::Read) {
+        if (file.status == VelFileReader::Status::Missing || file.status == VelFileReader::Status::OpenFailed
+            || file.status == VelFileReader::Status::Directory) {
+            qCWarning(VELBOOKMARKS_LOG) << "Can't open" << d->filePath;
+        } else {
+            qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << d->filePath << ": "
+                                                  << VelFileReader::describe(file);
+        }
+        if (file.status != VelFileReader::Status::Missing)
+            postNotice(this, refusedFileNotice(d->filePath, file));
         d->document = QDomDocument(xbelTag);
         createDefaultRoot();
         return;
     }
-    const QByteArray data = file.readAll();
-    file.close();
+    const QByteArray &data = file.data;
 
     d->document = QDomDocument(xbelTag);
     const ParseResult result = readDocument(d->document, data);
     // An empty file is a new collection, not a damaged one.
     if (!result.ok && !data.isEmpty()) {
         d->skipBackup = true;
-        recoverFromUnreadableFile(d->filePath, result, d->document);
+        const Recovery recovery = recoverFromUnreadableFile(d->filePath, data, result, d->document);
+        postNotice(this, recoveryNotice(d->filePath, result.line <= 0, recovery));
     }
     repairFrame(d->document, d->filePath);
     d->urlIndex.markForRebuild();
@@ -249,17 +359,22 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
 
     const QString cacheFilename = filename + QLatin1String(".tbcache");
     if (toolbarCache && !root().isToolbarGroup()) {
-        QSaveFile cacheFile(cacheFilename);
-        if (cacheFile.open(QIODevice::WriteOnly)) {
-            if (targetExists)
-                cacheFile.setPermissions(targetPermissions);
-            commitOrCancel(cacheFile, writeAll(cacheFile, VelDomWriter::nodeToUtf8(root().findToolbar(), 1)));
-        }
+        // Never written through a link that someone put in its place.
+        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root().findToolbar(), 1),
+                           targetExists ? targetPermissions : QFileDevice::Permissions());
     } else {
         QFile::remove(cacheFilename);
     }
 
     QDir().mkpath(target.absolutePath());
+
+    // What is saved must load again, and only a regular file is replaced.
+    VelNamespaceFixer::declareMissing(d->document);
+    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
+    if (const QString refusal = saveRefusal(filename, bytes); !refusal.isEmpty()) {
+        Q_EMIT const_cast<VelBookmarkManager *>(this)->error(refusal);
+        return false;
+    }
 
     const bool ownFile = filename == d->filePath;
     if (ownFile)
@@ -276,7 +391,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"),
                                             VelBackup::LinkBeforeReplace);
-            const bool written = writeAll(file, xmlSafe(VelDomWriter::toUtf8(d->document, 1)));
+            const bool written = writeAll(file, bytes);
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
                 code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();

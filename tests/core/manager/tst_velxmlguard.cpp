@@ -105,7 +105,7 @@ void tst_VelXmlGuard::depth()
 void tst_VelXmlGuard::deepInputIsRefused_data()
 {
     QTest::addColumn<QByteArray>("xml");
-    QTest::newRow("10,000 folders") << nested(10000);
+    QTest::newRow("20,000 folders") << nested(20000);
     QTest::newRow("100,000 folders") << nested(100000);
     QTest::newRow("100,000 with attributes") << nested(100000, "<folder a='>' b=\"/>\">", "</folder>");
     QTest::newRow("just past the limit") << nested(VelXmlGuard::DefaultMaxDepth + 1);
@@ -128,15 +128,20 @@ void tst_VelXmlGuard::entityDeclarations_data()
 
     const QByteArray body = "<xbel><title>&e;&e;&e;</title></xbel>";
     QTest::newRow("internal entity") << "<!DOCTYPE xbel [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>" + body
-                                     << Result::EntityDeclaration;
+                                     << Result::Accepted;
     QTest::newRow("after other declarations")
         << "<?xml version='1.0'?><!-- c --><!DOCTYPE xbel SYSTEM 'x.dtd' [\n <!ELEMENT xbel ANY>\n"
            " <!ATTLIST xbel a CDATA '>]'>\n <!-- ]> -->\n <?pi ]>?>\n <!ENTITY e 'v'>\n]>" + body
-        << Result::EntityDeclaration;
+        << Result::Accepted;
     QTest::newRow("external entity") << "<!DOCTYPE xbel [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" + body
                                      << Result::EntityDeclaration;
+    QTest::newRow("external entity after an internal one")
+        << "<!DOCTYPE xbel [<!ENTITY f 'v'><!ENTITY e PUBLIC '-//x//y' 'http://example.org/e'>]>" + body
+        << Result::EntityDeclaration;
     QTest::newRow("parameter entity") << QByteArray("<!DOCTYPE xbel [<!ENTITY % p 'x'>]><xbel/>")
                                       << Result::EntityDeclaration;
+    QTest::newRow("unused parameter entity after a general one")
+        << QByteArray("<!DOCTYPE xbel [<!ENTITY e 'v'>\n<!ENTITY\t%\tp 'x'>]><xbel>&e;</xbel>") << Result::EntityDeclaration;
     QTest::newRow("in a comment of the subset") << QByteArray("<!DOCTYPE xbel [<!-- <!ENTITY e 'v'> -->]><xbel/>")
                                                 << Result::Accepted;
     QTest::newRow("in a quoted id") << QByteArray("<!DOCTYPE xbel SYSTEM '[<!ENTITY e \"v\">]'><xbel/>")
@@ -163,9 +168,11 @@ void tst_VelXmlGuard::otherEncodings_data()
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<Result>("result");
 
-    const QString deep = QString::fromLatin1(nested(2000));
+    const QString deep = QString::fromLatin1(nested(VelXmlGuard::DefaultMaxDepth + 1));
     const QString shallow = QString::fromLatin1(bookmarkFile(3));
     const QString entity = QStringLiteral("<!DOCTYPE xbel [<!ENTITY e 'v'>]><xbel>&e;</xbel>");
+    const QString expansion = QStringLiteral("<!DOCTYPE xbel [<!ENTITY e '%1'>]><xbel>%2</xbel>")
+                                  .arg(QString(1000, u'x'), QStringLiteral("&e;").repeated(100));
     const auto encoded = [](QStringConverter::Encoding encoding, const QString &text, bool bom) {
         QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         return QByteArray(encoder(text));
@@ -173,7 +180,8 @@ void tst_VelXmlGuard::otherEncodings_data()
     QTest::newRow("utf-16le deep") << encoded(QStringConverter::Utf16LE, deep, true) << Result::TooDeep;
     QTest::newRow("utf-16be deep, no bom") << encoded(QStringConverter::Utf16BE, deep, false) << Result::TooDeep;
     QTest::newRow("utf-32le deep") << encoded(QStringConverter::Utf32LE, deep, true) << Result::TooDeep;
-    QTest::newRow("utf-16 entity") << encoded(QStringConverter::Utf16LE, entity, true) << Result::EntityDeclaration;
+    QTest::newRow("utf-16 entity") << encoded(QStringConverter::Utf16LE, entity, true) << Result::Accepted;
+    QTest::newRow("utf-16 expansion") << encoded(QStringConverter::Utf16LE, expansion, true) << Result::EntityExpansion;
     QTest::newRow("utf-16 shallow") << encoded(QStringConverter::Utf16LE, shallow, true) << Result::Accepted;
 
     QByteArray ebcdic = "<?xml version=\"1.0\" encoding=\"IBM037\"?>";
