@@ -1,9 +1,9 @@
 #include "veleditorhtmltransfer.h"
 
 #include "velbookmarkmanager.h"
+#include "velfilereader_p.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -21,19 +21,31 @@ QString lines(const QStringList &summary)
 }
 
 // An existing file that cannot be read would load as an empty tree, and a
-// save would then replace the collection.
+// save would then replace the collection. Looked at without blocking: a pipe
+// in its place must not hang the command.
 QString unreadableBookmarkFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    const VelFileReader::Result file = VelFileReader::probe(path);
+    QString reason;
+    switch (file.status) {
+    case VelFileReader::Status::Read:
+    case VelFileReader::Status::Missing:
         return QString();
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        return VelEditorHtmlTransfer::tr("Could not read the bookmark file %1: %2")
-            .arg(QDir::toNativeSeparators(path), info.isDir() ? VelEditorHtmlTransfer::tr("it is a folder")
-                                                              : file.errorString());
+    case VelFileReader::Status::Directory:
+        reason = VelEditorHtmlTransfer::tr("it is a folder");
+        break;
+    case VelFileReader::Status::NotRegular:
+        reason = VelEditorHtmlTransfer::tr("it is not a regular file");
+        break;
+    case VelFileReader::Status::TooLarge:
+        reason = VelEditorHtmlTransfer::tr("it is larger than %1 MiB").arg(VelFileReader::MaxFileSize / (1024 * 1024));
+        break;
+    case VelFileReader::Status::OpenFailed:
+    case VelFileReader::Status::ReadFailed:
+        reason = file.errorString;
+        break;
     }
-    return QString();
+    return VelEditorHtmlTransfer::tr("Could not read the bookmark file %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 }
 

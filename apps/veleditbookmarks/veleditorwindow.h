@@ -8,8 +8,10 @@
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPointer>
 
 class QLineEdit;
+class QMessageBox;
 class QTimer;
 class QTreeView;
 class VelEditorDocument;
@@ -93,6 +95,7 @@ private:
     void applyFilter(const QString &text);
     void showContextMenu(const QPoint &position);
     void showSaveError(const QString &message);
+    void showNotice(const QString &message);
     QAction *makeAction(const QString &name, const QString &text, const QString &icon, const QKeySequence &shortcut,
                        void (VelEditorWindow::*slot)());
 
@@ -105,6 +108,7 @@ private:
     ViewState m_beforeReset;
     ViewState m_beforeFilter;
     bool m_saveErrorShown = false;
+    QPointer<QMessageBox> m_noticeBox;
     /// The folder of the last imported or exported file; the answer to the duplicates question.
     QString m_transferFolder;
     bool m_skipDuplicates = false;

@@ -39,7 +39,7 @@ int openChecked(const QString &path, qint64 maxSize, Result &result)
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        result.status = errno == ENOENT ? Status::Missing : Status::OpenFailed;
+        result.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::OpenFailed;
         result.errorString = systemError(errno);
         return -1;
     }

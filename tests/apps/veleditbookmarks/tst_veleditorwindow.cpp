@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTimer>
 #include <QTreeView>
 #include <QUndoStack>
@@ -158,6 +160,7 @@ private Q_SLOTS:
     void filterWhileTyping();
     void shortcuts();
     void saveErrorIsShownOnce();
+    void noticeIsShown();
     void importFromTheMenu_data();
     void importFromTheMenu();
     void exportFromTheMenu_data();
@@ -526,6 +529,25 @@ void tst_VelEditorWindow::saveErrorIsShownOnce()
     window.action(QStringLiteral("edit_undo"))->trigger();
     QCOMPARE(errors.count(), 2);
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
+}
+
+// A bookmark file that is a pipe: not read (nothing hangs), and the window
+// says so, once.
+void tst_VelEditorWindow::noticeIsShown()
+{
+    VelEditorCommandLine::Options pipe = options();
+    pipe.file = m_dir->filePath(QStringLiteral("pipe.xml"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe.file).constData(), 0600), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^VelBookmarkManager::parse : refused .*not a regular file")));
+    VelEditorWindow window(pipe);
+    QSignalSpy notices(window.document()->manager(), &VelBookmarkManager::notice);
+    QTRY_COMPARE(notices.count(), 1);
+    const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>(QStringLiteral("noticeBox"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.constFirst()->isVisible());
+    QCOMPARE(boxes.constFirst()->text(), notices.at(0).at(0).toString());
+    QVERIFY(boxes.constFirst()->text().contains(QDir::toNativeSeparators(pipe.file)));
+    QCOMPARE(names(window), QString());
 }
 
 void tst_VelEditorWindow::importFromTheMenu_data()
