@@ -53,6 +53,8 @@ private Q_SLOTS:
     void deepInputIsRefused();
     void entityDeclarations_data();
     void entityDeclarations();
+    void entityExpansion_data();
+    void entityExpansion();
     void otherEncodings_data();
     void otherEncodings();
     void realFilesAreAccepted();
@@ -159,6 +161,69 @@ void tst_VelXmlGuard::entityDeclarations()
     QString reason;
     QCOMPARE(VelXmlGuard::check(xml, VelXmlGuard::DefaultMaxDepth, &reason), result);
     QCOMPARE(reason.isEmpty(), result == Result::Accepted);
+}
+
+void tst_VelXmlGuard::entityExpansion_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<Result>("result");
+
+    const auto declared = [](const QByteArray &declarations, const QByteArray &content) -> QByteArray {
+        return "<!DOCTYPE xbel [" + declarations + "]><xbel>" + content + "</xbel>";
+    };
+    const QByteArray kilobyte = "<!ENTITY e \"" + QByteArray(1000, 'x') + "\">";
+    // 1,105 bytes may expand to 16 times that, 17,680.
+    QTest::newRow("10 references of 1,000 bytes") << declared(kilobyte, QByteArray("&e;").repeated(10)) << Result::Accepted;
+    QTest::newRow("20 references of 1,000 bytes") << declared(kilobyte, QByteArray("&e;").repeated(20)) << Result::EntityExpansion;
+
+    // Large enough for the absolute limit to apply: 1 MiB.
+    const QByteArray padding = "<!--" + QByteArray(70000, ' ') + "-->";
+    const QByteArray kibibyte = "<!ENTITY e \"" + QByteArray(1024, 'x') + "\">";
+    QTest::newRow("exactly 1 MiB") << declared(kibibyte, padding + QByteArray("&e;").repeated(1024)) << Result::Accepted;
+    QTest::newRow("1 KiB above 1 MiB") << declared(kibibyte, padding + QByteArray("&e;").repeated(1025))
+                                       << Result::EntityExpansion;
+
+    QByteArray laughs = "<!ENTITY l0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+        laughs += "<!ENTITY l" + QByteArray::number(i) + " \"" + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    QTest::newRow("nested amplification") << declared(laughs, "&l9;") << Result::EntityExpansion;
+    QByteArray doubling = "<!ENTITY d0 \"x\">";
+    for (int i = 1; i < 200; ++i)
+        doubling += "<!ENTITY d" + QByteArray::number(i) + " \"" + QByteArray("&d" + QByteArray::number(i - 1) + ";").repeated(2) + "\">";
+    QTest::newRow("doubling past any integer") << declared(doubling, "&d199;") << Result::EntityExpansion;
+    // Deeper than any call stack would take, expanding to one byte.
+    QByteArray chain = "<!ENTITY c0 \"x\">";
+    for (int i = 1; i < 100000; ++i)
+        chain += "<!ENTITY c" + QByteArray::number(i) + " \"&c" + QByteArray::number(i - 1) + ";\">";
+    QTest::newRow("chain of 100,000 entities") << declared(chain, "&c99999;") << Result::Accepted;
+    QTest::newRow("cycle") << declared("<!ENTITY a \"&b;\"><!ENTITY b \"x&a;\">", "&a;") << Result::EntityExpansion;
+    QTest::newRow("diamond") << declared("<!ENTITY a \"&b;&c;\"><!ENTITY b \"&d;\"><!ENTITY c \"&d;\"><!ENTITY d \"dd\">", "&a;")
+                             << Result::Accepted;
+
+    QTest::newRow("references in comments, CDATA and instructions do not count")
+        << declared(kilobyte, "<!--" + QByteArray("&e;").repeated(100) + "--><![CDATA[" + QByteArray("&e;").repeated(100)
+                                  + "]]><?pi " + QByteArray("&e;").repeated(100) + "?>")
+        << Result::Accepted;
+    QTest::newRow("references in attribute values count")
+        << declared(kilobyte, "<bookmark href=\"" + QByteArray("&e;").repeated(20) + "\"/>") << Result::EntityExpansion;
+    QTest::newRow("character references are not entities")
+        << declared(kilobyte, QByteArray("&#101;&#x65;").repeated(1000)) << Result::Accepted;
+    QTest::newRow("declared but not used") << declared("<!ENTITY e \"" + QByteArray(100000, 'x') + "\">", "e") << Result::Accepted;
+    QTest::newRow("the first declaration counts")
+        << declared("<!ENTITY e \"x\">" + kilobyte, QByteArray("&e;").repeated(20)) << Result::Accepted;
+}
+
+// The expansion is computed from the declarations, without building it.
+void tst_VelXmlGuard::entityExpansion()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(Result, result);
+    QString reason;
+    QCOMPARE(VelXmlGuard::check(xml, VelXmlGuard::DefaultMaxDepth, &reason), result);
+    if (result == Result::EntityExpansion)
+        QVERIFY2(reason.startsWith(QLatin1String("Entity expansion refused")), qPrintable(reason));
+    else
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
 }
 
 // Markup in an encoding that is not ASCII-compatible is seen as the parser
