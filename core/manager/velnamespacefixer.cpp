@@ -31,27 +31,23 @@ QString knownUri(const QString &prefix)
 }
 
 // The prefixes in scope: counted, as inner elements may declare one again.
+// Only elements that declare something open a level, marked by their depth.
 class Scope
 {
 public:
-    // Enters @p element: its declarations come into scope until leave().
-    void enter(const QDomElement &element)
+    void declare(const QString &prefix, int depth)
     {
-        QStringList declared;
-        const QDomNamedNodeMap attributes = element.attributes();
-        for (int i = 0; i < attributes.length(); ++i) {
-            const QString name = attributes.item(i).nodeName();
-            if (name.startsWith(xmlnsPrefix)) {
-                const QString prefix = name.mid(xmlnsPrefix.size());
-                ++m_count[prefix];
-                declared.append(prefix);
-            }
-        }
-        m_levels.push_back(std::move(declared));
+        if (m_levels.empty() || m_levels.back().depth != depth)
+            m_levels.push_back({depth, {}});
+        m_levels.back().prefixes.append(prefix);
+        ++m_count[prefix];
     }
-    void leave()
+    // Leaves the element at @p depth.
+    void leave(int depth)
     {
-        for (const QString &prefix : m_levels.back()) {
+        if (m_levels.empty() || m_levels.back().depth != depth)
+            return;
+        for (const QString &prefix : std::as_const(m_levels.back().prefixes)) {
             if (--m_count[prefix] == 0)
                 m_count.remove(prefix);
         }
@@ -60,19 +56,35 @@ public:
     bool declares(const QString &prefix) const { return prefix == QLatin1String("xml") || m_count.contains(prefix); }
 
 private:
+    struct Level {
+        int depth;
+        QStringList prefixes;
+    };
     QHash<QString, int> m_count;
-    std::vector<QStringList> m_levels;
+    std::vector<Level> m_levels;
 };
 
-void collectUndeclared(const QDomElement &element, const Scope &scope, QSet<QString> &undeclared)
+// Takes the declarations of @p element into scope and notes the prefixes it
+// uses without one.
+void visit(const QDomElement &element, int depth, Scope &scope, QSet<QString> &undeclared)
 {
+    QStringList used;
     const QString tagPrefix = prefixOf(element.tagName());
-    if (!tagPrefix.isEmpty() && !scope.declares(tagPrefix))
-        undeclared.insert(tagPrefix);
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.length(); ++i) {
-        const QString prefix = prefixOf(attributes.item(i).nodeName());
-        if (!prefix.isEmpty() && prefix != QLatin1String("xmlns") && !scope.declares(prefix))
+    if (!tagPrefix.isEmpty())
+        used.append(tagPrefix);
+    if (element.hasAttributes()) {
+        const QDomNamedNodeMap attributes = element.attributes();
+        const int count = attributes.length();
+        for (int i = 0; i < count; ++i) {
+            const QString name = attributes.item(i).nodeName();
+            if (name.startsWith(xmlnsPrefix))
+                scope.declare(name.mid(xmlnsPrefix.size()), depth);
+            else if (const QString prefix = prefixOf(name); !prefix.isEmpty())
+                used.append(prefix);
+        }
+    }
+    for (const QString &prefix : std::as_const(used)) {
+        if (!scope.declares(prefix))
             undeclared.insert(prefix);
     }
 }
@@ -87,25 +99,32 @@ QStringList declareMissing(QDomDocument &document)
     if (root.isNull())
         return {};
 
+    // The library's own files declare all its prefixes on the root; only
+    // the others are walked.
+    if (root.hasAttribute(xmlnsPrefix + QLatin1String("bookmark")) && root.hasAttribute(xmlnsPrefix + QLatin1String("mime"))
+        && root.hasAttribute(xmlnsPrefix + QLatin1String("tivpriv"))) {
+        return {};
+    }
+
     // Walked through parent and sibling links: trees may be deep.
     QSet<QString> undeclared;
     Scope scope;
     QDomNode node = root;
+    int depth = 0;
     for (bool finished = false; !finished;) {
-        const QDomElement element = node.toElement();
-        scope.enter(element);
-        collectUndeclared(element, scope, undeclared);
+        visit(node.toElement(), depth, scope, undeclared);
 
         QDomNode child = node.firstChild();
         while (!child.isNull() && !child.isElement())
             child = child.nextSibling();
         if (!child.isNull()) {
             node = child;
+            ++depth;
             continue;
         }
         // Leave finished elements until one has a next element sibling.
         for (;;) {
-            scope.leave();
+            scope.leave(depth);
             if (node == root) {
                 finished = true;
                 break;
@@ -118,6 +137,7 @@ QStringList declareMissing(QDomDocument &document)
                 break;
             }
             node = node.parentNode();
+            --depth;
         }
     }
 

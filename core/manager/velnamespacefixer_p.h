@@ -24,6 +24,9 @@ namespace VelNamespaceFixer
  * where no declaration is in scope, with the library's URI for it. Other
  * prefixes used that way are left as they are, with a warning. Returns the
  * prefixes declared, sorted.
+ *
+ * A root that declares all three library prefixes is taken as it is, without
+ * a walk: saving the library's own files costs nothing extra.
  */
 VELBOOKMARKS_AUTOTEST_EXPORT QStringList declareMissing(QDomDocument &document);
 }
