@@ -32,7 +32,10 @@ endfunction()
 # A shared library of this project: versioned, hidden symbols, an export header
 # named <basename>_export.h, exported into the VelBookmarks package.
 function(vel_add_library target)
-    cmake_parse_arguments(L "" "EXPORT_BASE" "" ${ARGN})
+    cmake_parse_arguments(L "" "EXPORT_BASE;EXPORT_SET" "" ${ARGN})
+    if(NOT L_EXPORT_SET)
+        set(L_EXPORT_SET VelBookmarksTargets)
+    endif()
     add_library(${target} SHARED)
     add_library(VelBookmarks::${target} ALIAS ${target})
     set_target_properties(${target} PROPERTIES
@@ -69,12 +72,13 @@ function(vel_add_library target)
     if(NOT VEL_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_link_options(${target} PRIVATE -Wl,--no-undefined)
     endif()
-    install(TARGETS ${target} EXPORT VelBookmarksTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${target} EXPORT ${L_EXPORT_SET}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
     install(FILES ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${lower}_export.h
-        DESTINATION ${VEL_INSTALL_INCLUDE_DIR})
+        DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT dev)
+    set_property(GLOBAL APPEND PROPERTY VEL_SHARED_LIBRARIES ${target})
 endfunction()
 
 # Adds sources to a library; headers listed after PUBLIC_HEADERS are installed
@@ -87,7 +91,7 @@ function(vel_library_sources target)
         get_filename_component(name ${header} NAME)
         file(CONFIGURE OUTPUT ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${name}
              CONTENT "#include \"${abs}\"\n" @ONLY)
-        install(FILES ${header} DESTINATION ${VEL_INSTALL_INCLUDE_DIR})
+        install(FILES ${header} DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT dev)
     endforeach()
 endfunction()
 

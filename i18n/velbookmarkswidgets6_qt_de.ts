@@ -183,6 +183,22 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkTitle</name>
+    <message>
+        <source>(untitled)</source>
+        <comment>@item the name shown for a bookmark or folder without title</comment>
+        <translation>(ohne Titel)</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation>Weitere Lesezeichen</translation>
+    </message>
+</context>
+<context>
     <name>VelStandardAction</name>
     <message>
         <source>&amp;Add Bookmark</source>

@@ -181,6 +181,22 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkTitle</name>
+    <message>
+        <source>(untitled)</source>
+        <comment>@item the name shown for a bookmark or folder without title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VelStandardAction</name>
     <message>
         <source>&amp;Add Bookmark</source>

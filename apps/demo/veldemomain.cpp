@@ -4,6 +4,8 @@
 #include "veldemosession.h"
 #include "veldemowindow.h"
 
+#include <VelBookmarks/velbookmarkicons.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -38,6 +40,9 @@ int velDemoMain(int argc, char **argv)
     parser.addOption(bookmarksOption);
     parser.addOption(screenshotOption);
     parser.process(app);
+
+    // Without a desktop session the platform names no icon theme.
+    VelBookmarkIcons::chooseInstalledTheme();
 
     // The build tree keeps the editor beside the demo.
     VelDemoSession::addEditorFolderToPath(QCoreApplication::applicationDirPath());

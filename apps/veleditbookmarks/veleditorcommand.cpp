@@ -9,13 +9,17 @@
 
 namespace
 {
-// Where a node stands: after `before` (null: first) among `parent`'s
-// children of every kind; a null parent stands for detached.
+// Where a node stands: at `index` among `parent`'s children of every kind; a
+// null parent stands for detached. The position is a number, not the sibling
+// before: restoring an element's own content puts copies in place of its
+// title and other non-item children, and a step must still find its place
+// after such a step was undone and redone. The history applies the steps in
+// order, so the siblings stand as they did when the step was recorded.
 struct Place {
     QDomNode parent;
-    QDomNode before;
+    int index = -1;
 
-    bool operator==(const Place &other) const { return parent == other.parent && before == other.before; }
+    bool operator==(const Place &other) const { return parent == other.parent && index == other.index; }
 };
 
 Place placeOf(const QDomNode &node)
@@ -23,25 +27,32 @@ Place placeOf(const QDomNode &node)
     const QDomNode parent = node.parentNode();
     if (parent.isNull())
         return {};
-    return {parent, node.previousSibling()};
+    int index = 0;
+    for (QDomNode n = node.previousSibling(); !n.isNull(); n = n.previousSibling())
+        ++index;
+    return {parent, index};
 }
 
 void put(QDomNode node, const Place &place)
 {
+    QDomNode current = node.parentNode();
     if (place.parent.isNull()) {
-        QDomNode parent = node.parentNode();
-        if (!parent.isNull())
-            parent.removeChild(node);
+        if (!current.isNull())
+            current.removeChild(node);
         return;
     }
+    if (current == place.parent && placeOf(node).index == place.index)
+        return;
+    if (!current.isNull())
+        current.removeChild(node);
     QDomNode parent = place.parent;
-    if (place.before.isNull()) {
-        const QDomNode first = parent.firstChild();
-        if (first != node)
-            parent.insertBefore(node, first);
-    } else if (node.parentNode() != parent || place.before.nextSibling() != node) {
-        parent.insertAfter(node, place.before);
-    }
+    QDomNode at = parent.firstChild();
+    for (int i = 0; i < place.index && !at.isNull(); ++i)
+        at = at.nextSibling();
+    if (at.isNull())
+        parent.appendChild(node);
+    else
+        parent.insertBefore(node, at);
 }
 
 QString serialized(const QDomNode &node)

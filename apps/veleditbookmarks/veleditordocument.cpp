@@ -3,10 +3,13 @@
 
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
+#include "velbrowserbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -17,6 +20,7 @@ VelEditorDocument::VelEditorDocument(const QString &file, QObject *parent)
     , m_model(new VelBookmarkModel(m_manager, this))
     , m_undoStack(new QUndoStack(this))
     , m_document(m_manager->internalDocument())
+    , m_readOnly(!canWrite(file))
 {
     // After the model's own connection: views have followed the re-read
     // before the history goes.
@@ -32,6 +36,27 @@ VelEditorDocument::~VelEditorDocument()
 VelBookmarkManager *VelEditorDocument::manager() const
 {
     return m_manager;
+}
+
+bool VelEditorDocument::isReadOnly() const
+{
+    return m_readOnly;
+}
+
+bool VelEditorDocument::canWrite(const QString &file)
+{
+    const QFileInfo target(file);
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        return false;
+    // The save writes a new file beside the old one: its folder, or the
+    // nearest one that exists when folders are still to be made, must take it.
+    QFileInfo folder(target.absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return false;
+    const QStorageInfo storage(folder.absoluteFilePath());
+    return !storage.isValid() || !storage.isReadOnly();
 }
 
 VelBookmarkModel *VelEditorDocument::model() const
@@ -75,7 +100,7 @@ VelBookmark::List VelEditorDocument::itemsAt(const QModelIndexList &indexes) con
 
 bool VelEditorDocument::setField(const VelBookmark &item, int column, const QVariant &value)
 {
-    if (item.isNull() || item.isSeparator() || !item.hasParent())
+    if (m_readOnly || item.isNull() || item.isSeparator() || !item.hasParent())
         return false;
     VelBookmark target = item;
     std::function<void()> change;
@@ -119,6 +144,8 @@ bool VelEditorDocument::setField(const VelBookmark &item, int column, const QVar
 
 VelBookmark VelEditorDocument::createBookmark(const VelBookmarkGroup &folder, const VelBookmark &after)
 {
+    if (m_readOnly)
+        return VelBookmark();
     VelBookmarkGroup target = folder;
     return placeNew(target, target.addBookmark(tr("New Bookmark", "@item default title"), QUrl(), QString()), after,
                     tr("New Bookmark", "@action:undo"));
@@ -126,6 +153,8 @@ VelBookmark VelEditorDocument::createBookmark(const VelBookmarkGroup &folder, co
 
 VelBookmarkGroup VelEditorDocument::createFolder(const VelBookmarkGroup &folder, const VelBookmark &after)
 {
+    if (m_readOnly)
+        return VelBookmarkGroup();
     VelBookmarkGroup target = folder;
     return placeNew(target, target.createNewFolder(tr("New Folder", "@item default title")), after,
                     tr("New Folder", "@action:undo"))
@@ -134,6 +163,8 @@ VelBookmarkGroup VelEditorDocument::createFolder(const VelBookmarkGroup &folder,
 
 VelBookmark VelEditorDocument::createSeparator(const VelBookmarkGroup &folder, const VelBookmark &after)
 {
+    if (m_readOnly)
+        return VelBookmark();
     VelBookmarkGroup target = folder;
     return placeNew(target, target.createNewSeparator(), after, tr("New Separator", "@action:undo"));
 }
@@ -156,7 +187,7 @@ VelBookmark::List VelEditorDocument::insertMimeData(const QMimeData *data, const
                                                     const VelBookmark &after, const QString &text)
 {
     VelBookmark::List added;
-    if (!data || folder.isNull() || folder.internalElement().ownerDocument() != m_manager->internalDocument())
+    if (m_readOnly || !data || folder.isNull() || folder.internalElement().ownerDocument() != m_manager->internalDocument())
         return added;
     QDomDocument scratch;
     const VelBookmark::List items = VelBookmark::List::fromMimeData(data, scratch);
@@ -182,7 +213,7 @@ VelBookmark::List VelEditorDocument::insertMimeData(const QMimeData *data, const
 
 bool VelEditorDocument::canMove(const VelBookmark::List &items, const VelBookmarkGroup &folder) const
 {
-    if (items.isEmpty() || folder.isNull() || folder.internalElement().ownerDocument() != m_document)
+    if (m_readOnly || items.isEmpty() || folder.isNull() || folder.internalElement().ownerDocument() != m_document)
         return false;
     std::vector<QDomNode> moved;
     for (const VelBookmark &item : items) {
@@ -220,6 +251,8 @@ bool VelEditorDocument::moveItems(const VelBookmark::List &items, const VelBookm
 
 bool VelEditorDocument::removeItems(const VelBookmark::List &items, const QString &text)
 {
+    if (m_readOnly)
+        return false;
     auto *command = new VelEditorCommand(m_manager, text);
     for (const VelBookmark &item : items) {
         if (!item.hasParent() || item.internalElement().ownerDocument() != m_document)
@@ -232,7 +265,7 @@ bool VelEditorDocument::removeItems(const VelBookmark::List &items, const QStrin
 
 bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder)
 {
-    if (folder.isNull() || folder.internalElement().ownerDocument() != m_document)
+    if (m_readOnly || folder.isNull() || folder.internalElement().ownerDocument() != m_document)
         return false;
     // The C locale has no collation of its own, not even numbers in names.
     QLocale locale;
@@ -277,11 +310,25 @@ bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder)
 
 VelBookmarkGroup VelEditorDocument::importHtml(const QString &fileName, VelHtmlBookmarkImporter &importer)
 {
+    if (m_readOnly)
+        return VelBookmarkGroup();
     importer.importFile(fileName, m_manager->root());
     const VelBookmarkGroup folder = importer.importedGroup();
     if (folder.isNull())
         return folder;
     // Everything the import made lies inside its new folder.
+    auto *command = new VelEditorCommand(m_manager, tr("Import Bookmarks", "@action:undo"));
+    command->recordInsertion(folder.internalElement());
+    push(command);
+    return folder;
+}
+
+VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer,
+                                                 const QString &title)
+{
+    if (!importer.importFile(storeFile, m_manager->root(), title))
+        return VelBookmarkGroup();
+    const VelBookmarkGroup folder = importer.importedGroup();
     auto *command = new VelEditorCommand(m_manager, tr("Import Bookmarks", "@action:undo"));
     command->recordInsertion(folder.internalElement());
     push(command);
@@ -303,6 +350,13 @@ bool VelEditorDocument::push(VelEditorCommand *command)
         delete command;
         return false;
     }
+    const QDomDocument document = m_document;
     m_undoStack->push(command);
+    // The save failed and the file was read again while the command was
+    // pushed: it refers to a tree that is gone.
+    if (m_document != document) {
+        m_undoStack->clear();
+        return false;
+    }
     return true;
 }

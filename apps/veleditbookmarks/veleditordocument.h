@@ -14,6 +14,7 @@ class VelEditorCommand;
 class VelBookmarkManager;
 class VelBookmarkModel;
 class VelHtmlBookmarkImporter;
+class VelBrowserBookmarkImporter;
 
 /**
  * The bookmark file being edited: its manager, the item model on it and the
@@ -35,6 +36,15 @@ public:
     ~VelEditorDocument() override;
 
     VelBookmarkManager *manager() const;
+
+    /**
+     * Whether the file could not be written when it was opened (no
+     * permission, a read-only file system, no folder to put it in). A
+     * read-only document refuses every edit.
+     */
+    bool isReadOnly() const;
+    /// Whether a save could write @p file: it, or the folder that would hold it, is writable.
+    static bool canWrite(const QString &file);
     VelBookmarkModel *model() const;
     QUndoStack *undoStack() const;
 
@@ -74,6 +84,14 @@ public:
      */
     VelBookmarkGroup importHtml(const QString &fileName, VelHtmlBookmarkImporter &importer);
 
+    /**
+     * Imports the browser's store @p storeFile with @p importer into a new
+     * folder titled @p title at the end of the tree, as one step of the
+     * history. Returns the new folder; null, with the tree unchanged, when
+     * the store cannot be read.
+     */
+    VelBookmarkGroup importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer, const QString &title);
+
 Q_SIGNALS:
     /// The file was read again after a change made elsewhere; the history is gone.
     void reloaded();
@@ -88,6 +106,7 @@ private:
     VelBookmarkModel *m_model;
     QUndoStack *m_undoStack;
     QDomDocument m_document;
+    bool m_readOnly;
 };
 
 #endif

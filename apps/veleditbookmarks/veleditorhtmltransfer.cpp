@@ -1,4 +1,6 @@
 #include "veleditorhtmltransfer.h"
+#include "veleditorbrowsertransfer.h"
+#include "veleditorfilecheck.h"
 
 #include "velbookmarkmanager.h"
 #include "velfilereader_p.h"
@@ -20,10 +22,12 @@ QString lines(const QStringList &summary)
     return summary.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+}
+
 // An existing file that cannot be read would load as an empty tree, and a
 // save would then replace the collection. Looked at without blocking: a pipe
 // in its place must not hang the command.
-QString unreadableBookmarkFile(const QString &path)
+QString VelEditorHtmlTransfer::unreadableBookmarkFile(const QString &path)
 {
     const VelFileReader::Result file = VelFileReader::probe(path);
     QString reason;
@@ -32,21 +36,20 @@ QString unreadableBookmarkFile(const QString &path)
     case VelFileReader::Status::Missing:
         return QString();
     case VelFileReader::Status::Directory:
-        reason = VelEditorHtmlTransfer::tr("it is a folder");
+        reason = tr("it is a folder");
         break;
     case VelFileReader::Status::NotRegular:
-        reason = VelEditorHtmlTransfer::tr("it is not a regular file");
+        reason = tr("it is not a regular file");
         break;
     case VelFileReader::Status::TooLarge:
-        reason = VelEditorHtmlTransfer::tr("it is larger than %1 MiB").arg(VelFileReader::MaxFileSize / (1024 * 1024));
+        reason = tr("it is larger than %1 MiB").arg(VelFileReader::MaxFileSize / (1024 * 1024));
         break;
     case VelFileReader::Status::OpenFailed:
     case VelFileReader::Status::ReadFailed:
         reason = file.errorString;
         break;
     }
-    return VelEditorHtmlTransfer::tr("Could not read the bookmark file %1: %2").arg(QDir::toNativeSeparators(path), reason);
-}
+    return tr("Could not read the bookmark file %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::run(const VelEditorCommandLine::Options &options)
@@ -56,6 +59,9 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::run(const VelEditorCommand
         return importHtml(options);
     case VelEditorCommandLine::ExportHtml:
         return exportHtml(options);
+    case VelEditorCommandLine::ListBrowsers:
+    case VelEditorCommandLine::ImportBrowser:
+        return VelEditorBrowserTransfer::run(options);
     case VelEditorCommandLine::NoTransfer:
         break;
     }
@@ -68,6 +74,13 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::importHtml(const VelEditor
     const QString unreadable = unreadableBookmarkFile(options.file);
     if (!unreadable.isEmpty()) {
         outcome.errors = failure(unreadable);
+        return outcome;
+    }
+    // Saving over a damaged file would replace it with what its backup holds.
+    const QString damage = VelEditorFileCheck::damage(options.file);
+    if (!damage.isEmpty()) {
+        outcome.output = damagedTarget(damage);
+        outcome.errors = failure(damage);
         return outcome;
     }
 
@@ -113,6 +126,12 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::exportHtml(const VelEditor
         outcome.errors = failure(unreadable);
         return outcome;
     }
+    // Loading a damaged file would keep a copy beside it and export its backup.
+    const QString damage = VelEditorFileCheck::damage(options.file);
+    if (!damage.isEmpty()) {
+        outcome.errors = failure(damage);
+        return outcome;
+    }
 
     VelBookmarkManager manager(options.file);
     VelHtmlBookmarkExporter exporter;
@@ -135,6 +154,8 @@ QStringList VelEditorHtmlTransfer::importSummary(const QString &htmlFile, const 
                         tr("Duplicates skipped: %1").arg(report.skippedDuplicates)};
     if (report.foldersBeyondDepth > 0)
         summary.append(tr("Folders nested too deeply, their items moved up: %1").arg(report.foldersBeyondDepth));
+    if (!report.unknownCharset.isEmpty())
+        summary.append(tr("Unknown character set \"%1\": the file was read as UTF-8.").arg(report.unknownCharset));
     return summary;
 }
 
@@ -148,4 +169,9 @@ QStringList VelEditorHtmlTransfer::exportSummary(const QString &htmlFile, const 
 QString VelEditorHtmlTransfer::incompleteImport(const VelHtmlBookmarkImporter &importer)
 {
     return importer.errorString() + QLatin1Char(' ') + tr("The bookmarks read before that have been imported.");
+}
+
+QString VelEditorHtmlTransfer::damagedTarget(const QString &damage)
+{
+    return damage + QLatin1Char(' ') + tr("Nothing was imported; the file is unchanged.") + QLatin1Char('\n');
 }

@@ -3,6 +3,8 @@
 #include "veleditorhtmltransfer.h"
 #include "veleditorwindow.h"
 
+#include "velbookmarkicons.h"
+
 #include <QApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -82,6 +84,8 @@ int velEditorMain(int argc, char *argv[])
             return transfer(result.options);
     }
 
+    // Without a desktop session the platform names no icon theme.
+    VelBookmarkIcons::chooseInstalledTheme();
     const VelEditorCommandLine::Options &options = result.options;
     QGuiApplication::setApplicationDisplayName(
         options.caption.isEmpty() ? QCoreApplication::translate("VelEditorWindow", "Bookmark Editor", "@title:window")

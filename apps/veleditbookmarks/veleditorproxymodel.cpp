@@ -1,7 +1,9 @@
 #include "veleditorproxymodel.h"
 #include "veleditordocument.h"
 
+#include "velbookmarkicons.h"
 #include "velbookmarkmodel.h"
+#include "velbookmarktitle.h"
 
 #include <QMimeData>
 
@@ -59,6 +61,26 @@ std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row,
     return {folder.toGroup(), after};
 }
 
+QVariant VelEditorProxyModel::data(const QModelIndex &index, int role) const
+{
+    if (index.column() == VelBookmarkModel::NameColumn && (role == Qt::DisplayRole || role == Qt::DecorationRole)) {
+        const VelBookmark item = QSortFilterProxyModel::data(index, VelBookmarkModel::BookmarkRole).value<VelBookmark>();
+        if (role == Qt::DecorationRole)
+            return VelBookmarkIcons::forBookmark(item);
+        const QVariant text = QSortFilterProxyModel::data(index, role);
+        if (!item.isSeparator() && VelBookmarkTitle::isBlank(text.toString()))
+            return VelBookmarkTitle::fullText(item);
+        return text;
+    }
+    return QSortFilterProxyModel::data(index, role);
+}
+
+Qt::ItemFlags VelEditorProxyModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+    return m_document->isReadOnly() ? flags & ~(Qt::ItemIsEditable | Qt::ItemIsDropEnabled) : flags;
+}
+
 bool VelEditorProxyModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
@@ -87,7 +109,7 @@ bool VelEditorProxyModel::canDropMimeData(const QMimeData *data, Qt::DropAction 
                                           const QModelIndex &parent) const
 {
     Q_UNUSED(column)
-    if (!data || (action != Qt::CopyAction && action != Qt::MoveAction))
+    if (m_document->isReadOnly() || !data || (action != Qt::CopyAction && action != Qt::MoveAction))
         return false;
     const auto [folder, after] = dropPlace(row, parent);
     if (folder.isNull())

@@ -29,6 +29,10 @@ public:
     /// The folder that a drop at @p row of @p parent goes into, and the item it goes after.
     std::pair<VelBookmarkGroup, VelBookmark> dropPlace(int row, const QModelIndex &parent) const;
 
+    /// The model's data, with the library's icons and a readable name for an item without title.
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    /// The model's flags; a read-only document's rows can be dragged out only.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,

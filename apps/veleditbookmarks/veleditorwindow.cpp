@@ -3,8 +3,12 @@
 #include "veleditorhtmltransfer.h"
 #include "veleditorproxymodel.h"
 
+#include "velbookmarkicons.h"
 #include "velbookmarkmanager.h"
+#include "velbookmarktitle.h"
 #include "velbookmarkmodel.h"
+#include "veleditorbrowserimportdialog.h"
+#include "veleditorbrowsertransfer.h"
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
 
@@ -16,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
@@ -94,11 +99,33 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
     connect(m_document->manager(), &VelBookmarkManager::notice, this, &VelEditorWindow::showNotice);
     connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
+        // A save that failed takes its edit back with a fresh read of the file.
+        if (!m_failedSave.isEmpty()) {
+            statusBar()->showMessage(m_failedSave + QLatin1Char(' ')
+                                     + tr("The edit was taken back.", "@info:status after a failed save"));
+            m_failedSave.clear();
+            return;
+        }
         statusBar()->showMessage(tr("The bookmark file was changed elsewhere and has been read again.", "@info:status"));
     });
 
-    setWindowTitle(QFileInfo(options.file).fileName() + QStringLiteral(" \u2014 ") + m_caption);
-    statusBar()->showMessage(QDir::toNativeSeparators(options.file));
+    if (m_document->isReadOnly()) {
+        // Said at once and kept in sight: no edit is offered, so none can fail later.
+        setWindowTitle(tr("%1 [read-only]", "@title:window file name of a file that cannot be written")
+                           .arg(QFileInfo(options.file).fileName())
+                       + QStringLiteral(" \u2014 ") + m_caption);
+        auto *notice = new QLabel(tr("Read-only", "@info:status"), this);
+        notice->setObjectName(QStringLiteral("read_only_notice"));
+        notice->setToolTip(tr("This bookmark file cannot be written here, so it is shown read-only.", "@info:tooltip"));
+        statusBar()->addPermanentWidget(notice);
+        statusBar()->showMessage(
+            tr("%1 cannot be written here; it is opened read-only.", "@info:status").arg(QDir::toNativeSeparators(options.file)));
+        m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_view->setDragDropMode(QAbstractItemView::DragOnly);
+    } else {
+        setWindowTitle(QFileInfo(options.file).fileName() + QStringLiteral(" \u2014 ") + m_caption);
+        statusBar()->showMessage(QDir::toNativeSeparators(options.file));
+    }
     resize(960, 640);
 
     expandStored(QModelIndex());
@@ -140,7 +167,7 @@ QAction *VelEditorWindow::action(const QString &name) const
 QAction *VelEditorWindow::makeAction(const QString &name, const QString &text, const QString &icon,
                                      const QKeySequence &shortcut, void (VelEditorWindow::*slot)())
 {
-    auto *action = new QAction(QIcon::fromTheme(icon), text, this);
+    auto *action = new QAction(VelBookmarkIcons::icon(icon), text, this);
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (slot)
@@ -152,11 +179,11 @@ void VelEditorWindow::createActions()
 {
     QAction *undo = m_document->undoStack()->createUndoAction(this, tr("&Undo", "@action:inmenu"));
     undo->setObjectName(QStringLiteral("edit_undo"));
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    undo->setIcon(VelBookmarkIcons::icon(QStringLiteral("edit-undo")));
     undo->setShortcut(QKeySequence::Undo);
     QAction *redo = m_document->undoStack()->createRedoAction(this, tr("Re&do", "@action:inmenu"));
     redo->setObjectName(QStringLiteral("edit_redo"));
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    redo->setIcon(VelBookmarkIcons::icon(QStringLiteral("edit-redo")));
     // Both usual redo keys, whichever the platform prefers.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
@@ -190,6 +217,8 @@ void VelEditorWindow::createActions()
     });
     makeAction(QStringLiteral("file_import_html"), tr("&Import Bookmarks…", "@action:inmenu"),
                QStringLiteral("document-import"), QKeySequence(), &VelEditorWindow::importBookmarks);
+    makeAction(QStringLiteral("file_import_browser"), tr("Import from &Browser…", "@action:inmenu"),
+               QStringLiteral("document-import"), QKeySequence(), &VelEditorWindow::importFromBrowser);
     makeAction(QStringLiteral("file_export_html"), tr("&Export Bookmarks…", "@action:inmenu"),
                QStringLiteral("document-export"), QKeySequence(), &VelEditorWindow::exportBookmarks);
     QAction *quit = makeAction(QStringLiteral("file_quit"), tr("&Quit", "@action:inmenu"),
@@ -202,7 +231,7 @@ void VelEditorWindow::createMenus()
     const auto a = [this](const char *name) { return action(QLatin1String(name)); };
 
     QMenu *file = menuBar()->addMenu(tr("&File", "@title:menu"));
-    file->addActions({a("file_import_html"), a("file_export_html")});
+    file->addActions({a("file_import_html"), a("file_import_browser"), a("file_export_html")});
     file->addSeparator();
     file->addAction(a("file_quit"));
 
@@ -230,13 +259,17 @@ void VelEditorWindow::createMenus()
 void VelEditorWindow::updateActions()
 {
     const bool hasSelection = m_view->selectionModel()->hasSelection();
-    for (const char *name : {"edit_cut", "edit_copy", "edit_delete"})
-        action(QLatin1String(name))->setEnabled(hasSelection);
+    const bool writable = !m_document->isReadOnly();
+    action(QStringLiteral("edit_copy"))->setEnabled(hasSelection);
+    for (const char *name : {"edit_cut", "edit_delete"})
+        action(QLatin1String(name))->setEnabled(hasSelection && writable);
+    for (const char *name : {"new_bookmark", "new_folder", "new_separator", "sort_by_name", "file_import_html"})
+        action(QLatin1String(name))->setEnabled(writable);
     const QModelIndex current = m_view->currentIndex();
     action(QStringLiteral("edit_rename"))->setEnabled(current.isValid()
                                                        && (m_proxy->flags(current.siblingAtColumn(0)) & Qt::ItemIsEditable));
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    action(QStringLiteral("edit_paste"))->setEnabled(data && VelBookmark::List::canDecode(data));
+    action(QStringLiteral("edit_paste"))->setEnabled(writable && data && VelBookmark::List::canDecode(data));
 }
 
 // Opens the folders that the file stores as open, folded parents or not.
@@ -424,10 +457,10 @@ bool VelEditorWindow::confirmDeletion(const VelBookmark::List &items)
         const VelBookmark &item = items.constFirst();
         if (item.isGroup()) {
             title = tr("Bookmark Folder Deletion", "@title:window");
-            question = tr("Are you sure you wish to remove the bookmark folder\n\"%1\"?").arg(item.text());
+            question = tr("Are you sure you wish to remove the bookmark folder\n\"%1\"?").arg(VelBookmarkTitle::text(item));
         } else {
             title = tr("Bookmark Deletion", "@title:window");
-            question = tr("Are you sure you wish to remove the bookmark\n\"%1\"?").arg(item.text());
+            question = tr("Are you sure you wish to remove the bookmark\n\"%1\"?").arg(VelBookmarkTitle::text(item));
         }
     } else {
         title = tr("Bookmark Deletion", "@title:window");
@@ -559,6 +592,32 @@ void VelEditorWindow::importBookmarks()
     tell(this, complete ? QMessageBox::Information : QMessageBox::Warning, title, summary.join(QLatin1Char('\n')));
 }
 
+void VelEditorWindow::importFromBrowser()
+{
+    const QString title = tr("Import from Browser", "@title:window");
+    VelEditorBrowserImportDialog dialog(VelBrowserProfiles().profiles(), m_skipDuplicates, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const VelBrowserProfiles::Profile profile = dialog.selectedProfile();
+    const std::unique_ptr<VelBrowserBookmarkImporter> importer = VelBrowserBookmarkImporter::create(profile.format);
+    if (!importer)
+        return;
+    m_skipDuplicates = dialog.skipDuplicates();
+    importer->setSkipDuplicates(m_skipDuplicates);
+    // The new folder must be seen.
+    setFilterText(QString());
+    const VelBookmarkGroup folder = m_document->importBrowser(profile.storeFile, *importer, profile.displayName);
+    if (folder.isNull()) {
+        tell(this, QMessageBox::Critical, title,
+             tr("The bookmarks could not be imported.", "@info") + QLatin1Char('\n') + importer->errorString());
+        return;
+    }
+    showItems(listOf(folder), false);
+    const QStringList summary = VelEditorBrowserTransfer::importSummary(profile.displayName, folder, importer->report());
+    statusBar()->showMessage(summary.constFirst());
+    tell(this, QMessageBox::Information, title, summary.join(QLatin1Char('\n')));
+}
+
 void VelEditorWindow::exportBookmarks()
 {
     const QString title = tr("Export Bookmarks", "@title:window");
@@ -632,6 +691,7 @@ void VelEditorWindow::showContextMenu(const QPoint &position)
 void VelEditorWindow::showSaveError(const QString &message)
 {
     statusBar()->showMessage(message);
+    m_failedSave = message;
     // Every later edit fails the same way: say it once, without blocking.
     if (m_saveErrorShown)
         return;

@@ -25,7 +25,8 @@ class VelEditorProxyModel;
  * Every action is reachable by its object name: "edit_undo", "edit_redo",
  * "edit_cut", "edit_copy", "edit_paste", "edit_delete", "edit_rename",
  * "edit_find", "new_bookmark", "new_folder", "new_separator",
- * "sort_by_name", "file_import_html", "file_export_html", "file_quit".
+ * "sort_by_name", "file_import_html", "file_import_browser", "file_export_html",
+ * "file_quit".
  *
  * Import and export ask for the file, import asks whether to leave out the
  * bookmarks already in the collection, and both tell what they did in a
@@ -70,6 +71,8 @@ public Q_SLOTS:
     void sortFolder();
     void importBookmarks();
     void exportBookmarks();
+    /// Offers the browser profiles found (VelEditorBrowserImportDialog) and imports the chosen one.
+    void importFromBrowser();
 
 protected:
     /// Asks whether @p items may be deleted; the editor's tests answer for the user.
@@ -108,6 +111,8 @@ private:
     ViewState m_beforeReset;
     ViewState m_beforeFilter;
     bool m_saveErrorShown = false;
+    /// The message of a save that failed just now, until the edit is taken back.
+    QString m_failedSave;
     QPointer<QMessageBox> m_noticeBox;
     /// The folder of the last imported or exported file; the answer to the duplicates question.
     QString m_transferFolder;

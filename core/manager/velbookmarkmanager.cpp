@@ -2,13 +2,17 @@
 
 #include "velbackup.h"
 #include "velbookmarkmap_p.h"
+#include "velbookmarkmerge_p.h"
 #include "veldirwatch.h"
 #include "veldomwriter_p.h"
 #include "velfilereader_p.h"
+#include "velfilestate_p.h"
+#include "velsavelock_p.h"
 #include "vellogging_p.h"
 #include "velnamespacefixer_p.h"
 #include "velsidefile_p.h"
 #include "velxmlguard_p.h"
+#include "velxmlreader_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 class ManagerData
 {
@@ -30,6 +35,13 @@ public:
     bool skipBackup = false;
     // The watcher the file is registered with; it goes with the application.
     QPointer<VelDirWatch> watcher;
+    // The file as this manager last read or wrote it, and those bytes: a
+    // save that finds another state merges with them as the common base.
+    VelFileState fileState;
+    QByteArray base;
+    // Whether the last save merged another program's change (and emitted
+    // changed() for the whole tree).
+    bool merged = false;
 };
 
 namespace
@@ -55,6 +67,12 @@ ParseResult readDocument(QDomDocument &document, const QByteArray &data)
     ParseResult result;
     if (VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message) != VelXmlGuard::Result::Accepted)
         return result;
+    // The fast reader takes the common case; whatever it declines, errors
+    // included, goes to Qt's parser unchanged.
+    if (VelXmlReader::read(data, &document)) {
+        result.ok = true;
+        return result;
+    }
     result.ok = document.setContent(data, &result.message, &result.line, &result.column);
     return result;
 }
@@ -265,6 +283,82 @@ bool writeAll(QSaveFile &file, const QByteArray &data)
     return file.write(data) == data.size() && file.flush();
 }
 
+// The user's message for a failed save of @p filename. Its last sentence
+// names the likely cause: a read-only file system, a file or folder that
+// cannot be written (no permission, or a file where a folder must be), a full
+// disk (the long-standing text), or none that could be told.
+QString saveErrorMessage(const QString &filename, const QString &errorString, qint64 bytesNeeded)
+{
+    const QFileInfo target(filename);
+    // The nearest folder that exists is where the file, or its folders, would go.
+    QFileInfo folder(target.absolutePath());
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    const QStorageInfo storage(folder.absoluteFilePath());
+
+    if (storage.isValid() && storage.isReadOnly()) {
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
+                                      "This error message will only be shown once. The file lies on a file system "
+                                      "that is mounted read-only.",
+                                      "@info")
+            .arg(filename, errorString);
+    }
+    if ((target.exists() && !target.isWritable()) || !folder.isDir() || !folder.isWritable()) {
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
+                                      "This error message will only be shown once. The file or its folder cannot be "
+                                      "written here (no permission, or a file stands where a folder must be).",
+                                      "@info")
+            .arg(filename, errorString);
+    }
+    if (storage.isValid() && (storage.bytesAvailable() < bytesNeeded || storage.bytesAvailable() == 0)) {
+        return VelBookmarkManager::tr(
+                   "Unable to save bookmarks in %1. Reported error was: %2. "
+                   "This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, "
+                   "which is most likely a full hard drive.",
+                   "@info")
+            .arg(filename, errorString);
+    }
+    return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
+                                  "This error message will only be shown once. The cause of the error needs to be "
+                                  "fixed as quickly as possible.",
+                                  "@info")
+        .arg(filename, errorString);
+}
+
+// Builds the root of a new collection in @p document, which is empty.
+void buildDefaultRoot(QDomDocument &document)
+{
+    QDomElement root = document.createElement(xbelTag);
+    root.setAttribute(QStringLiteral("xmlns:mime"), QLatin1String(mimeNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:bookmark"), QLatin1String(bookmarkNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:tivpriv"), QLatin1String(privateNamespaceUri));
+    document.appendChild(root);
+    document.insertBefore(xmlDeclaration(document), root);
+}
+
+// After an edit that could not be saved, the tree goes back to what the file
+// holds, so that nothing shows as kept what was never written. A file that
+// does not read back whole is left to the next load (which keeps it aside);
+// then the edited tree stays. True when the tree was replaced.
+bool revertToFile(ManagerData &d)
+{
+    QDomDocument document(xbelTag);
+    const VelFileReader::Result file = VelFileReader::read(d.filePath);
+    if (file.status != VelFileReader::Status::Missing) {
+        if (file.status != VelFileReader::Status::Read)
+            return false;
+        if (!file.data.isEmpty() && !readDocument(document, file.data).ok)
+            return false;
+    }
+    if (document.documentElement().isNull())
+        buildDefaultRoot(document);
+    else
+        repairFrame(document, d.filePath);
+    d.document = document;
+    d.urlIndex.markForRebuild();
+    return true;
+}
+
 bool commitOrCancel(QSaveFile &file, bool written)
 {
     if (!written) {
@@ -272,6 +366,88 @@ bool commitOrCancel(QSaveFile &file, bool written)
         return false;
     }
     return file.commit();
+}
+
+// How long a save waits for another process's save.
+constexpr int lockWaitMs = 10000;
+
+// Keeps the other program's version that a merge overrode beside the file as
+// "<file>.conflict" (then ".conflict.N"): never through a link, never the
+// same bytes twice, the newest few.
+QString keepConflictCopy(const QString &filePath, const QByteArray &data)
+{
+    return VelSideFile::keepCopy(filePath + QLatin1String(".conflict"), data, QFileInfo(filePath).permissions());
+}
+
+struct MergeOutcome {
+    bool merged = false;
+    QString notice;
+};
+
+// Run under the save lock before writing the manager's own file: when the
+// file is no longer as the manager last saw it, another program's change is
+// merged into the document, which becomes the merged tree.
+MergeOutcome mergeConcurrentChange(ManagerData &d)
+{
+    MergeOutcome outcome;
+    const VelFileState now = VelFileState::of(d.filePath);
+    if (now == d.fileState)
+        return outcome;
+    VelFileState theirState;
+    const VelFileReader::Result file = now.exists()
+        ? VelFileReader::read(d.filePath, VelFileReader::MaxFileSize, [&theirState](int fd) { theirState = VelFileState::ofDescriptor(fd); })
+        : VelFileReader::Result();
+    if (file.status != VelFileReader::Status::Read) {
+        // Deleted, unreadable, or no longer a file to read: nothing to take;
+        // the save writes ours, or refuses to replace what is there.
+        d.fileState = now;
+        return outcome;
+    }
+    const QByteArray &theirBytes = file.data;
+    if (theirBytes == d.base || theirBytes.isEmpty()) {
+        d.fileState = theirState;
+        d.base = theirBytes;
+        return outcome;
+    }
+
+    QDomDocument theirs(xbelTag);
+    const ParseResult read = readDocument(theirs, theirBytes);
+    if (!read.ok) {
+        // The merge never writes what would not load: theirs goes aside as
+        // a damaged file does on loading, and ours is written.
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::saveAs : cannot merge " << d.filePath << ": " << read.message;
+        const QString copy = VelSideFile::keepCopy(d.filePath + QLatin1String(".corrupt"), theirBytes,
+                                                   QFileInfo(d.filePath).permissions());
+        d.skipBackup = true;
+        d.fileState = theirState;
+        outcome.notice = VelBookmarkManager::tr("Another program left the bookmark file %1 damaged. It was kept as %2 and "
+                                                "replaced by the bookmarks shown here.",
+                                                "@info")
+                             .arg(d.filePath, copy.isEmpty() ? VelBookmarkManager::tr("(could not be copied)", "@info") : copy);
+        return outcome;
+    }
+    QDomDocument base(xbelTag);
+    if (d.base.isEmpty() || !readDocument(base, d.base).ok)
+        base = QDomDocument();
+
+    const VelBookmarkMerge::Result result = VelBookmarkMerge::merge(base, d.document, theirs);
+    d.document = result.document;
+    d.urlIndex.markForRebuild();
+    // Theirs is now in the tree: it is the base of whatever comes next, even
+    // when this save fails.
+    d.base = theirBytes;
+    d.fileState = theirState;
+    outcome.merged = true;
+    if (result.conflicts > 0) {
+        const QString copy = keepConflictCopy(d.filePath, theirBytes);
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs :" << result.conflicts
+                                    << "items changed by another program too; its version kept as" << copy;
+        outcome.notice = VelBookmarkManager::tr("Another program changed some of the same bookmarks in %1 at the same time. "
+                                                "The changes made here were kept; the other program's version was saved as %2.",
+                                                "@info")
+                             .arg(d.filePath, copy.isEmpty() ? VelBookmarkManager::tr("(could not be copied)", "@info") : copy);
+    }
+    return outcome;
 }
 }
 
@@ -306,7 +482,9 @@ VelBookmarkManager::~VelBookmarkManager()
 void VelBookmarkManager::parse() const
 {
     d->skipBackup = false;
-    const VelFileReader::Result file = VelFileReader::read(d->filePath);
+    // The state of the bytes read, even if the file is replaced meanwhile.
+    const VelFileReader::Result file =
+        VelFileReader::read(d->filePath, VelFileReader::MaxFileSize, [this](int fd) { d->fileState = VelFileState::ofDescriptor(fd); });
     if (file.status != VelFileReader::Status::Read) {
         if (file.status == VelFileReader::Status::Missing || file.status == VelFileReader::Status::OpenFailed
             || file.status == VelFileReader::Status::Directory) {
@@ -319,6 +497,8 @@ void VelBookmarkManager::parse() const
             postNotice(this, refusedFileNotice(d->filePath, file));
         d->document = QDomDocument(xbelTag);
         createDefaultRoot();
+        d->fileState = VelFileState::of(d->filePath);
+        d->base.clear();
         return;
     }
     const QByteArray &data = file.data;
@@ -333,16 +513,14 @@ void VelBookmarkManager::parse() const
     }
     repairFrame(d->document, d->filePath);
     d->urlIndex.markForRebuild();
+    // A damaged file cannot be a base; the tree made from it (its backup, or
+    // what parsed) can.
+    d->base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(d->document, 1);
 }
 
 void VelBookmarkManager::createDefaultRoot() const
 {
-    QDomElement root = d->document.createElement(xbelTag);
-    root.setAttribute(QStringLiteral("xmlns:mime"), QLatin1String(mimeNamespaceUri));
-    root.setAttribute(QStringLiteral("xmlns:bookmark"), QLatin1String(bookmarkNamespaceUri));
-    root.setAttribute(QStringLiteral("xmlns:tivpriv"), QLatin1String(privateNamespaceUri));
-    d->document.appendChild(root);
-    d->document.insertBefore(xmlDeclaration(d->document), root);
+    buildDefaultRoot(d->document);
 }
 
 bool VelBookmarkManager::save(bool toolbarCache) const
@@ -352,6 +530,29 @@ bool VelBookmarkManager::save(bool toolbarCache) const
 
 bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) const
 {
+    // One writer at a time; a lock that cannot be made at all (no folder
+    // yet, no room) leaves the save to report its own failure.
+    const bool ownFile = filename == d->filePath;
+    d->merged = false;
+    auto lock = std::make_unique<VelSaveLock>(filename);
+    // The lock file is read when taken: a pipe there would hang the save.
+    VelSideFile::clearNonRegular(lock->fileName());
+    if (!lock->lock(lockWaitMs)) {
+        if (lock->error() == QLockFile::LockFailedError) {
+            qCCritical(VELBOOKMARKS_LOG).noquote() << QStringLiteral("Unable to save bookmarks in %1: locked by another process.").arg(filename);
+            Q_EMIT const_cast<VelBookmarkManager *>(this)->error(
+                tr("Unable to save bookmarks in %1: another program has been saving this file for too long. "
+                   "Try again in a moment.",
+                   "@info")
+                    .arg(filename));
+            return false;
+        }
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs : cannot create the lock" << lock->fileName();
+    }
+    // Only the manager's own file holds its base: another target is written as it is.
+    const MergeOutcome merge = ownFile ? mergeConcurrentChange(*d) : MergeOutcome();
+    d->merged = merge.merged;
+
     // A file the user made private keeps its bits, and so do its neighbours.
     const QFileInfo target(filename);
     const bool targetExists = target.exists();
@@ -368,21 +569,36 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
 
     QDir().mkpath(target.absolutePath());
 
+    // Receivers may save again; they do so after the lock is released.
+    const auto announceMerge = [this, &merge]() {
+        if (!merge.notice.isEmpty())
+            Q_EMIT const_cast<VelBookmarkManager *>(this)->notice(merge.notice);
+        if (merge.merged)
+            Q_EMIT const_cast<VelBookmarkManager *>(this)->changed(QString());
+    };
+
     // What is saved must load again, and only a regular file is replaced.
-    VelNamespaceFixer::declareMissing(d->document);
+    // Prefixes used without a declaration are declared in the file, and in
+    // the document when it is the manager's own file; a copy elsewhere
+    // leaves the document as it was.
+    const QStringList declared = VelNamespaceFixer::declareMissing(d->document);
     const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
+    if (!ownFile)
+        VelNamespaceFixer::removeDeclarations(d->document, declared);
     if (const QString refusal = saveRefusal(filename, bytes); !refusal.isEmpty()) {
+        lock.reset();
+        announceMerge();
         Q_EMIT const_cast<VelBookmarkManager *>(this)->error(refusal);
         return false;
     }
 
-    const bool ownFile = filename == d->filePath;
     if (ownFile)
         VelDirWatch::self()->removeFile(d->filePath);
 
     bool ok = false;
     QFileDevice::FileError code = QFileDevice::NoError;
     QString errorString;
+    qint64 bytesNeeded = 0;
     {
         QSaveFile file(filename);
         if (file.open(QIODevice::WriteOnly)) {
@@ -391,6 +607,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"),
                                             VelBackup::LinkBeforeReplace);
+            bytesNeeded = bytes.size();
             const bool written = writeAll(file, bytes);
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
@@ -398,6 +615,11 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
                 errorString = file.errorString();
             }
             ok = commitOrCancel(file, written);
+            if (ok && ownFile) {
+                // Still under the lock: what is there now is what was written.
+                d->fileState = VelFileState::of(filename);
+                d->base = bytes;
+            }
             if (written && !ok) {
                 code = file.error();
                 errorString = file.errorString();
@@ -413,14 +635,11 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
         if (ok)
             d->skipBackup = false;
     }
+    lock.reset();
+    announceMerge();
 
     if (!ok) {
-        const QString message =
-            tr("Unable to save bookmarks in %1. Reported error was: %2. "
-               "This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, "
-               "which is most likely a full hard drive.",
-               "@info")
-                .arg(filename, errorString);
+        const QString message = saveErrorMessage(filename, errorString, bytesNeeded);
         qCCritical(VELBOOKMARKS_LOG).noquote()
             << QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(filename, QString::number(code));
         Q_EMIT const_cast<VelBookmarkManager *>(this)->error(message);
@@ -483,9 +702,16 @@ void VelBookmarkManager::emitChanged()
 
 void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
 {
-    // A failed save has reported itself through error().
-    saveAs(d->filePath, true);
-    Q_EMIT changed(group.address());
+    // A failed save has reported itself through error(); the edit it could
+    // not keep is taken back with the whole tree.
+    if (!saveAs(d->filePath, true) && revertToFile(*d)) {
+        Q_EMIT changed(QString());
+        return;
+    }
+    // After a merge the save has announced the whole tree, and the group's
+    // handle is one of the old document.
+    if (!d->merged)
+        Q_EMIT changed(group.address());
 }
 
 QDomDocument VelBookmarkManager::internalDocument() const

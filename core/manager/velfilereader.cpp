@@ -72,7 +72,7 @@ Result probe(const QString &path, qint64 maxSize)
     return result;
 }
 
-Result read(const QString &path, qint64 maxSize)
+Result read(const QString &path, qint64 maxSize, const std::function<void(int descriptor)> &whileOpen)
 {
     Result result;
     const int fd = openChecked(path, maxSize, result);
@@ -102,11 +102,14 @@ Result read(const QString &path, qint64 maxSize)
             break;
         total += got;
     }
-    ::close(fd);
     if (total > maxSize) {
+        ::close(fd);
         result.status = Status::TooLarge;
         return result;
     }
+    if (whileOpen)
+        whileOpen(fd);
+    ::close(fd);
     data.truncate(qsizetype(total));
     result.data = std::move(data);
     return result;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 /**
  * Reads files that the library did not write: bookmark files, their backups,
  * imported HTML files.
@@ -45,8 +47,13 @@ struct Result {
     QString errorString;
 };
 
-/** Reads the file at @p path, or says why not. */
-VELBOOKMARKS_EXPORT Result read(const QString &path, qint64 maxSize = MaxFileSize);
+/**
+ * Reads the file at @p path, or says why not. When it was read, @p whileOpen
+ * (if given) is called with the descriptor still open, for callers that note
+ * the state of exactly the bytes read.
+ */
+VELBOOKMARKS_EXPORT Result read(const QString &path, qint64 maxSize = MaxFileSize,
+                                const std::function<void(int descriptor)> &whileOpen = {});
 
 /**
  * What read() would find, without reading: opens the file the same way and

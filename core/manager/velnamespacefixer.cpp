@@ -160,4 +160,11 @@ QStringList declareMissing(QDomDocument &document)
     return declared;
 }
 
+void removeDeclarations(QDomDocument &document, const QStringList &prefixes)
+{
+    QDomElement root = document.documentElement();
+    for (const QString &prefix : prefixes)
+        root.removeAttribute(xmlnsPrefix + prefix);
+}
+
 }

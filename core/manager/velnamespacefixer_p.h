@@ -29,6 +29,12 @@ namespace VelNamespaceFixer
  * a walk: saving the library's own files costs nothing extra.
  */
 VELBOOKMARKS_AUTOTEST_EXPORT QStringList declareMissing(QDomDocument &document);
+
+/**
+ * Takes the declarations of @p prefixes off the root element again: a save
+ * writes them but leaves the document as it was.
+ */
+VELBOOKMARKS_AUTOTEST_EXPORT void removeDeclarations(QDomDocument &document, const QStringList &prefixes);
 }
 
 #endif

@@ -57,10 +57,11 @@ constexpr qint64 maxEntityExpansion(qint64 inputSize)
 }
 
 /**
- * Scans @p bytes. On refusal @p reason (if given) receives an untranslated
+ * Scans @p bytes (exported for the editor, which checks a file before it
+ * opens a manager on it). On refusal @p reason (if given) receives an untranslated
  * sentence that names the cause and the limit.
  */
-VELBOOKMARKS_AUTOTEST_EXPORT Result check(const QByteArray &bytes, int maxDepth = DefaultMaxDepth,
+VELBOOKMARKS_EXPORT Result check(const QByteArray &bytes, int maxDepth = DefaultMaxDepth,
                                           QString *reason = nullptr);
 }
 

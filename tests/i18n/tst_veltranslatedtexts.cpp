@@ -301,13 +301,15 @@ void tst_VelTranslatedTexts::texts()
     // The save error names the file and the reason reported by the file system.
     const QString path = QRegularExpression::escape(child.values.value(QStringLiteral("savePath")));
     QVERIFY(!path.isEmpty());
+    // The file stands below a regular file: the cause part says it cannot be written there.
     const QString pattern = german
         ? QString::fromUtf8("^Die Lesezeichen können nicht in %1 gespeichert werden\\. Gemeldeter Fehler: .+\\. "
-                            "Diese Fehlermeldung wird nur einmal angezeigt\\. Die Ursache des Fehlers sollte so "
-                            "schnell wie möglich behoben werden; höchstwahrscheinlich ist die Festplatte voll\\.$")
+                            "Diese Fehlermeldung wird nur einmal angezeigt\\. Die Datei oder ihr Ordner kann hier "
+                            "nicht geschrieben werden \\(keine Berechtigung, oder eine Datei steht, wo ein Ordner "
+                            "sein muss\\)\\.$")
         : QString::fromUtf8("^Unable to save bookmarks in %1\\. Reported error was: .+\\. This error message will "
-                            "only be shown once\\. The cause of the error needs to be fixed as quickly as possible, "
-                            "which is most likely a full hard drive\\.$");
+                            "only be shown once\\. The file or its folder cannot be written here \\(no permission, "
+                            "or a file stands where a folder must be\\)\\.$");
     const QString saveError = child.values.value(QStringLiteral("saveError"));
     QVERIFY2(QRegularExpression(pattern.arg(path)).match(saveError).hasMatch(), qPrintable(saveError));
 }

@@ -575,10 +575,23 @@ void tst_HostileFiles::savedFilesAreNamespaceWellFormed()
     else
         QVERIFY2(error.contains(remainingError), qPrintable(error));
     QVERIFY(saved.contains("xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""));
-    // Loads as before, with nothing added twice.
+    // Loads again as the tree that was saved.
     VelBookmarkManager reloaded(m_path);
-    QCOMPARE(reloaded.root().internalElement().attributes().count(),
-             manager.root().internalElement().attributes().count());
+    QCOMPARE(reloaded.internalDocument().toString(), manager.internalDocument().toString());
+
+    // A copy elsewhere declares them too, and leaves the document as it was.
+    if (content.isNull())
+        return;
+    QVERIFY(writeFile(m_path, content));
+    QVERIFY(QMetaObject::invokeMethod(&manager, "slotFileChanged", Q_ARG(QString, m_path)));
+    manager.root().addBookmark(QStringLiteral("Icon"), QUrl(QStringLiteral("https://icon.example/")), QStringLiteral("text-html"));
+    const QString before = manager.internalDocument().toString();
+    const QString copy = m_dir->filePath(QStringLiteral("copy.xml"));
+    if (!remainingError.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("undeclared namespace prefixes")));
+    QVERIFY(manager.saveAs(copy, false));
+    QCOMPARE(manager.internalDocument().toString(), before);
+    QCOMPARE(namespaceError(readFile(copy)).isEmpty(), remainingError.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_HostileFiles)

@@ -1,4 +1,6 @@
 #include "velbookmarkcontextmenu.h"
+#include "velbookmarkicons.h"
+#include "velbookmarktitle.h"
 
 #include "velbookmarkdialog.h"
 #include "velbookmarkgroup.h"
@@ -58,7 +60,7 @@ void VelBookmarkContextMenu::addActions()
 void VelBookmarkContextMenu::addBookmark()
 {
     if (d->owner && d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark)) {
-        QAction *action = addAction(QIcon::fromTheme(QStringLiteral("bookmark-new")),
+        QAction *action = addAction(VelBookmarkIcons::icon(QStringLiteral("bookmark-new")),
                                     tr("Add Bookmark Here", "@action:inmenu"));
         connect(action, &QAction::triggered, this, &VelBookmarkContextMenu::slotInsert);
     }
@@ -70,7 +72,7 @@ void VelBookmarkContextMenu::addFolderActions()
     connect(edit, &QAction::triggered, this, &VelBookmarkContextMenu::slotEditAt);
     addProperties();
     addSeparator();
-    QAction *remove = addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Delete Folder", "@action:inmenu"));
+    QAction *remove = addAction(VelBookmarkIcons::icon(QStringLiteral("edit-delete")), tr("Delete Folder", "@action:inmenu"));
     connect(remove, &QAction::triggered, this, &VelBookmarkContextMenu::slotRemove);
 }
 
@@ -87,7 +89,7 @@ void VelBookmarkContextMenu::addBookmarkActions()
     addProperties();
     addSeparator();
     QAction *remove =
-        addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Delete Bookmark", "@action:inmenu"));
+        addAction(VelBookmarkIcons::icon(QStringLiteral("edit-delete")), tr("Delete Bookmark", "@action:inmenu"));
     connect(remove, &QAction::triggered, this, &VelBookmarkContextMenu::slotRemove);
 }
 
@@ -95,7 +97,7 @@ void VelBookmarkContextMenu::addOpenFolderInTabs()
 {
     if (d->owner && d->owner->hasTabs()) {
         QAction *action =
-            addAction(QIcon::fromTheme(QStringLiteral("tab-new")), tr("Open Folder in Tabs", "@action:inmenu"));
+            addAction(VelBookmarkIcons::icon(QStringLiteral("tab-new")), tr("Open Folder in Tabs", "@action:inmenu"));
         connect(action, &QAction::triggered, this, &VelBookmarkContextMenu::slotOpenFolderInTabs);
     }
 }
@@ -155,7 +157,7 @@ void VelBookmarkContextMenu::slotRemove()
     const QString question = folder ? tr("Are you sure you wish to remove the bookmark folder\n\"%1\"?")
                                     : tr("Are you sure you wish to remove the bookmark\n\"%1\"?");
 
-    QMessageBox box(QMessageBox::Warning, caption, question.arg(d->bm.text()), QMessageBox::Yes | QMessageBox::Cancel,
+    QMessageBox box(QMessageBox::Warning, caption, question.arg(VelBookmarkTitle::text(d->bm)), QMessageBox::Yes | QMessageBox::Cancel,
                     QApplication::activeWindow());
     // The title is the user's data: a title that looks like markup must be
     // shown as written, not rendered.

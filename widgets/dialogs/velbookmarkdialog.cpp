@@ -1,5 +1,7 @@
 #include "velbookmarkdialog.h"
 #include "velbookmarkdialog_p.h"
+#include "velbookmarkicons.h"
+#include "velbookmarktitle.h"
 
 #include "velbookmarkmanager.h"
 #include "velguiitem.h"
@@ -20,7 +22,7 @@ VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidget *tree)
     : QTreeWidgetItem(tree)
 {
     setText(0, VelBookmarkDialog::tr("Bookmarks", "name of the container of all browser bookmarks"));
-    setIcon(0, QIcon::fromTheme(QStringLiteral("bookmarks")));
+    setIcon(0, VelBookmarkIcons::icon(QStringLiteral("bookmarks")));
     setExpanded(true);
     tree->setCurrentItem(this);
     setSelected(true);
@@ -32,7 +34,7 @@ VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookm
     , m_address(address)
 {
     setIcon(0, icon);
-    setText(0, folder.fullText());
+    setText(0, VelBookmarkTitle::fullText(folder));
     setExpanded(true);
 }
 
@@ -137,7 +139,7 @@ void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const
         const QString iconName = folder.icon();
         auto icon = icons.constFind(iconName);
         if (icon == icons.constEnd())
-            icon = icons.insert(iconName, QIcon::fromTheme(iconName));
+            icon = icons.insert(iconName, VelBookmarkIcons::forBookmark(folder));
         auto *item = new VelBookmarkTreeItem(level.item, folder, address, *icon);
         if (folder == select)
             folderTree->setCurrentItem(item);
@@ -186,7 +188,11 @@ void VelBookmarkDialogPrivate::showRow(QLabel *label, QLineEdit *edit, bool visi
 
 void VelBookmarkDialogPrivate::relabelOk(const QString &text, const QString &iconName)
 {
-    VelGuiItem::assign(buttonBox->button(QDialogButtonBox::Ok), VelGuiItem(text, iconName, QString(), QString()));
+    QPushButton *ok = buttonBox->button(QDialogButtonBox::Ok);
+    VelGuiItem::assign(ok, VelGuiItem(text, iconName, QString(), QString()));
+    if (!iconName.isEmpty()) {
+        ok->setIcon(VelBookmarkIcons::icon(iconName));
+    }
 }
 
 void VelBookmarkDialogPrivate::addNewFolderButton()
@@ -194,6 +200,7 @@ void VelBookmarkDialogPrivate::addNewFolderButton()
     auto *button = new QPushButton;
     VelGuiItem::assign(button, VelGuiItem(VelBookmarkDialog::tr("&New Folder…", "@action:button"),
                                           QStringLiteral("folder-new"), QString(), QString()));
+    button->setIcon(VelBookmarkIcons::icon(QStringLiteral("folder-new")));
     buttonBox->addButton(button, QDialogButtonBox::ActionRole);
     QObject::connect(button, &QPushButton::clicked, dialog, &VelBookmarkDialog::newFolderButton);
 }

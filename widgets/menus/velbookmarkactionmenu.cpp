@@ -1,20 +1,10 @@
 #include "velbookmarkactionmenu.h"
 
-#include <QIcon>
-
-namespace
-{
-// Titles must never form a keyboard mnemonic.
-QString entryText(const VelBookmark &bookmark)
-{
-    QString text = bookmark.text();
-    text.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return text;
-}
-}
+#include "velbookmarkicons.h"
+#include "velbookmarktitle.h"
 
 VelBookmarkActionMenu::VelBookmarkActionMenu(const VelBookmark &bookmark, QObject *parent)
-    : VelActionMenu(QIcon::fromTheme(bookmark.icon()), entryText(bookmark), parent)
+    : VelActionMenu(VelBookmarkIcons::forBookmark(bookmark), VelBookmarkTitle::entryText(bookmark), parent)
     , VelBookmarkActionInterface(bookmark)
 {
     setToolTip(bookmark.description());

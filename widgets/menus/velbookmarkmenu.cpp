@@ -7,6 +7,8 @@
 #include "velbookmarkactionmenu.h"
 #include "velbookmarkcontextmenu.h"
 #include "velbookmarkdialog.h"
+#include "velbookmarkicons.h"
+#include "velbookmarktitle.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkowner.h"
 #include "velbookmarksettings.h"
@@ -16,10 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStandardPaths>
 
 namespace
@@ -28,6 +32,61 @@ bool bookmarksAuthorized()
 {
     return VelAuthorized::authorizeAction(QStringLiteral("bookmarks"));
 }
+
+// A right press on a folder entry opens its submenu, which then covers the
+// context menu the same click asks for, or takes the click when it was open
+// already. The press is kept from the menu, an open submenu of that entry is
+// closed and the context menu is asked for at once; the context menu event
+// that the platform makes of that press, if it comes, is dropped.
+class FolderEntryRightPress : public QObject
+{
+public:
+    FolderEntryRightPress(QMenu *menu, QObject *parent)
+        : QObject(parent)
+    {
+        menu->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = static_cast<QMenu *>(watched);
+        switch (event->type()) {
+        case QEvent::ContextMenu: {
+            const bool handled = m_answered && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
+            m_answered = false;
+            return handled;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (event->type() != QEvent::MouseButtonRelease) {
+                m_answered = false;
+            }
+            const QPoint pos = mouse->position().toPoint();
+            QAction *action = mouse->button() == Qt::RightButton ? menu->actionAt(pos) : nullptr;
+            QMenu *subMenu = action ? action->menu<QMenu *>() : nullptr;
+            if (!subMenu) {
+                return false;
+            }
+            if (event->type() == QEvent::MouseButtonPress) {
+                if (subMenu->isVisible()) {
+                    subMenu->hide();
+                }
+                menu->setActiveAction(nullptr);
+                m_answered = true;
+                Q_EMIT menu->customContextMenuRequested(pos);
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool m_answered = false;
+};
 
 // The dialogs are told to start with an empty name, which they distinguish
 // from a missing one.
@@ -63,6 +122,7 @@ void VelBookmarkMenu::init()
     if (VelBookmarkSettings::self()->contextMenuActions) {
         d->parentMenu->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(d->parentMenu, &QWidget::customContextMenuRequested, this, &VelBookmarkMenu::slotCustomContextMenu);
+        new FolderEntryRightPress(d->parentMenu, this);
     }
 }
 
@@ -158,6 +218,11 @@ QAction *VelBookmarkMenu::actionForBookmark(const VelBookmark &bookmark)
     }
 
     auto *action = new VelBookmarkAction(bookmark, d->owner, this);
+    action->setIcon(VelBookmarkIcons::forBookmark(bookmark));
+    if (VelBookmarkTitle::isBlank(action->text())) {
+        action->setText(VelBookmarkTitle::entryText(bookmark));
+        action->setIconText(action->text());
+    }
     menuActions.append(action);
     return action;
 }
@@ -223,6 +288,7 @@ void VelBookmarkMenu::addAddBookmark()
 
     if (!d->addBookmarkAction) {
         d->addBookmarkAction = VelStandardAction::create(VelStandardAction::AddBookmark, this);
+        d->addBookmarkAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("bookmark-new")));
         if (d->isRoot) {
             d->addBookmarkAction->setObjectName(QStringLiteral("add_bookmark"));
         } else {
@@ -243,7 +309,7 @@ void VelBookmarkMenu::addAddBookmarksList()
 
     if (!d->bookmarksToFolderAction) {
         d->bookmarksToFolderAction = new QAction(tr("Bookmark Tabs as Folder…", "@action:inmenu"), this);
-        d->bookmarksToFolderAction->setIcon(QIcon::fromTheme(QStringLiteral("bookmark-new-list")));
+        d->bookmarksToFolderAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("bookmark-new-list")));
         d->bookmarksToFolderAction->setToolTip(tr("Add a folder of bookmarks for all open tabs", "@info:tooltip"));
         d->bookmarksToFolderAction->setStatusTip(d->bookmarksToFolderAction->toolTip());
         if (d->isRoot) {
@@ -262,7 +328,7 @@ void VelBookmarkMenu::addNewFolder()
 
     if (!d->newBookmarkFolderAction) {
         d->newBookmarkFolderAction = new QAction(tr("New Bookmark Folder…", "@action:inmenu"), this);
-        d->newBookmarkFolderAction->setIcon(QIcon::fromTheme(QStringLiteral("folder-new")));
+        d->newBookmarkFolderAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("folder-new")));
         d->newBookmarkFolderAction->setToolTip(tr("Create a new bookmark folder in this menu", "@info:tooltip"));
         d->newBookmarkFolderAction->setStatusTip(d->newBookmarkFolderAction->toolTip());
         if (d->isRoot) {
@@ -282,6 +348,7 @@ void VelBookmarkMenu::addEditBookmarks()
 
     // Made anew at every build; the previous one stays our child until we die.
     d->editBookmarksAction = VelStandardAction::create(VelStandardAction::EditBookmarks, this);
+    d->editBookmarksAction->setIcon(VelBookmarkIcons::icon(QStringLiteral("bookmarks-organize")));
     d->editBookmarksAction->setToolTip(tr("Edit your bookmark collection in a separate window", "@info:tooltip"));
     d->editBookmarksAction->setStatusTip(d->editBookmarksAction->toolTip());
     d->editBookmarksAction->setObjectName(QStringLiteral("edit_bookmarks"));
@@ -296,7 +363,7 @@ void VelBookmarkMenu::addOpenInTabs()
     }
 
     auto *action = new QAction(tr("Open Folder in Tabs", "@action:inmenu"), this);
-    action->setIcon(QIcon::fromTheme(QStringLiteral("tab-new")));
+    action->setIcon(VelBookmarkIcons::icon(QStringLiteral("tab-new")));
     action->setToolTip(tr("Open all bookmarks in this folder as a new tab", "@info:tooltip"));
     action->setStatusTip(action->toolTip());
     connect(action, &QAction::triggered, this, &VelBookmarkMenu::slotOpenFolderInTabs);

@@ -86,7 +86,9 @@ inline QString outline(const VelBookmarkGroup &folder)
     return parts.join(QLatin1Char(','));
 }
 
-// The same for the rows that a model (or a proxy on it) shows below @p parent.
+// The same for the rows that a model (or a proxy on it) shows below @p parent,
+// with the names as stored (the editing text): an item without title shows a
+// stand-in, which the tests of that look at the display text.
 inline QString outline(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
 {
     QStringList parts;
@@ -96,9 +98,9 @@ inline QString outline(const QAbstractItemModel *model, const QModelIndex &paren
         if (item.isSeparator())
             parts.append(QStringLiteral("-"));
         else if (item.isGroup())
-            parts.append(index.data().toString() + QLatin1Char('[') + outline(model, index) + QLatin1Char(']'));
+            parts.append(index.data(Qt::EditRole).toString() + QLatin1Char('[') + outline(model, index) + QLatin1Char(']'));
         else
-            parts.append(index.data().toString());
+            parts.append(index.data(Qt::EditRole).toString());
     }
     return parts.join(QLatin1Char(','));
 }

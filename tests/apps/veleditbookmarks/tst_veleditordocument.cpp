@@ -8,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -29,6 +30,9 @@ private Q_SLOTS:
     void edit_data();
     void edit();
     void historyOfSeveralEdits();
+    void moveToTheFrontOfARenamedFolderRedoes();
+    void randomHistoryReplaysSnapshots_data();
+    void randomHistoryReplaysSnapshots();
     void editsThatChangeNothing_data();
     void editsThatChangeNothing();
     void moveIntoItselfIsRefused();
@@ -281,6 +285,152 @@ void tst_VelEditorDocument::historyOfSeveralEdits()
     for (int i = 1; i < states.size(); ++i) {
         d.undoStack()->redo();
         QCOMPARE(readFile(m_path), states.at(i));
+    }
+}
+
+// The new folder's rename, undone and redone, puts a copy of its title in
+// place; the move that put an item right after that title must still redo.
+void tst_VelEditorDocument::moveToTheFrontOfARenamedFolderRedoes()
+{
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.manager()->save());
+    const VelBookmarkGroup folder = d.createFolder(d.manager()->root(), VelBookmark());
+    QVERIFY(d.setField(folder, VelBookmarkModel::NameColumn, QStringLiteral("Target Folder")));
+    VelBookmark::List moved;
+    moved << at(QStringLiteral("/3"));
+    QVERIFY(d.moveItems(moved, folder, VelBookmark()));
+    const QByteArray done = readFile(m_path);
+    QCOMPARE(outline(d.manager()->root()).left(27), QStringLiteral("Target Folder[Echo],Open[Al"));
+
+    for (int i = 0; i < 3; ++i)
+        d.undoStack()->undo();
+    QCOMPARE(modelOutline(), QLatin1String(fixtureOutline));
+    for (int i = 0; i < 3; ++i)
+        d.undoStack()->redo();
+    QCOMPARE(readFile(m_path), done);
+    QCOMPARE(d.undoStack()->undoText(), QStringLiteral("Move"));
+    d.undoStack()->undo();
+    QCOMPARE(outline(d.manager()->root()).left(20), QStringLiteral("Target Folder[],Open"));
+}
+
+namespace
+{
+void collectItems(const VelBookmarkGroup &folder, QList<VelBookmark> &items, QList<VelBookmarkGroup> &folders)
+{
+    folders.append(folder);
+    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item)) {
+        items.append(item);
+        if (item.isGroup())
+            collectItems(item.toGroup(), items, folders);
+    }
+}
+}
+
+void tst_VelEditorDocument::randomHistoryReplaysSnapshots_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 7u, 19u, 42u, 2024u, 31337u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// Random chains of every kind of edit, each building on the one before; the
+// file after each edit is kept. Undoing all, redoing all, then walking the
+// history at random must pass through exactly those files.
+void tst_VelEditorDocument::randomHistoryReplaysSnapshots()
+{
+    QFETCH(quint32, seed);
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QVERIFY(d.manager()->save());
+    QList<QByteArray> states{readFile(m_path)};
+    QStringList log;
+    QRandomGenerator random(seed);
+
+    for (int step = 0; states.size() < 25 && step < 200; ++step) {
+        QList<VelBookmark> items;
+        QList<VelBookmarkGroup> folders;
+        collectItems(d.manager()->root(), items, folders);
+        const auto pick = [&random](const auto &list) { return list.at(random.bounded(int(list.size()))); };
+        const VelBookmarkGroup folder = pick(folders);
+        // A place inside the folder: its front or after one of its items.
+        QList<VelBookmark> places{VelBookmark()};
+        for (VelBookmark child = folder.first(); !child.isNull(); child = folder.next(child))
+            places.append(child);
+        const VelBookmark after = pick(places);
+        const VelBookmark item = items.isEmpty() ? VelBookmark() : pick(items);
+        const QString name = QStringLiteral("Name %1").arg(step);
+        const int kind = random.bounded(10);
+        VelBookmark::List one;
+        if (!item.isNull())
+            one.append(item);
+        const int before = d.undoStack()->count();
+        switch (kind) {
+        case 0:
+            d.setField(item, VelBookmarkModel::NameColumn, name);
+            break;
+        case 1:
+            d.setField(item, VelBookmarkModel::LocationColumn, QStringLiteral("https://%1.example/").arg(step));
+            break;
+        case 2:
+            d.setField(item, VelBookmarkModel::CommentColumn, name);
+            break;
+        case 3:
+            d.createBookmark(folder, after);
+            break;
+        case 4:
+            d.createFolder(folder, after);
+            break;
+        case 5:
+            d.createSeparator(folder, after);
+            break;
+        case 6:
+            d.removeItems(one, QStringLiteral("Delete"));
+            break;
+        case 7:
+            if (d.canMove(one, folder))
+                d.moveItems(one, folder, after);
+            break;
+        case 8: {
+            QMimeData data;
+            one.populateMimeData(&data);
+            d.insertMimeData(&data, folder, after, QStringLiteral("Paste"));
+            break;
+        }
+        default:
+            d.sortFolder(folder);
+        }
+        if (d.undoStack()->count() == before)
+            continue;
+        states.append(readFile(m_path));
+        log.append(QStringLiteral("%1: %2").arg(d.undoStack()->count()).arg(d.undoStack()->text(before)));
+    }
+    QVERIFY(states.size() > 10);
+    const auto check = [&](const char *what) {
+        const int index = d.undoStack()->index();
+        QVERIFY2(readFile(m_path) == states.at(index),
+                 qPrintable(QStringLiteral("%1 to %2 of: %3").arg(QLatin1String(what)).arg(index).arg(log.join(QLatin1String(", ")))));
+        QCOMPARE(modelOutline(), outline(d.manager()->root()));
+    };
+
+    while (d.undoStack()->canUndo()) {
+        d.undoStack()->undo();
+        check("undo");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    while (d.undoStack()->canRedo()) {
+        d.undoStack()->redo();
+        check("redo");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int i = 0; i < 60; ++i) {
+        const bool back = d.undoStack()->canUndo() && (!d.undoStack()->canRedo() || random.bounded(2) == 0);
+        back ? d.undoStack()->undo() : d.undoStack()->redo();
+        check(back ? "random undo" : "random redo");
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "velbookmarkmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QIcon>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void dropFromElsewhere();
     void folderIntoItselfIsRefused();
     void editInPlaceIsUndoable();
+    void untitledItemsShowAStandIn();
 
 private:
     QModelIndex shown(const QString &address, int column = 0) const;
@@ -250,6 +252,31 @@ void tst_VelEditorProxyModel::editInPlaceIsUndoable()
     QCOMPARE(m_document->undoStack()->count(), 1);
     m_document->undoStack()->undo();
     QCOMPARE(readFile(m_path), saved);
+}
+
+// An item without title shows its location, or "(untitled)", and every row
+// an icon; editing still starts from the empty title.
+void tst_VelEditorProxyModel::untitledItemsShowAStandIn()
+{
+    const VelBookmarkGroup root = m_document->manager()->root();
+    const VelBookmarkGroup folder = m_document->createFolder(root, VelBookmark());
+    QVERIFY(m_document->setField(folder, VelBookmarkModel::NameColumn, QString()));
+    const VelBookmark bare = m_document->createBookmark(root, folder);
+    QVERIFY(m_document->setField(bare, VelBookmarkModel::NameColumn, QStringLiteral("  ")));
+    // /0 folder without title, /1 bookmark without title or location, /6 the fixture's untitled one.
+    const struct {
+        const char *address;
+        const char *shown;
+    } rows[] = {{"/0", "(untitled)"}, {"/1", "(untitled)"}, {"/6", "https://untitled.example/"}, {"/5", "No location"}};
+    for (const auto &row : rows) {
+        const QModelIndex index = shown(QLatin1String(row.address));
+        QVERIFY(index.isValid());
+        QCOMPARE(index.data().toString(), QLatin1String(row.shown));
+        QCOMPARE(index.data(Qt::EditRole).toString(),
+                 m_document->manager()->findByAddress(QLatin1String(row.address)).fullText());
+        QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+    QVERIFY(!shown(QStringLiteral("/3")).data(Qt::DecorationRole).value<QIcon>().isNull()); // the separator
 }
 
 QTEST_GUILESS_MAIN(tst_VelEditorProxyModel)

@@ -1,3 +1,4 @@
+#include "core/io/browsertestutils.h"
 #include "editortestutils.h"
 #include "veleditordocument.h"
 #include "veleditorproxymodel.h"
@@ -12,8 +13,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,15 +24,18 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUndoStack>
+
+#include <sys/stat.h>
 
 using namespace EditorTest;
 
@@ -160,11 +166,15 @@ private Q_SLOTS:
     void filterWhileTyping();
     void shortcuts();
     void saveErrorIsShownOnce();
+    void readOnlyFileOpensReadOnly_data();
+    void readOnlyFileOpensReadOnly();
     void noticeIsShown();
     void importFromTheMenu_data();
     void importFromTheMenu();
     void exportFromTheMenu_data();
     void exportFromTheMenu();
+    void importFromBrowser_data();
+    void importFromBrowser();
 
 private:
     VelEditorCommandLine::Options options(bool browser = true) const;
@@ -510,11 +520,13 @@ void tst_VelEditorWindow::shortcuts()
 
 void tst_VelEditorWindow::saveErrorIsShownOnce()
 {
-    // A folder that cannot be made: its name is taken by a file.
+    // Nothing there yet, and a folder could be made for it when the editor opens.
+    VelEditorCommandLine::Options later = options();
+    later.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
+    VelEditorWindow window(later);
+    QVERIFY(!window.document()->isReadOnly());
+    // Then a file takes the folder's name: no save can make it any more.
     QVERIFY(writeFile(m_dir->filePath(QStringLiteral("afile")), "not a folder"));
-    VelEditorCommandLine::Options unwritable = options();
-    unwritable.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
-    VelEditorWindow window(unwritable);
     QSignalSpy errors(window.document()->manager(), &VelBookmarkManager::error);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
     window.action(QStringLiteral("new_folder"))->trigger();
@@ -523,12 +535,79 @@ void tst_VelEditorWindow::saveErrorIsShownOnce()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.constFirst()->isVisible());
     QCOMPARE(boxes.constFirst()->text(), errors.at(0).at(0).toString());
-    // The edit stays in the tree and in the history; the next failure goes to the status bar only.
-    QCOMPARE(names(window), QStringLiteral("New Folder[]"));
+    // The edit that could not be kept does not stay, neither in the tree nor in the history.
+    QCOMPARE(names(window), QString());
+    QVERIFY(!window.document()->undoStack()->canUndo());
+    QVERIFY(window.statusBar()->currentMessage().startsWith(errors.at(0).at(0).toString()));
+    // The next failure goes to the status bar only.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
-    window.action(QStringLiteral("edit_undo"))->trigger();
+    window.action(QStringLiteral("new_bookmark"))->trigger();
     QCOMPARE(errors.count(), 2);
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
+    QCOMPARE(names(window), QString());
+}
+
+void tst_VelEditorWindow::readOnlyFileOpensReadOnly_data()
+{
+    QTest::addColumn<bool>("belowAFile");
+    QTest::newRow("file without write permission") << false;
+    QTest::newRow("folder taken by a file") << true;
+}
+
+// A file that cannot be written is opened read-only, and the window says so
+// at once: no edit is offered, so none is lost later.
+void tst_VelEditorWindow::readOnlyFileOpensReadOnly()
+{
+    QFETCH(bool, belowAFile);
+    VelEditorCommandLine::Options readOnly = options();
+    if (belowAFile) {
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("afile")), "not a folder"));
+        readOnly.file = m_dir->filePath(QStringLiteral("afile/bookmarks.xml"));
+    } else {
+        QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        if (QFileInfo(m_path).isWritable())
+            QSKIP("This user writes files without write permission (root)");
+    }
+    const QByteArray before = readFile(readOnly.file);
+    TestWindow window(readOnly);
+    QSignalSpy errors(window.document()->manager(), &VelBookmarkManager::error);
+    QVERIFY(window.document()->isReadOnly());
+    QVERIFY2(window.windowTitle().contains(QLatin1String("[read-only]")), qPrintable(window.windowTitle()));
+    auto *notice = window.findChild<QLabel *>(QStringLiteral("read_only_notice"));
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), QStringLiteral("Read-only"));
+    QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("opened read-only")));
+
+    if (!belowAFile)
+        QVERIFY(window.selectAddress(QStringLiteral("/2")));
+    for (const char *name : {"new_bookmark", "new_folder", "new_separator", "edit_cut", "edit_paste", "edit_delete",
+                             "edit_rename", "sort_by_name", "file_import_html"})
+        QVERIFY2(!window.action(QLatin1String(name))->isEnabled(), name);
+    QCOMPARE(window.action(QStringLiteral("edit_copy"))->isEnabled(), !belowAFile);
+    QCOMPARE(window.view()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // Nor does an edit from elsewhere get through: the document refuses it.
+    VelEditorDocument *document = window.document();
+    const VelBookmarkGroup root = document->manager()->root();
+    QVERIFY(document->createFolder(root, VelBookmark()).isNull());
+    QVERIFY(document->createBookmark(root, VelBookmark()).isNull());
+    if (!belowAFile) {
+        const VelBookmark echo = document->manager()->findByAddress(QStringLiteral("/2"));
+        QVERIFY(!document->setField(echo, VelBookmarkModel::NameColumn, QStringLiteral("Mine")));
+        VelBookmark::List items;
+        items.append(echo);
+        QVERIFY(!document->removeItems(items, QStringLiteral("Delete")));
+        QVERIFY(!document->moveItems(items, root, VelBookmark()));
+        const QModelIndex shownEcho = window.view()->currentIndex();
+        QVERIFY(!(window.proxyModel()->flags(shownEcho) & Qt::ItemIsEditable));
+        QMimeData data;
+        items.populateMimeData(&data);
+        QVERIFY(!window.proxyModel()->canDropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex()));
+        QVERIFY(!(window.proxyModel()->flags(shownEcho) & Qt::ItemIsDropEnabled));
+    }
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(readFile(readOnly.file), before);
+    QCOMPARE(document->undoStack()->count(), 0);
 }
 
 // A bookmark file that is a pipe: not read (nothing hangs), and the window
@@ -706,7 +785,125 @@ void tst_VelEditorWindow::exportFromTheMenu()
     VelHtmlBookmarkImporter importer;
     QVERIFY2(importer.importFile(target, fresh.root(), VelHtmlBookmarkImporter::IntoFolder),
              qPrintable(importer.errorString()));
-    QCOMPARE(outline(fresh.root()), QLatin1String(fixtureOutline));
+    // The untitled bookmark is written with its URL as link text.
+    QCOMPARE(outline(fresh.root()),
+             QString::fromLatin1(fixtureOutline).replace(QLatin1String(",,"), QLatin1String(",https://untitled.example/,")));
+}
+
+void tst_VelEditorWindow::importFromBrowser_data()
+{
+    QTest::addColumn<bool>("profiles");
+    QTest::addColumn<int>("answer"); // 0 cancel, 1 import, 2 import without duplicates
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("imported");
+
+    QTest::newRow("import") << true << 1
+                            << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 2\n"
+                               "Bookmarks: 2\nSeparators: 1\nDuplicates skipped: 0"
+                            << "Chromium (Work)[Bookmarks bar[News site,-,Sub[Alpha again]]]";
+    QTest::newRow("without duplicates")
+        << true << 2
+        << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 2\nBookmarks: 1\n"
+           "Separators: 1\nDuplicates skipped: 1"
+        << "Chromium (Work)[Bookmarks bar[News site,-,Sub[]]]";
+    QTest::newRow("cancelled") << true << 0 << "" << "";
+    QTest::newRow("no browser found") << false << 1 << "" << "";
+}
+
+// Through the File menu and the dialog of profiles; one step of the history.
+void tst_VelEditorWindow::importFromBrowser()
+{
+    QFETCH(bool, profiles);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    QFETCH(QString, imported);
+    // The dialog looks in the home folder: one with a Chromium profile and a Firefox store it cannot read.
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    if (profiles) {
+        QVERIFY(QDir(home).mkpath(QStringLiteral(".config/chromium/Default")));
+        const QByteArray localState = "{\"profile\": {\"info_cache\": {\"Default\": {\"name\": \"Work\"}}}}";
+        const QByteArray bookmarks =
+            "{\"roots\": {\"bookmark_bar\": {\"type\": \"folder\", \"name\": \"Bookmarks bar\", \"children\": ["
+            "{\"type\": \"url\", \"name\": \"News site\", \"url\": \"https://news.example/\"},"
+            "{\"type\": \"url\", \"url\": \"\", \"meta_info\": {\"Separator\": \"true\"}},"
+            "{\"type\": \"folder\", \"name\": \"Sub\", \"children\": ["
+            "{\"type\": \"url\", \"name\": \"Alpha again\", \"url\": \"https://alpha.example/\"}]}]}}}";
+        QVERIFY(writeFile(home + QLatin1String("/.config/chromium/Local State"), localState));
+        QVERIFY(writeFile(home + QLatin1String("/.config/chromium/Default/Bookmarks"), bookmarks));
+        QVERIFY(QDir(home).mkpath(QStringLiteral(".mozilla/firefox/x.default")));
+        QVERIFY(writeFile(home + QLatin1String("/.mozilla/firefox/profiles.ini"), "[Profile0]\nName=old\nPath=x.default\n"));
+        QVERIFY(writeFile(home + QLatin1String("/.mozilla/firefox/x.default/places.sqlite"), "not a database"));
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&]() {
+        qputenv("HOME", oldHome);
+        if (!oldConfig.isEmpty())
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+
+    VelEditorWindow window(options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray saved = readFile(m_path);
+    QAction *import = fileMenuAction(window, QStringLiteral("file_import_browser"));
+    QVERIFY(import);
+    QCOMPARE(import->text(), QStringLiteral("Import from &Browser…"));
+
+    QString shown;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QList<DialogAnswers::Answer> answers{[=](QWidget *widget) {
+        QCOMPARE(widget->objectName(), QStringLiteral("import_browser_dialog"));
+        QCOMPARE(widget->windowTitle(), QStringLiteral("Import from Browser"));
+        auto *list = widget->findChild<QTreeWidget *>(QStringLiteral("browser_profiles"));
+        auto *skip = widget->findChild<QCheckBox *>(QStringLiteral("skip_duplicates"));
+        auto *button = widget->findChild<QAbstractButton *>(QStringLiteral("import_button"));
+        QVERIFY(list && skip && button);
+        QVERIFY(!skip->isChecked());
+        if (!profiles) {
+            QCOMPARE(list->topLevelItemCount(), 0);
+            QVERIFY(!button->isEnabled());
+            return;
+        }
+        // The unreadable store is listed with its reason and cannot be chosen.
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Firefox (old)"));
+        QVERIFY(list->topLevelItem(0)->text(1).contains(QLatin1String("could not be read as a database")));
+        QVERIFY(!(list->topLevelItem(0)->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Chromium (Work)"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Bookmarks: 2, folders: 2"));
+        QCOMPARE(list->currentItem(), list->topLevelItem(1));
+        QVERIFY(button->isEnabled());
+        skip->setChecked(answer == 2);
+        if (answer > 0)
+            button->click();
+    }};
+    if (!message.isEmpty())
+        answers.append(readMessage(shown, shownIcon));
+    DialogAnswers answering(answers);
+    import->trigger();
+    QCOMPARE(answering.answered(), answers.size());
+    QCOMPARE(shown, message);
+
+    QUndoStack *history = window.document()->undoStack();
+    if (imported.isEmpty()) {
+        QCOMPARE(history->count(), 0);
+        QCOMPARE(readFile(m_path), saved);
+        return;
+    }
+    QCOMPARE(int(shownIcon), int(QMessageBox::Information));
+    QCOMPARE(names(window), QLatin1String(fixtureOutline) + QLatin1Char(',') + imported);
+    QCOMPARE(window.currentAddress(), QStringLiteral("/6"));
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), QStringLiteral("Import Bookmarks"));
+    QCOMPARE(outline(VelBookmarkManager(m_path).root()), QLatin1String(fixtureOutline) + QLatin1Char(',') + imported);
+    window.action(QStringLiteral("edit_undo"))->trigger();
+    QCOMPARE(readFile(m_path), saved);
+    QCOMPARE(names(window), QLatin1String(fixtureOutline));
 }
 
 QTEST_MAIN(tst_VelEditorWindow)

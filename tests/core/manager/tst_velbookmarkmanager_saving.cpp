@@ -53,6 +53,8 @@ private Q_SLOTS:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void permissionsAreKept();
+    void failedEditIsTakenBack_data();
+    void failedEditIsTakenBack();
 };
 
 void tst_VelBookmarkManagerSaving::initTestCase()
@@ -252,9 +254,10 @@ void tst_VelBookmarkManagerSaving::failedSaveEmitsErrorEachTime()
 
     VelBookmarkManager manager(path);
     QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    // The cause part fits the cause: no folder can be made where the file stands.
     const QString expected =
         QStringLiteral("Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. "
-                       "The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.")
+                       "The file or its folder cannot be written here (no permission, or a file stands where a folder must be).")
             .arg(path, reason);
     const QByteArray logged =
         QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(path).arg(int(QFileDevice::OpenError)).toUtf8();
@@ -317,7 +320,11 @@ void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile()
                                                 .arg(QRegularExpression::escape(path))));
     QVERIFY(!manager.save(false));
     QCOMPARE(errors.count(), 1);
-    QVERIFY(errors.at(0).at(0).toString().startsWith(QStringLiteral("Unable to save bookmarks in %1. Reported error was: ").arg(path)));
+    const QString message = errors.at(0).at(0).toString();
+    QVERIFY(message.startsWith(QStringLiteral("Unable to save bookmarks in %1. Reported error was: ").arg(path)));
+    QVERIFY2(message.endsWith(QLatin1String(". This error message will only be shown once. The cause of the error needs to be "
+                                            "fixed as quickly as possible, which is most likely a full hard drive.")),
+             qPrintable(message));
     QCOMPARE(readFile(path), saved);
     // No temporary file is left behind.
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -325,6 +332,60 @@ void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile()
     left.removeAll(QStringLiteral("bookmarks.xml"));
     left.removeAll(QStringLiteral("bookmarks.xml.bak"));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void tst_VelBookmarkManagerSaving::failedEditIsTakenBack_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("no folder can hold the file") << false;
+    QTest::newRow("disk full") << true;
+}
+
+// An edit whose save fails does not stay in the tree as if it were kept: the
+// tree goes back to what the file holds, and the whole tree is announced.
+void tst_VelBookmarkManagerSaving::failedEditIsTakenBack()
+{
+    QFETCH(bool, fullDisk);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    std::unique_ptr<SmallFilesystem> filesystem;
+    QString path;
+    QStringList kept;
+    if (fullDisk) {
+        filesystem = std::make_unique<SmallFilesystem>(dir.path());
+        if (!filesystem->isMounted())
+            QSKIP("Cannot mount a small tmpfs here (needs root and mount permission)");
+        path = dir.filePath(QStringLiteral("bookmarks.xml"));
+        QVERIFY(writeFile(path, sampleXbel()));
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    } else {
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "a regular file"));
+        path = dir.filePath(QStringLiteral("afile/bookmarks.xml"));
+    }
+    VelBookmarkManager manager(path);
+    for (VelBookmark item = manager.root().first(); !item.isNull(); item = manager.root().next(item))
+        kept.append(item.fullText());
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+
+    VelBookmarkGroup root = manager.root();
+    VelBookmarkGroup folder = root.createNewFolder(QStringLiteral("Never saved"));
+    folder.addBookmark(QStringLiteral("Inside"), QUrl(QStringLiteral("https://inside.example/")), QString());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
+    manager.emitChanged(folder);
+
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QString());
+    QStringList titles;
+    for (VelBookmark item = manager.root().first(); !item.isNull(); item = manager.root().next(item))
+        titles.append(item.fullText());
+    QCOMPARE(titles, kept);
+    QVERIFY(folder.internalElement().ownerDocument() != manager.internalDocument());
 }
 
 void tst_VelBookmarkManagerSaving::permissionsAreKept()

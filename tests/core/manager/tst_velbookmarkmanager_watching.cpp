@@ -97,6 +97,7 @@ void tst_VelBookmarkManagerWatching::metaObjectOrder()
 {
     const QMetaObject &mo = VelBookmarkManager::staticMetaObject;
     QCOMPARE(mo.className(), "VelBookmarkManager");
+    // notice() came after the first two signals; moc lists signals before slots.
     QCOMPARE(mo.methodCount() - mo.methodOffset(), 4);
     QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
 

@@ -1,0 +1,41 @@
+#ifndef VELFILESTATE_P_H
+#define VELFILESTATE_P_H
+
+#include "velbookmarks_export.h"
+
+#include <QString>
+#include <QtGlobal>
+
+/**
+ * What identifies one version of a file on disk without reading it: whether
+ * it exists, its device and inode, its size and its modification and status
+ * change times to the nanosecond. A file replaced by a rename gets another
+ * inode; one rewritten in place gets other times. Taken with one stat call.
+ */
+class VELBOOKMARKS_AUTOTEST_EXPORT VelFileState
+{
+public:
+    /// The state of the file at @p path, following symbolic links.
+    static VelFileState of(const QString &path);
+    /// The state of the open file @p fd, for the bytes just read from it.
+    static VelFileState ofDescriptor(int fd);
+
+    bool exists() const { return m_exists; }
+    qint64 size() const { return m_size; }
+
+    bool operator==(const VelFileState &other) const;
+    bool operator!=(const VelFileState &other) const { return !(*this == other); }
+
+private:
+    // @p buffer is a struct stat; kept out of this header.
+    static VelFileState fromStat(const void *buffer);
+
+    bool m_exists = false;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    qint64 m_size = 0;
+    qint64 m_modifiedNs = 0;
+    qint64 m_changedNs = 0;
+};
+
+#endif
