@@ -23,9 +23,9 @@
 namespace VelFileReader
 {
 /**
- * The largest file read, 32 MiB. The DOM takes about 44 bytes of memory per
- * byte of XBEL, so this is some 1.4 GB of memory and about 160,000 bookmarks
- * with their metadata; no collection comes near it.
+ * The largest file read, 32 MiB. The loaded tree takes about 40 bytes of
+ * memory per byte of XBEL, so this is some 1.3 GB of memory and about
+ * 160,000 bookmarks with their metadata; no collection comes near it.
  */
 constexpr qint64 MaxFileSize = qint64(32) * 1024 * 1024;
 

@@ -40,8 +40,8 @@ enum class Result {
  * by one more space, so its size grows with the square of the depth: a tree
  * of 2,000 levels of folders takes 6 MB (16 MB with the metadata an import
  * gives each folder), well within the manager's size limit, and reads again
- * in about 0.1 s. Qt's recursive copy of a subtree is far from the end of the
- * stack there.
+ * in well under a second. Qt's recursive copy of a subtree is far from the
+ * end of the stack there.
  */
 constexpr int DefaultMaxDepth = 2000;
 
