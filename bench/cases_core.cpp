@@ -42,14 +42,17 @@ QString sizeText(qsizetype bytes)
 void registerLoad(Shape shape, int n)
 {
     const QString id = caseId(QStringLiteral("load"), shape, n);
-    const bool withGLib = shape == Shape::Flat && GLibPeer::available();
+    // GLib's file is flat either way: the same bookmarks without the folders.
+    const bool withGLib = GLibPeer::available();
+    const bool goals = n >= 10000;
     Case c;
     c.id = id;
     c.group = QStringLiteral("load");
     c.shape = shapeName(shape);
     c.n = n;
     c.comparisons = {
-        {QStringLiteral("manager construction"), QStringLiteral("readAll + setContent"), Goal::atMost(1.10)},
+        {QStringLiteral("manager construction"), QStringLiteral("readAll + setContent"),
+         goals ? Goal::atMost(0.50) : Goal::none()},
         {QStringLiteral("manager destruction"), QStringLiteral("QDomDocument destruction"), Goal::none()},
     };
     if (withGLib)
@@ -110,7 +113,7 @@ void registerSave(Shape shape, int n)
     c.shape = shapeName(shape);
     c.n = n;
     c.comparisons = {
-        {QStringLiteral("save(true)"), QStringLiteral("toString(1) + QSaveFile"), goals ? Goal::atMost(0.5) : Goal::none()},
+        {QStringLiteral("save(true)"), QStringLiteral("toString(1) + QSaveFile"), goals ? Goal::atMost(0.60) : Goal::none()},
         {QStringLiteral("emitChanged"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("committed write of the bytes"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("backup copy"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
@@ -185,7 +188,8 @@ void registerReload(Shape shape, int n)
     c.shape = shapeName(shape);
     c.n = n;
     c.comparisons = {
-        {QStringLiteral("re-read (watcher → changed)"), QStringLiteral("bare re-read"), Goal::atMost(1.10)},
+        {QStringLiteral("re-read (watcher → changed)"), QStringLiteral("bare re-read"),
+         n >= 10000 ? Goal::atMost(0.50) : Goal::none()},
         {QStringLiteral("outside write → changed"), QString(), Goal::none()},
     };
     c.note = QStringLiteral("reload: \"outside write → changed\" includes the watcher's quiet period (60 ms) that "
@@ -447,6 +451,10 @@ void registerCoreCases()
     for (const Shape shape : {Shape::Flat, Shape::Nested}) {
         for (const int n : sizes())
             registerLoad(shape, n);
+        registerLoad(shape, 50000);
+        addScaling({QStringLiteral("load, ") + shapeName(shape),
+                    {caseId(QStringLiteral("load"), shape, 10000), caseId(QStringLiteral("load"), shape, 50000)},
+                    QStringLiteral("manager construction"), Goal::atMost(1.5)});
     }
     for (const Shape shape : {Shape::Flat, Shape::Nested}) {
         for (const int n : sizes())

@@ -75,8 +75,8 @@ void registerMemory(int n)
     c.n = n;
     c.unit = Unit::Bytes;
     c.comparisons = {
-        {QStringLiteral("peak: manager"), QStringLiteral("peak: bare QDomDocument"), Goal::atMost(1.10)},
-        {QStringLiteral("retained: manager"), QStringLiteral("retained: bare QDomDocument"), Goal::none()},
+        {QStringLiteral("peak: manager"), QStringLiteral("peak: bare QDomDocument"), Goal::atMost(0.90)},
+        {QStringLiteral("retained: manager"), QStringLiteral("retained: bare QDomDocument"), Goal::atMost(0.95)},
     };
     c.note = QStringLiteral("memory: growth of the resident set (VmHWM for the peak, VmRSS for what stays) of a "
                             "child process while it loads the file, each figure from its own process.");

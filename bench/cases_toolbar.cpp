@@ -114,17 +114,27 @@ void registerToolbar(int n)
     c.group = QStringLiteral("toolbar");
     c.shape = QStringLiteral("flat");
     c.n = n;
-    c.comparisons = {
-        {QStringLiteral("first ensureUpToDate()"), QStringLiteral("bare QAction loop"), Goal::atMost(1.3)},
-        {QStringLiteral("rebuild after 10 changes"), QStringLiteral("bare loop, replacing"), Goal::atMost(1.3)},
-    };
+    // The bare loops grow quadratically with the bar (12 s for 40,000
+    // actions): beyond 1,000 entries only the scaling table speaks.
+    const bool bare = n <= 1000;
+    if (bare) {
+        c.comparisons = {
+            {QStringLiteral("first ensureUpToDate()"), QStringLiteral("bare QAction loop"), Goal::atMost(1.3)},
+            {QStringLiteral("rebuild after 10 changes"), QStringLiteral("bare loop, replacing"), Goal::atMost(1.3)},
+        };
+    } else {
+        c.comparisons = {
+            {QStringLiteral("first ensureUpToDate()"), QString(), Goal::none()},
+            {QStringLiteral("rebuild after 10 changes"), QString(), Goal::none()},
+        };
+    }
     c.note = QStringLiteral("toolbar: a shown QToolBar (text beside icon) driven by VelBookmarkToolBar on the root, "
                             "every 25th entry a folder; the first ensureUpToDate(), and the one rebuild at the next "
                             "event-loop turn after 10 emitChanged(root) (the saves not timed), each with the "
                             "layout's events. The bare loop adds the same actions (text, icon, tooltip; a submenu "
                             "for a folder) to a shown QToolBar and lets it lay them out; \"replacing\" first "
                             "deletes the previous round's actions, as a rebuild deletes the old entries.");
-    addCase(c, iterationsFor(n), [id, n] {
+    addCase(c, iterationsFor(n), [id, n, bare] {
         auto rig = std::make_shared<Rig>();
         rig->manager = std::make_unique<VelBookmarkManager>(writeToolbarCollection(id, n));
         VelBookmarkManager *manager = rig->manager.get();
@@ -147,9 +157,11 @@ void registerToolbar(int n)
             item = root.next(item);
         }
 
-        rig->replacedBar = shownBar();
-        addBare(rig->replacedBar.get(), entries);
-        QCoreApplication::processEvents();
+        if (bare) {
+            rig->replacedBar = shownBar();
+            addBare(rig->replacedBar.get(), entries);
+            QCoreApplication::processEvents();
+        }
 
         std::vector<Side> sides;
         sides.push_back({QStringLiteral("first ensureUpToDate()"), [id, rig, n] {
@@ -190,6 +202,8 @@ void registerToolbar(int n)
                                         qPrintable(id), *rebuilds, burst);
                              return t;
                          }});
+        if (!bare)
+            return sides;
         sides.push_back({QStringLiteral("bare QAction loop"), [entries] {
                              auto bar = shownBar();
                              return timeOnce([&] {
@@ -217,15 +231,17 @@ void registerToolbar(int n)
 
 void registerToolbarCases()
 {
-    const QList<int> counts{100, 1000};
+    const QList<int> counts{100, 1000, 10000, 40000};
     QStringList ids;
     for (const int n : counts) {
         registerToolbar(n);
         ids.append(QStringLiteral("toolbar/flat/%1").arg(n));
     }
-    // No goal: the bare loop grows too, QWidget::insertAction() looking
-    // through the bar's actions for every one added.
-    addScaling({QStringLiteral("toolbar, first build"), ids, QStringLiteral("first ensureUpToDate()"), Goal::none()});
-    addScaling({QStringLiteral("toolbar, rebuild"), ids, QStringLiteral("rebuild after 10 changes"), Goal::none()});
+    // The bare loop grows with the bar (QWidget::insertAction() looks through
+    // the bar's actions for every one added); the toolbar must not.
+    addScaling({QStringLiteral("toolbar, first build"), {ids.first(), ids.last()}, QStringLiteral("first ensureUpToDate()"),
+                Goal::atMost(1.5)});
+    addScaling({QStringLiteral("toolbar, rebuild"), {ids.first(), ids.last()}, QStringLiteral("rebuild after 10 changes"),
+                Goal::atMost(1.5)});
 }
 }

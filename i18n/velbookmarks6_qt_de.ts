@@ -30,6 +30,26 @@
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden. Gemeldeter Fehler: %2. Diese Fehlermeldung wird nur einmal angezeigt. Die Ursache des Fehlers sollte so schnell wie möglich behoben werden; höchstwahrscheinlich ist die Festplatte voll.</translation>
     </message>
     <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Ein anderes Programm hat die Lesezeichendatei %1 beschädigt hinterlassen. Sie wurde als %2 aufbewahrt und durch die hier angezeigten Lesezeichen ersetzt.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(konnte nicht kopiert werden)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Ein anderes Programm hat gleichzeitig einige derselben Lesezeichen in %1 geändert. Die hier vorgenommenen Änderungen wurden beibehalten; die Fassung des anderen Programms wurde als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ein anderes Programm speichert diese Datei schon zu lange. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden. Gemeldeter Fehler: %2. Diese Fehlermeldung wird nur einmal angezeigt. Die Datei liegt auf einem Dateisystem, das nur lesbar eingehängt ist.</translation>
@@ -71,6 +91,143 @@
         <source>Last visited</source>
         <comment>@title:column</comment>
         <translation>Zuletzt besucht</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserBookmarkImporter</name>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Es gibt keinen Ordner, in den importiert werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no file at %1.</source>
+        <comment>@info</comment>
+        <translation>Unter %1 gibt es keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a bookmark store.</source>
+        <comment>@info</comment>
+        <translation>%1 ist zu groß für einen Lesezeichenspeicher.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserProfiles</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>@item a browser and one of its profiles</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>VelChromiumBookmarkImporter</name>
+    <message>
+        <source>Chromium Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Chromium-Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
+        <comment>@info</comment>
+        <translation>%1 ist keine Lesezeichendatei eines Browsers der Chromium-Familie: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <comment>@info</comment>
+        <translation>%1 ist keine Lesezeichendatei eines Browsers der Chromium-Familie: Sie hat keine „roots“.</translation>
+    </message>
+    <message>
+        <source>Bookmarks Bar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>Lesezeichenleiste</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Weitere Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Mobile Lesezeichen</translation>
+    </message>
+</context>
+<context>
+    <name>VelFirefoxBookmarkImporter</name>
+    <message>
+        <source>%1 could not be read as a database: %2</source>
+        <comment>@info</comment>
+        <translation>%1 konnte nicht als Datenbank gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Firefox bookmark database.</source>
+        <comment>@info</comment>
+        <translation>%1 ist keine Lesezeichendatenbank von Firefox.</translation>
+    </message>
+    <message>
+        <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
+        <comment>@info</comment>
+        <translation>%1 enthält Firefox-Lesezeichen in einem Aufbau, den dieses Programm nicht kennt (Schemaversion %2).</translation>
+    </message>
+    <message>
+        <source>%1 has no bookmark folders that this program can find.</source>
+        <comment>@info</comment>
+        <translation>%1 enthält keine Lesezeichenordner, die dieses Programm finden kann.</translation>
+    </message>
+    <message>
+        <source>Bookmarks Menu</source>
+        <comment>@title:group</comment>
+        <translation>Lesezeichen-Menü</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>Lesezeichen-Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Weitere Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Mobile Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Firefox Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Firefox-Lesezeichen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
+        <comment>@info</comment>
+        <translation>%1 kann nicht gelesen werden: Der SQLite-Treiber von Qt SQL ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: no temporary folder for a copy: %2</source>
+        <comment>@info</comment>
+        <translation>%1 kann nicht gelesen werden: Kein temporärer Ordner für eine Kopie: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 konnte nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1.</source>
+        <comment>@info</comment>
+        <translation>%1 konnte nicht kopiert werden.</translation>
     </message>
 </context>
 <context>
@@ -117,6 +274,11 @@
         <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
         <comment>@info</comment>
         <translation>Die Datei endet in Zeile %1, bevor alle Ordner geschlossen sind; sie ist möglicherweise abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
+        <comment>@info</comment>
+        <translation>Dies ist keine Lesezeichendatei: Sie enthält keine Liste, kein Lesezeichen, keinen Ordner und keine Trennlinie.</translation>
     </message>
 </context>
 </TS>

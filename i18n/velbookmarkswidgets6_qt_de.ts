@@ -191,6 +191,14 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation>Weitere Lesezeichen</translation>
+    </message>
+</context>
+<context>
     <name>VelStandardAction</name>
     <message>
         <source>&amp;Add Bookmark</source>

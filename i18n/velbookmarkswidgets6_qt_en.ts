@@ -189,6 +189,14 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VelStandardAction</name>
     <message>
         <source>&amp;Add Bookmark</source>

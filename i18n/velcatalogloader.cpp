@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringBuilder>
 #include <QThread>
 #include <QTimerEvent>
@@ -99,6 +101,15 @@ QStringList VelCatalogLoader::searchFolders(const QStringList &dataLocations, co
     }
     add(installDataDir);
     return result;
+}
+
+QString VelCatalogLoader::dataDirBeside(const QString &binaryFile, const QString &relativeDataDir)
+{
+    const QString real = QFileInfo(binaryFile).canonicalFilePath();
+    if (real.isEmpty()) {
+        return QString();
+    }
+    return QDir::cleanPath(QFileInfo(real).path() + QLatin1Char('/') + relativeDataDir);
 }
 
 void VelCatalogLoader::startupLoad()

@@ -38,6 +38,14 @@ QStringList catalogPaths(const QString &catalog, const QStringList &folders, con
  */
 QStringList searchFolders(const QStringList &dataLocations, const QString &installDataDir);
 
+/*
+ * The installed data folder of a binary that lies at @p binaryFile, given the
+ * data folder's path relative to the binary's folder ("../share"): the link
+ * is resolved first, so a symbolic link to the binary leads to the folder of
+ * the real installation. Empty when @p binaryFile does not exist.
+ */
+QString dataDirBeside(const QString &binaryFile, const QString &relativeDataDir);
+
 // Registered with qAddPreRoutine; hands over to the application thread if needed.
 void startupLoad();
 void installSystemCatalogs(bool fromWatcher);

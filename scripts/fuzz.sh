@@ -16,7 +16,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 "$src/scripts/setup-deps.sh" clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVEL_BUILD_FUZZERS=ON -DVEL_BUILD_TESTS=OFF -DVEL_BUILD_APPS=OFF >/dev/null
+    -DVEL_BUILD_FUZZERS=ON -DVEL_BUILD_TESTS=OFF -DVEL_BUILD_APPS=OFF -DVEL_BUILD_QUICK=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
 targets=("$@")

@@ -6,7 +6,13 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev xvfb xauth
-          libqt6svg6 x11-utils imagemagick "$@")
+          qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtquick
+          qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+          qml6-module-qtquick-window qml6-module-qtqml-models qml6-module-qtqml-workerscript
+          qml6-module-qttest
+          libqt6svg6 x11-utils imagemagick
+          libqt6sql6-sqlite
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do

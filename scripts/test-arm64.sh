@@ -12,7 +12,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 skip() { echo "SKIPPED: arm64 run: $*"; exit 0; }
 
 arm_packages=(crossbuild-essential-arm64 qemu-user-static libc6:arm64
-              qt6-base-dev:arm64 libqt6xml6:arm64 libqt6test6:arm64 libgl-dev:arm64)
+              qt6-base-dev:arm64 libqt6xml6:arm64 libqt6test6:arm64 libgl-dev:arm64
+              libqt6sql6:arm64 libqt6sql6-sqlite:arm64)
 
 missing=()
 for p in "${arm_packages[@]}"; do
@@ -32,7 +33,8 @@ fi
 start=$(date +%s)
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
-      -DVEL_BUILD_TESTS=ON -DVEL_BUILD_APPS=OFF -DVEL_WERROR=ON
+      -DVEL_BUILD_TESTS=ON -DVEL_BUILD_APPS=OFF -DVEL_WERROR=ON \
+      -DVEL_BUILD_QUICK=OFF
 cmake --build "$build" -j "$jobs"
 echo "arm64 build took $(( $(date +%s) - start ))s"
 

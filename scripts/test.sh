@@ -17,7 +17,7 @@ stage_end "dependencies"
 
 stage "configure"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVEL_BUILD_TESTS=ON -DVEL_WERROR=ON -DCMAKE_INSTALL_PREFIX="$build/install"
+      -DVEL_BUILD_TESTS=ON -DVEL_WERROR=ON -DCMAKE_INSTALL_PREFIX="$build/configured-prefix"
 stage_end "configure"
 
 stage "build"
@@ -29,8 +29,9 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$job
 stage_end "tests"
 
 stage "install and consumer"
-rm -rf "$build/install" "$build/consumer"
-cmake --install "$build" >/dev/null
+rm -rf "$build/install" "$build/consumer" "$build/consumers"
+# Into another prefix than the configured one: the installation is relocatable.
+cmake --install "$build" --prefix "$build/install" >/dev/null
 cmake -S "$src/tests/consumer" -B "$build/consumer" -G Ninja \
       -DCMAKE_PREFIX_PATH="$build/install"
 cmake --build "$build/consumer"
@@ -38,9 +39,26 @@ QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:
 # Again in German: the installed libraries find their installed catalogs.
 env -u XDG_DATA_DIRS LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de \
     QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/consumer"
+# Hosts built without CMake: pkg-config alone, and Meson.
+"$src/scripts/test-consumers.sh" "$build/install" "$build/consumers"
+# The QML module as a Qt Quick host uses it, in English and in German.
+rm -rf "$build/consumerquick"
+cmake -S "$src/tests/consumerquick" -B "$build/consumerquick" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
+cmake --build "$build/consumerquick"
+QT_QPA_PLATFORM=offscreen "$build/consumerquick/consumerquick"
+env -u XDG_DATA_DIRS LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de \
+    QT_QPA_PLATFORM=offscreen "$build/consumerquick/consumerquick"
+QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" \
+    "$build/consumerquick/consumerquick-link"
 # The README's guide samples, built as a host project would build them.
 rm -rf "$build/guide"
 cmake -S "$src/examples/guide" -B "$build/guide" -G Ninja \
       -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
 cmake --build "$build/guide"
+# The README's Qt Quick samples, the same way.
+rm -rf "$build/quickguide"
+cmake -S "$src/examples/quickguide" -B "$build/quickguide" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
+cmake --build "$build/quickguide"
 stage_end "install and consumer"

@@ -43,8 +43,20 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
         QStringLiteral("html"));
     const QCommandLineOption skipDuplicates(
         QStringList{QStringLiteral("skip-duplicates")},
-        tr("With --import-html: leaves out the bookmarks whose location the bookmark file has already."));
-    parser.addOptions({help, version, caption, noBrowser, address, importHtml, exportHtml, skipDuplicates});
+        tr("With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has "
+           "already."));
+    const QCommandLineOption listBrowsers(
+        QStringList{QStringLiteral("list-browsers")},
+        tr("Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a "
+           "window."));
+    const QCommandLineOption importBrowser(
+        QStringList{QStringLiteral("import-browser")},
+        tr("Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without "
+           "opening a window. <browser> is an ID that --list-browsers shows, or the path of a store file: a "
+           "Chromium-family \"Bookmarks\" file or a Firefox \"places.sqlite\"."),
+        QStringLiteral("browser"));
+    parser.addOptions({help, version, caption, noBrowser, address, importHtml, exportHtml, skipDuplicates,
+                       listBrowsers, importBrowser});
     parser.addPositionalArgument(QStringLiteral("file"), tr("The bookmark file to edit; the demo's by default."),
                                  QStringLiteral("[file]"));
 
@@ -83,14 +95,19 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
         return refuse(tr("Only one bookmark file can be given, not %1.").arg(files.size()));
     if (parser.isSet(importHtml) && parser.isSet(exportHtml))
         return refuse(tr("--import-html and --export-html cannot be given together."));
+    if ((parser.isSet(listBrowsers) || parser.isSet(importBrowser)) && (parser.isSet(importHtml) || parser.isSet(exportHtml)
+                                                                        || (parser.isSet(listBrowsers) && parser.isSet(importBrowser))))
+        return refuse(tr("Only one of --import-html, --export-html, --list-browsers and --import-browser can be given."));
+    if (parser.isSet(importBrowser) && files.isEmpty())
+        return refuse(tr("%1 needs the bookmark file as the last argument.").arg(QStringLiteral("--import-browser")));
     const bool transfer = parser.isSet(importHtml) || parser.isSet(exportHtml);
     // A script that forgot the file must not change the demo's collection.
     if (transfer && files.isEmpty()) {
         return refuse(tr("%1 needs the bookmark file as the last argument.")
                           .arg(parser.isSet(importHtml) ? QStringLiteral("--import-html") : QStringLiteral("--export-html")));
     }
-    if (parser.isSet(skipDuplicates) && !parser.isSet(importHtml))
-        return refuse(tr("--skip-duplicates goes with --import-html only."));
+    if (parser.isSet(skipDuplicates) && !parser.isSet(importHtml) && !parser.isSet(importBrowser))
+        return refuse(tr("--skip-duplicates goes with --import-html or --import-browser only."));
 
     result.status = Run;
     Options &options = result.options;
@@ -107,6 +124,12 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
         options.htmlFile = parser.value(exportHtml);
     }
     options.skipDuplicates = parser.isSet(skipDuplicates);
+    if (parser.isSet(listBrowsers)) {
+        options.transfer = ListBrowsers;
+    } else if (parser.isSet(importBrowser)) {
+        options.transfer = ImportBrowser;
+        options.browserStore = parser.value(importBrowser);
+    }
     return result;
 }
 

@@ -11,7 +11,9 @@
  *
  * For scripts, "--import-html" FILE (with an optional "--skip-duplicates")
  * and "--export-html" FILE act on the bookmark file, which must then be
- * given, and the editor exits without opening a window.
+ * given, and the editor exits without opening a window; so do
+ * "--list-browsers" (no bookmark file) and "--import-browser" ID|FILE (with
+ * an optional "--skip-duplicates").
  *
  * Parsing needs no application object, so help, version and usage errors
  * work without a display.
@@ -23,7 +25,9 @@ public:
     enum Transfer {
         NoTransfer, ///< open the window
         ImportHtml, ///< import htmlFile into the bookmark file
-        ExportHtml  ///< export the bookmark file to htmlFile
+        ExportHtml, ///< export the bookmark file to htmlFile
+        ListBrowsers, ///< list the browser profiles found, with counts
+        ImportBrowser ///< import the store of browser (an ID of the list, or a store file) into the bookmark file
     };
 
     /// What a run of the editor is asked to do.
@@ -40,8 +44,10 @@ public:
         Transfer transfer = NoTransfer;
         /// The browser's bookmark file of the transfer.
         QString htmlFile;
-        /// With ImportHtml: leave out bookmarks whose URL the bookmark file has already.
+        /// With ImportHtml or ImportBrowser: leave out bookmarks whose URL the bookmark file has already.
         bool skipDuplicates = false;
+        /// With ImportBrowser: a profile's ID from ListBrowsers, or the path of a store file.
+        QString browserStore;
     };
 
     enum Status {

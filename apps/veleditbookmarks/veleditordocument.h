@@ -14,6 +14,7 @@ class VelEditorCommand;
 class VelBookmarkManager;
 class VelBookmarkModel;
 class VelHtmlBookmarkImporter;
+class VelBrowserBookmarkImporter;
 
 /**
  * The bookmark file being edited: its manager, the item model on it and the
@@ -83,12 +84,21 @@ public:
      */
     VelBookmarkGroup importHtml(const QString &fileName, VelHtmlBookmarkImporter &importer);
 
+    /**
+     * Imports the browser's store @p storeFile with @p importer into a new
+     * folder titled @p title at the end of the tree, as one step of the
+     * history. Returns the new folder; null, with the tree unchanged, when
+     * the store cannot be read.
+     */
+    VelBookmarkGroup importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer, const QString &title);
+
 Q_SIGNALS:
     /// The file was read again after a change made elsewhere; the history is gone.
     void reloaded();
 
 private:
     void managerChanged();
+    void dropStaleHistory();
     VelBookmark placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
                          const QString &text);
     bool push(VelEditorCommand *command);
@@ -98,6 +108,8 @@ private:
     QUndoStack *m_undoStack;
     QDomDocument m_document;
     bool m_readOnly;
+    // The document was replaced while a command ran (its save merged).
+    bool m_historyStale = false;
 };
 
 #endif

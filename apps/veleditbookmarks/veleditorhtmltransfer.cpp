@@ -1,4 +1,6 @@
 #include "veleditorhtmltransfer.h"
+#include "veleditorbrowsertransfer.h"
+#include "veleditorfilecheck.h"
 
 #include "velbookmarkmanager.h"
 
@@ -44,6 +46,9 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::run(const VelEditorCommand
         return importHtml(options);
     case VelEditorCommandLine::ExportHtml:
         return exportHtml(options);
+    case VelEditorCommandLine::ListBrowsers:
+    case VelEditorCommandLine::ImportBrowser:
+        return VelEditorBrowserTransfer::run(options);
     case VelEditorCommandLine::NoTransfer:
         break;
     }
@@ -56,6 +61,13 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::importHtml(const VelEditor
     const QString unreadable = unreadableBookmarkFile(options.file);
     if (!unreadable.isEmpty()) {
         outcome.errors = failure(unreadable);
+        return outcome;
+    }
+    // Saving over a damaged file would replace it with what its backup holds.
+    const QString damage = VelEditorFileCheck::damage(options.file);
+    if (!damage.isEmpty()) {
+        outcome.output = damagedTarget(damage);
+        outcome.errors = failure(damage);
         return outcome;
     }
 
@@ -101,6 +113,12 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::exportHtml(const VelEditor
         outcome.errors = failure(unreadable);
         return outcome;
     }
+    // Loading a damaged file would keep a copy beside it and export its backup.
+    const QString damage = VelEditorFileCheck::damage(options.file);
+    if (!damage.isEmpty()) {
+        outcome.errors = failure(damage);
+        return outcome;
+    }
 
     VelBookmarkManager manager(options.file);
     VelHtmlBookmarkExporter exporter;
@@ -123,6 +141,8 @@ QStringList VelEditorHtmlTransfer::importSummary(const QString &htmlFile, const 
                         tr("Duplicates skipped: %1").arg(report.skippedDuplicates)};
     if (report.foldersBeyondDepth > 0)
         summary.append(tr("Folders nested too deeply, their items moved up: %1").arg(report.foldersBeyondDepth));
+    if (!report.unknownCharset.isEmpty())
+        summary.append(tr("Unknown character set \"%1\": the file was read as UTF-8.").arg(report.unknownCharset));
     return summary;
 }
 
@@ -136,4 +156,9 @@ QStringList VelEditorHtmlTransfer::exportSummary(const QString &htmlFile, const 
 QString VelEditorHtmlTransfer::incompleteImport(const VelHtmlBookmarkImporter &importer)
 {
     return importer.errorString() + QLatin1Char(' ') + tr("The bookmarks read before that have been imported.");
+}
+
+QString VelEditorHtmlTransfer::damagedTarget(const QString &damage)
+{
+    return damage + QLatin1Char(' ') + tr("Nothing was imported; the file is unchanged.") + QLatin1Char('\n');
 }

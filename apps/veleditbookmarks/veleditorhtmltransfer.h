@@ -46,6 +46,8 @@ public:
     static QStringList exportSummary(const QString &htmlFile, const VelHtmlBookmarkExporter::Report &report);
     /// Why @p importer stopped early, and that what it read before has been imported.
     static QString incompleteImport(const VelHtmlBookmarkImporter &importer);
+    /// The line for standard output when an import refuses the damaged bookmark file (@p damage says why).
+    static QString damagedTarget(const QString &damage);
 
 private:
     static Outcome importHtml(const VelEditorCommandLine::Options &options);

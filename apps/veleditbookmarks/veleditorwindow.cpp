@@ -7,6 +7,8 @@
 #include "velbookmarkmanager.h"
 #include "velbookmarktitle.h"
 #include "velbookmarkmodel.h"
+#include "veleditorbrowserimportdialog.h"
+#include "veleditorbrowsertransfer.h"
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
 
@@ -219,6 +221,8 @@ void VelEditorWindow::createActions()
     });
     makeAction(QStringLiteral("file_import_html"), tr("&Import Bookmarks…", "@action:inmenu"),
                QStringLiteral("document-import"), QKeySequence(), &VelEditorWindow::importBookmarks);
+    makeAction(QStringLiteral("file_import_browser"), tr("Import from &Browser…", "@action:inmenu"),
+               QStringLiteral("document-import"), QKeySequence(), &VelEditorWindow::importFromBrowser);
     makeAction(QStringLiteral("file_export_html"), tr("&Export Bookmarks…", "@action:inmenu"),
                QStringLiteral("document-export"), QKeySequence(), &VelEditorWindow::exportBookmarks);
     QAction *quit = makeAction(QStringLiteral("file_quit"), tr("&Quit", "@action:inmenu"),
@@ -231,7 +235,7 @@ void VelEditorWindow::createMenus()
     const auto a = [this](const char *name) { return action(QLatin1String(name)); };
 
     QMenu *file = menuBar()->addMenu(tr("&File", "@title:menu"));
-    file->addActions({a("file_import_html"), a("file_export_html")});
+    file->addActions({a("file_import_html"), a("file_import_browser"), a("file_export_html")});
     file->addSeparator();
     file->addAction(a("file_quit"));
 
@@ -669,6 +673,32 @@ void VelEditorWindow::importBookmarks()
     if (!complete)
         summary.insert(1, VelEditorHtmlTransfer::incompleteImport(importer));
     tell(this, complete ? QMessageBox::Information : QMessageBox::Warning, title, summary.join(QLatin1Char('\n')));
+}
+
+void VelEditorWindow::importFromBrowser()
+{
+    const QString title = tr("Import from Browser", "@title:window");
+    VelEditorBrowserImportDialog dialog(VelBrowserProfiles().profiles(), m_skipDuplicates, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const VelBrowserProfiles::Profile profile = dialog.selectedProfile();
+    const std::unique_ptr<VelBrowserBookmarkImporter> importer = VelBrowserBookmarkImporter::create(profile.format);
+    if (!importer)
+        return;
+    m_skipDuplicates = dialog.skipDuplicates();
+    importer->setSkipDuplicates(m_skipDuplicates);
+    // The new folder must be seen.
+    setFilterText(QString());
+    const VelBookmarkGroup folder = m_document->importBrowser(profile.storeFile, *importer, profile.displayName);
+    if (folder.isNull()) {
+        tell(this, QMessageBox::Critical, title,
+             tr("The bookmarks could not be imported.", "@info") + QLatin1Char('\n') + importer->errorString());
+        return;
+    }
+    showItems(listOf(folder), false);
+    const QStringList summary = VelEditorBrowserTransfer::importSummary(profile.displayName, folder, importer->report());
+    statusBar()->showMessage(summary.constFirst());
+    tell(this, QMessageBox::Information, title, summary.join(QLatin1Char('\n')));
 }
 
 void VelEditorWindow::exportBookmarks()

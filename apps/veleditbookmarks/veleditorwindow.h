@@ -24,7 +24,8 @@ class VelEditorProxyModel;
  * Every action is reachable by its object name: "edit_undo", "edit_redo",
  * "edit_cut", "edit_copy", "edit_paste", "edit_delete", "edit_rename",
  * "edit_find", "new_bookmark", "new_folder", "new_separator",
- * "sort_by_name", "file_import_html", "file_export_html", "file_quit".
+ * "sort_by_name", "file_import_html", "file_import_browser", "file_export_html",
+ * "file_quit".
  *
  * Import and export ask for the file, import asks whether to leave out the
  * bookmarks already in the collection, and both tell what they did in a
@@ -69,6 +70,8 @@ public Q_SLOTS:
     void sortFolder();
     void importBookmarks();
     void exportBookmarks();
+    /// Offers the browser profiles found (VelEditorBrowserImportDialog) and imports the chosen one.
+    void importFromBrowser();
 
 protected:
     /// Asks whether @p items may be deleted; the editor's tests answer for the user.

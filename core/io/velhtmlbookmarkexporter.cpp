@@ -1,6 +1,8 @@
 #include "velhtmlbookmarkexporter.h"
 
+#include <QDateTime>
 #include <QDomDocument>
+#include <QUrl>
 #include <QSaveFile>
 
 #include <vector>
@@ -92,12 +94,38 @@ void appendAttribute(QString &out, QLatin1StringView name, const QString &value)
     out += u'"';
 }
 
-// A stored time as the file writes it: whole seconds, nothing when it is not a time.
-QString seconds(const VelBookmark &item, const QString &key)
+/*
+ * A stored time as the file writes it: whole seconds, nothing when it is not
+ * a time. The private item wins; files of other XBEL programs carry the
+ * ISO 8601 attribute alone (a time without a zone is taken as UTC).
+ */
+QString seconds(const VelBookmark &item, const QString &key, const QString &attribute)
 {
     bool ok = false;
-    const uint value = item.metaDataItem(key).trimmed().toUInt(&ok, 10);
-    return ok && value > 0 ? QString::number(value) : QString();
+    const uint value = key.isEmpty() ? 0 : item.metaDataItem(key).trimmed().toUInt(&ok, 10);
+    if (ok && value > 0)
+        return QString::number(value);
+    const QString text = item.internalElement().attribute(attribute).trimmed();
+    if (text.isEmpty())
+        return QString();
+    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!date.isValid())
+        date = QDateTime::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return QString();
+    if (date.timeSpec() == Qt::LocalTime)
+        date.setTimeSpec(Qt::UTC);
+    const qint64 secs = date.toSecsSinceEpoch();
+    return secs > 0 ? QString::number(secs) : QString();
+}
+
+// The link text of an untitled bookmark: what a browser shows for its URL.
+QString displayTitle(const QDomElement &element)
+{
+    const QUrl url(element.attribute(QStringLiteral("href")), QUrl::TolerantMode);
+    if (url.isLocalFile() && !url.fileName().isEmpty())
+        return url.fileName();
+    return url.toDisplayString();
 }
 
 // Deep trees stop indenting further, or their files would grow with the square of the depth.
@@ -183,8 +211,7 @@ private:
     {
         const VelBookmark folder(element);
         m_out += QLatin1StringView("<DT><H3");
-        appendAttribute(m_out, QLatin1StringView("ADD_DATE"), seconds(folder, QStringLiteral("time_added")));
-        appendAttribute(m_out, QLatin1StringView("LAST_VISIT"), seconds(folder, QStringLiteral("time_visited")));
+        appendDates(folder);
         if (isToolbar(folder))
             m_out += QLatin1StringView(" PERSONAL_TOOLBAR_FOLDER=\"true\"");
         m_out += u'>';
@@ -203,15 +230,24 @@ private:
         m_out += QLatin1StringView("<DT><A HREF=\"");
         appendEscaped(m_out, element.attribute(QStringLiteral("href")), false);
         m_out += u'"';
-        appendAttribute(m_out, QLatin1StringView("ADD_DATE"), seconds(bookmark, QStringLiteral("time_added")));
-        appendAttribute(m_out, QLatin1StringView("LAST_VISIT"), seconds(bookmark, QStringLiteral("time_visited")));
+        appendDates(bookmark);
         appendAttribute(m_out, QLatin1StringView("TAGS"), bookmark.metaDataItem(QStringLiteral("tags")));
         appendAttribute(m_out, QLatin1StringView("SHORTCUTURL"), bookmark.metaDataItem(QStringLiteral("keyword")));
         m_out += u'>';
-        appendEscaped(m_out, childText(element, QStringLiteral("title")), true);
+        // Browsers show an empty link as a blank entry.
+        const QString title = childText(element, QStringLiteral("title"));
+        appendEscaped(m_out, title.isEmpty() ? displayTitle(element) : title, true);
         m_out += QLatin1StringView("</A>\n");
         writeDescription(element, depth);
         ++m_report.bookmarks;
+    }
+
+    void appendDates(const VelBookmark &item)
+    {
+        appendAttribute(m_out, QLatin1StringView("ADD_DATE"), seconds(item, QStringLiteral("time_added"), QStringLiteral("added")));
+        appendAttribute(m_out, QLatin1StringView("LAST_VISIT"),
+                        seconds(item, QStringLiteral("time_visited"), QStringLiteral("visited")));
+        appendAttribute(m_out, QLatin1StringView("LAST_MODIFIED"), seconds(item, QString(), QStringLiteral("modified")));
     }
 
     void writeSeparator()

@@ -22,7 +22,10 @@ class VelHtmlBookmarkExporterPrivate;
  * items become the entries: folders as `<H3>` with their list, bookmarks as
  * `<A HREF>`, separators as `<HR>`, descriptions as `<DD>`. The private metadata
  * items "time_added", "time_visited", "tags" and "keyword" are written as
- * ADD_DATE, LAST_VISIT, TAGS and SHORTCUTURL.
+ * ADD_DATE, LAST_VISIT, TAGS and SHORTCUTURL; where the private dates are
+ * missing, the XBEL attributes "added" and "visited" (ISO 8601) give them,
+ * and "modified" gives LAST_MODIFIED. A bookmark without a title gets the
+ * display form of its URL (for a local file, the file name) as link text.
  *
  * One folder is marked PERSONAL_TOOLBAR_FOLDER: the document's toolbar
  * folder when it lies inside the exported folder, else the first folder

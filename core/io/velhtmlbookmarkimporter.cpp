@@ -5,6 +5,7 @@
 #include "velhtmltokenizer_p.h"
 #include "velxmlguard_p.h"
 
+#include <QDateTime>
 #include <QDomDocument>
 #include <QFile>
 #include <QSet>
@@ -206,6 +207,27 @@ QString timestamp(const VelHtmlTokenizer &tokenizer, QLatin1StringView name)
     return QString::number(value);
 }
 
+// Seconds as the XBEL date attributes write them.
+QString isoDate(const QString &seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds.toLongLong(), Qt::UTC).toString(Qt::ISODate);
+}
+
+void setDates(VelBookmark &item, const QString &added, const QString &visited, const QString &modified)
+{
+    QDomElement element = item.internalElement();
+    if (!added.isEmpty()) {
+        item.setMetaDataItem(QStringLiteral("time_added"), added);
+        element.setAttribute(QStringLiteral("added"), isoDate(added));
+    }
+    if (!visited.isEmpty()) {
+        item.setMetaDataItem(QStringLiteral("time_visited"), visited);
+        element.setAttribute(QStringLiteral("visited"), isoDate(visited));
+    }
+    if (!modified.isEmpty())
+        element.setAttribute(QStringLiteral("modified"), isoDate(modified));
+}
+
 QString textAttribute(const VelHtmlTokenizer &tokenizer, QLatin1StringView name)
 {
     const VelHtmlTokenizer::Attribute *attr = tokenizer.attribute(name);
@@ -231,7 +253,7 @@ void setItem(VelBookmark &item, const QString &key, const QString &value)
 class TreeBuilder
 {
 public:
-    enum class Stop { None, InsideMarkup, Binary, OpenLists };
+    enum class Stop { None, InsideMarkup, Binary, OpenLists, NoStructure };
 
     TreeBuilder(const VelBookmarkGroup &target, VelHtmlBookmarkImporter::Placement placement,
                 bool skipDuplicates, Report &report)
@@ -269,7 +291,7 @@ public:
                     m_text.append(tokenizer.text());
             } else if (token == VelHtmlTokenizer::Token::StartTag) {
                 startTag(tokenizer);
-            } else {
+            } else if (!(m_collecting == Collecting::Description && isListItem(tokenizer.tagName()))) {
                 endTag(tagOf(tokenizer.tagName()));
             }
         }
@@ -282,7 +304,12 @@ public:
             stop = Stop::OpenLists;
             stopAt = input.size();
         }
-        // An empty but whole file still gives its folder.
+        // A whole file without a list or an item is no bookmark file: nothing is made.
+        if (stop == Stop::None && !m_structureSeen) {
+            stop = Stop::NoStructure;
+            stopAt = 0;
+        }
+        // An empty but whole bookmark file still gives its folder.
         if (stop == Stop::None)
             container();
         return stop;
@@ -303,13 +330,25 @@ private:
         QString href;
         QString added;
         QString visited;
+        QString modified;
         QString tags;
         QString keyword;
     };
 
+    // A description's own markup may hold list items; only the next <DT> ends it.
+    static bool isListItem(QStringView name) { return name.compare(QLatin1StringView("li"), Qt::CaseInsensitive) == 0; }
+
     void startTag(const VelHtmlTokenizer &tokenizer)
     {
-        switch (tagOf(tokenizer.tagName())) {
+        const Tag tag = tagOf(tokenizer.tagName());
+        if (tag == Tag::Entry && m_collecting == Collecting::Description && isListItem(tokenizer.tagName())) {
+            m_text.appendSpace();
+            return;
+        }
+        if (tag == Tag::List || tag == Tag::Rule || tag == Tag::Heading
+            || (tag == Tag::Anchor && tokenizer.attribute(QLatin1StringView("href"))))
+            m_structureSeen = true;
+        switch (tag) {
         case Tag::Title:
             finishText();
             m_collecting = Collecting::DocumentTitle;
@@ -320,6 +359,7 @@ private:
                 m_collecting = Collecting::Heading1;
                 break;
             }
+            m_structureSeen = true;
             startFolder(tokenizer);
             break;
         case Tag::Heading:
@@ -415,8 +455,9 @@ private:
         }
         VelBookmarkGroup folder = container().createNewFolder(QString());
         ++m_report.folders;
-        setItem(folder, QStringLiteral("time_added"), timestamp(tokenizer, QLatin1StringView("add_date")));
-        setItem(folder, QStringLiteral("time_visited"), timestamp(tokenizer, QLatin1StringView("last_visit")));
+        setDates(folder, timestamp(tokenizer, QLatin1StringView("add_date")),
+                 timestamp(tokenizer, QLatin1StringView("last_visit")),
+                 timestamp(tokenizer, QLatin1StringView("last_modified")));
         if (textAttribute(tokenizer, QLatin1StringView("personal_toolbar_folder")).trimmed().compare(u"true", Qt::CaseInsensitive) == 0) {
             if (m_toolbarTaken) {
                 folder.setMetaDataItem(QStringLiteral("personal_toolbar_folder"), QStringLiteral("true"));
@@ -441,6 +482,7 @@ private:
         m_bookmark.href = hrefAttribute(*href);
         m_bookmark.added = timestamp(tokenizer, QLatin1StringView("add_date"));
         m_bookmark.visited = timestamp(tokenizer, QLatin1StringView("last_visit"));
+        m_bookmark.modified = timestamp(tokenizer, QLatin1StringView("last_modified"));
         m_bookmark.tags = textAttribute(tokenizer, QLatin1StringView("tags"));
         m_bookmark.keyword = textAttribute(tokenizer, QLatin1StringView("shortcuturl")).trimmed();
         m_collecting = Collecting::BookmarkTitle;
@@ -461,8 +503,7 @@ private:
         // keyword search into "%25s" and change what an export writes back.
         VelBookmark bookmark = container().addBookmark(title, QUrl(), QString());
         bookmark.internalElement().setAttribute(QStringLiteral("href"), m_bookmark.href);
-        setItem(bookmark, QStringLiteral("time_added"), m_bookmark.added);
-        setItem(bookmark, QStringLiteral("time_visited"), m_bookmark.visited);
+        setDates(bookmark, m_bookmark.added, m_bookmark.visited, m_bookmark.modified);
         setItem(bookmark, QStringLiteral("tags"), m_bookmark.tags);
         setItem(bookmark, QStringLiteral("keyword"), m_bookmark.keyword);
         ++m_report.bookmarks;
@@ -535,6 +576,7 @@ private:
     Report &m_report;
     bool m_toolbarTaken = false;
     bool m_listSeen = false;
+    bool m_structureSeen = false;
     QSet<QString> m_urls;
     std::vector<Frame> m_frames;
     Collecting m_collecting = Collecting::Nothing;
@@ -601,7 +643,10 @@ bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookma
         return false;
     }
 
-    const QString text = VelHtmlCharset::decode(data, VelHtmlCharset::detect(data));
+    const VelHtmlCharset::Charset charset = VelHtmlCharset::detect(data);
+    if (charset.unknown)
+        d->report.unknownCharset = charset.label;
+    const QString text = VelHtmlCharset::decode(data, charset);
     // No text file holds a NUL character: what follows one is not a bookmark file.
     const qsizetype binaryAt = text.indexOf(QChar(0));
     const QStringView input = binaryAt < 0 ? QStringView(text) : QStringView(text).first(binaryAt);
@@ -630,6 +675,13 @@ bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookma
     case TreeBuilder::Stop::OpenLists:
         d->errorString = tr("The file ends at line %1 before all of its folders are closed; it may be cut short.", "@info")
                              .arg(line);
+        break;
+    case TreeBuilder::Stop::NoStructure:
+        // Nothing was imported, not even into a folder given for IntoFolder.
+        d->imported = VelBookmarkGroup();
+        d->report.stopLine = 0;
+        d->report.stopColumn = 0;
+        d->errorString = tr("This is not a bookmark file: it holds no list, bookmark, folder or separator.", "@info");
         break;
     case TreeBuilder::Stop::None:
         break;

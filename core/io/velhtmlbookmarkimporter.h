@@ -24,12 +24,17 @@ class VelHtmlBookmarkImporterPrivate;
  * titles, titles over several lines, CR LF line ends, HTML 4's named and all
  * numeric character references, and the charset of the file's `<META>` (UTF-8
  * when there is none; windows-1252 and ISO-8859-1 are both read as
- * windows-1252). Nothing in the file is run or fetched.
+ * windows-1252; every other charset that Qt's string decoder knows is decoded
+ * by it, and one it does not know is read as UTF-8 and named in report()).
+ * Nothing in the file is run or fetched.
  *
  * What lands in the tree: folders, bookmarks and separators with their titles
- * and descriptions; each URL as the file writes it; ADD_DATE and LAST_VISIT as the private metadata items
- * "time_added" and "time_visited" in seconds (values in milliseconds or
- * microseconds are recognised and converted); TAGS and SHORTCUTURL as the
+ * and descriptions (with the text of markup inside them, up to the next
+ * item); each URL as the file writes it; ADD_DATE and LAST_VISIT as the
+ * private metadata items "time_added" and "time_visited" in seconds (values
+ * in milliseconds or microseconds are recognised and converted), and with
+ * LAST_MODIFIED as the XBEL attributes "added", "visited" and "modified" in
+ * ISO 8601 (UTC), which other XBEL programs read; TAGS and SHORTCUTURL as the
  * private items "tags" and "keyword". A folder marked PERSONAL_TOOLBAR_FOLDER
  * becomes the toolbar folder (its "toolbar" attribute) only when the document
  * has none yet, a marked root included; otherwise the mark is kept as the
@@ -91,6 +96,8 @@ public:
         bool complete = false;     ///< the whole input was read
         int stopLine = 0;          ///< where reading stopped (1-based), 0 when complete
         int stopColumn = 0;        ///< column of stopLine (1-based), 0 when complete
+        /// The charset that the file's `<META>` names when no decoder knows it; the file was read as UTF-8.
+        QString unknownCharset;
     };
 
     VelHtmlBookmarkImporter();
@@ -107,7 +114,8 @@ public:
 
     /**
      * Imports @p fileName into @p folder as @p placement says. Returns true
-     * when the whole file was read; false when it could not be opened (the
+     * when the whole file was read; false when it could not be opened or is
+     * not a bookmark file at all (no list, bookmark, folder or separator: the
      * document is unchanged), when @p folder is null, or when reading stopped
      * early (what was read before is kept). See errorString() and report().
      */

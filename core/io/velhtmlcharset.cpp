@@ -29,15 +29,25 @@ bool isLabel(QStringView label, std::initializer_list<const char *> names)
 
 namespace VelHtmlCharset
 {
-Encoding fromLabel(QStringView label)
+Charset fromLabel(QStringView label)
 {
     label = label.trimmed();
+    Charset charset;
     if (isLabel(label, {"windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso8859-1", "iso_8859-1",
                         "iso-ir-100", "latin1", "l1", "cp819", "ibm819", "us-ascii", "ascii",
-                        "ansi_x3.4-1968"}))
-        return Encoding::Windows1252;
+                        "ansi_x3.4-1968"})) {
+        charset.encoding = Encoding::Windows1252;
+        return charset;
+    }
     // A file whose bytes let us read its <META> is not UTF-16, whatever it says.
-    return Encoding::Utf8;
+    if (label.isEmpty() || isLabel(label, {"utf-8", "utf8", "unicode-1-1-utf-8", "utf-16", "utf-16le", "utf-16be", "unicode"}))
+        return charset;
+    charset.label = label.toString();
+    if (QStringDecoder(charset.label.toLatin1().constData()).isValid())
+        charset.encoding = Encoding::Other;
+    else
+        charset.unknown = true;
+    return charset;
 }
 
 QStringView labelFromContentType(QStringView content)
@@ -62,14 +72,19 @@ QStringView labelFromContentType(QStringView content)
     return content.sliced(start, p - start);
 }
 
-Encoding detect(const QByteArray &bytes)
+Charset detect(const QByteArray &bytes)
 {
+    const auto bom = [](Encoding encoding) {
+        Charset charset;
+        charset.encoding = encoding;
+        return charset;
+    };
     if (startsWithBytes(bytes, "\xEF\xBB\xBF", 3))
-        return Encoding::Utf8;
+        return bom(Encoding::Utf8);
     if (startsWithBytes(bytes, "\xFF\xFE", 2))
-        return Encoding::Utf16LE;
+        return bom(Encoding::Utf16LE);
     if (startsWithBytes(bytes, "\xFE\xFF", 2))
-        return Encoding::Utf16BE;
+        return bom(Encoding::Utf16BE);
 
     // Every byte is one character in Latin-1, so positions and ASCII markup survive.
     const QString head = QString::fromLatin1(bytes.constData(), qMin(bytes.size(), headerScanLimit));
@@ -96,12 +111,18 @@ Encoding detect(const QByteArray &bytes)
             break; // the entries have begun
         }
     }
-    return Encoding::Utf8;
+    return Charset();
 }
 
-QString decode(const QByteArray &bytes, Encoding encoding)
+QString decode(const QByteArray &bytes, const Charset &charset)
 {
-    switch (encoding) {
+    switch (charset.encoding) {
+    case Encoding::Other: {
+        QStringDecoder decoder(charset.label.toLatin1().constData(), QStringConverter::Flag::Stateless);
+        if (decoder.isValid())
+            return decoder(bytes);
+        break;
+    }
     case Encoding::Windows1252: {
         QString out(bytes.size(), Qt::Uninitialized);
         char16_t *dst = reinterpret_cast<char16_t *>(out.data());
@@ -111,7 +132,7 @@ QString decode(const QByteArray &bytes, Encoding encoding)
     }
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
-        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+        QStringDecoder decoder(charset.encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::Stateless);
         return decoder(QByteArrayView(bytes).sliced(2));
     }

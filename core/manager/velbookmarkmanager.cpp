@@ -2,10 +2,14 @@
 
 #include "velbackup.h"
 #include "velbookmarkmap_p.h"
+#include "velbookmarkmerge_p.h"
 #include "veldirwatch.h"
 #include "veldomwriter_p.h"
+#include "velfilestate_p.h"
+#include "velsavelock_p.h"
 #include "vellogging_p.h"
 #include "velxmlguard_p.h"
+#include "velxmlreader_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +31,13 @@ public:
     bool skipBackup = false;
     // The watcher the file is registered with; it goes with the application.
     QPointer<VelDirWatch> watcher;
+    // The file as this manager last read or wrote it, and those bytes: a
+    // save that finds another state merges with them as the common base.
+    VelFileState fileState;
+    QByteArray base;
+    // Whether the last save merged another program's change (and emitted
+    // changed() for the whole tree).
+    bool merged = false;
 };
 
 namespace
@@ -52,6 +63,12 @@ ParseResult readDocument(QDomDocument &document, const QByteArray &data)
     ParseResult result;
     if (VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message) != VelXmlGuard::Result::Accepted)
         return result;
+    // The fast reader takes the common case; whatever it declines, errors
+    // included, goes to Qt's parser unchanged.
+    if (VelXmlReader::read(data, &document)) {
+        result.ok = true;
+        return result;
+    }
     result.ok = document.setContent(data, &result.message, &result.line, &result.column);
     return result;
 }
@@ -249,6 +266,106 @@ bool commitOrCancel(QSaveFile &file, bool written)
     }
     return file.commit();
 }
+
+// How long a save waits for another process's save.
+constexpr int lockWaitMs = 10000;
+
+// Copies the other program's version that a merge overrode beside the file as
+// "<file>.conflict", or ".conflict.N" when that name is taken; a copy with
+// the same bytes is not written twice.
+QString keepConflictCopy(const QString &filePath, const QByteArray &data)
+{
+    const QString base = filePath + QLatin1String(".conflict");
+    for (int n = 0; n < 10000; ++n) {
+        const QString candidate = n == 0 ? base : base + QLatin1Char('.') + QString::number(n);
+        QFile file(candidate);
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) {
+            if (file.open(QIODevice::ReadOnly) && file.size() == data.size() && file.readAll() == data)
+                return candidate;
+            continue;
+        }
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (!QFileInfo::exists(candidate))
+                return QString();
+            continue;
+        }
+        file.setPermissions(QFileInfo(filePath).permissions());
+        if (file.write(data) == data.size() && file.flush())
+            return candidate;
+        file.close();
+        file.remove();
+        return QString();
+    }
+    return QString();
+}
+
+struct MergeOutcome {
+    bool merged = false;
+    QString notice;
+};
+
+// Run under the save lock before writing the manager's own file: when the
+// file is no longer as the manager last saw it, another program's change is
+// merged into the document, which becomes the merged tree.
+MergeOutcome mergeConcurrentChange(ManagerData &d)
+{
+    MergeOutcome outcome;
+    const VelFileState now = VelFileState::of(d.filePath);
+    if (now == d.fileState)
+        return outcome;
+    QFile file(d.filePath);
+    if (!now.exists() || !file.open(QIODevice::ReadOnly)) {
+        // Deleted, or unreadable: nothing to take; the save writes ours.
+        d.fileState = now;
+        return outcome;
+    }
+    const QByteArray theirBytes = file.readAll();
+    const VelFileState theirState = VelFileState::ofDescriptor(file.handle());
+    file.close();
+    if (theirBytes == d.base || theirBytes.isEmpty()) {
+        d.fileState = theirState;
+        d.base = theirBytes;
+        return outcome;
+    }
+
+    QDomDocument theirs(xbelTag);
+    const ParseResult read = readDocument(theirs, theirBytes);
+    if (!read.ok) {
+        // The merge never writes what would not load: theirs goes aside as
+        // a damaged file does on loading, and ours is written.
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::saveAs : cannot merge " << d.filePath << ": " << read.message;
+        const QString copy = keepCorruptCopy(d.filePath);
+        d.skipBackup = true;
+        d.fileState = theirState;
+        outcome.notice = VelBookmarkManager::tr("Another program left the bookmark file %1 damaged. It was kept as %2 and "
+                                                "replaced by the bookmarks shown here.",
+                                                "@info")
+                             .arg(d.filePath, copy.isEmpty() ? VelBookmarkManager::tr("(could not be copied)", "@info") : copy);
+        return outcome;
+    }
+    QDomDocument base(xbelTag);
+    if (d.base.isEmpty() || !readDocument(base, d.base).ok)
+        base = QDomDocument();
+
+    const VelBookmarkMerge::Result result = VelBookmarkMerge::merge(base, d.document, theirs);
+    d.document = result.document;
+    d.urlIndex.markForRebuild();
+    // Theirs is now in the tree: it is the base of whatever comes next, even
+    // when this save fails.
+    d.base = theirBytes;
+    d.fileState = theirState;
+    outcome.merged = true;
+    if (result.conflicts > 0) {
+        const QString copy = keepConflictCopy(d.filePath, theirBytes);
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs :" << result.conflicts
+                                    << "items changed by another program too; its version kept as" << copy;
+        outcome.notice = VelBookmarkManager::tr("Another program changed some of the same bookmarks in %1 at the same time. "
+                                                "The changes made here were kept; the other program's version was saved as %2.",
+                                                "@info")
+                             .arg(d.filePath, copy.isEmpty() ? VelBookmarkManager::tr("(could not be copied)", "@info") : copy);
+    }
+    return outcome;
+}
 }
 
 VelBookmarkManager::VelBookmarkManager(const QString &bookmarksFile, QObject *parent)
@@ -287,9 +404,13 @@ void VelBookmarkManager::parse() const
         qCWarning(VELBOOKMARKS_LOG) << "Can't open" << d->filePath;
         d->document = QDomDocument(xbelTag);
         createDefaultRoot();
+        d->fileState = VelFileState::of(d->filePath);
+        d->base.clear();
         return;
     }
     const QByteArray data = file.readAll();
+    // The state of the bytes read, even if the file is replaced meanwhile.
+    d->fileState = VelFileState::ofDescriptor(file.handle());
     file.close();
 
     d->document = QDomDocument(xbelTag);
@@ -301,6 +422,9 @@ void VelBookmarkManager::parse() const
     }
     repairFrame(d->document, d->filePath);
     d->urlIndex.markForRebuild();
+    // A damaged file cannot be a base; the tree made from it (its backup, or
+    // what parsed) can.
+    d->base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(d->document, 1);
 }
 
 void VelBookmarkManager::createDefaultRoot() const
@@ -315,6 +439,27 @@ bool VelBookmarkManager::save(bool toolbarCache) const
 
 bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) const
 {
+    // One writer at a time; a lock that cannot be made at all (no folder
+    // yet, no room) leaves the save to report its own failure.
+    const bool ownFile = filename == d->filePath;
+    d->merged = false;
+    auto lock = std::make_unique<VelSaveLock>(filename);
+    if (!lock->lock(lockWaitMs)) {
+        if (lock->error() == QLockFile::LockFailedError) {
+            qCCritical(VELBOOKMARKS_LOG).noquote() << QStringLiteral("Unable to save bookmarks in %1: locked by another process.").arg(filename);
+            Q_EMIT const_cast<VelBookmarkManager *>(this)->error(
+                tr("Unable to save bookmarks in %1: another program has been saving this file for too long. "
+                   "Try again in a moment.",
+                   "@info")
+                    .arg(filename));
+            return false;
+        }
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs : cannot create the lock" << lock->fileName();
+    }
+    // Only the manager's own file holds its base: another target is written as it is.
+    const MergeOutcome merge = ownFile ? mergeConcurrentChange(*d) : MergeOutcome();
+    d->merged = merge.merged;
+
     // A file the user made private keeps its bits, and so do its neighbours.
     const QFileInfo target(filename);
     const bool targetExists = target.exists();
@@ -334,7 +479,6 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
 
     QDir().mkpath(target.absolutePath());
 
-    const bool ownFile = filename == d->filePath;
     if (ownFile)
         VelDirWatch::self()->removeFile(d->filePath);
 
@@ -350,15 +494,20 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"),
                                             VelBackup::LinkBeforeReplace);
-            const QByteArray data = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
-            bytesNeeded = data.size();
-            const bool written = writeAll(file, data);
+            const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
+            bytesNeeded = bytes.size();
+            const bool written = writeAll(file, bytes);
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
                 code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
                 errorString = file.errorString();
             }
             ok = commitOrCancel(file, written);
+            if (ok && ownFile) {
+                // Still under the lock: what is there now is what was written.
+                d->fileState = VelFileState::pinned(filename);
+                d->base = bytes;
+            }
             if (written && !ok) {
                 code = file.error();
                 errorString = file.errorString();
@@ -374,6 +523,13 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
         if (ok)
             d->skipBackup = false;
     }
+    lock.reset();
+
+    // Receivers may save again; they do so after the lock is released.
+    if (!merge.notice.isEmpty())
+        Q_EMIT const_cast<VelBookmarkManager *>(this)->notice(merge.notice);
+    if (merge.merged)
+        Q_EMIT const_cast<VelBookmarkManager *>(this)->changed(QString());
 
     if (!ok) {
         const QString message = saveErrorMessage(filename, errorString, bytesNeeded);
@@ -445,7 +601,10 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
         Q_EMIT changed(QString());
         return;
     }
-    Q_EMIT changed(group.address());
+    // After a merge the save has announced the whole tree, and the group's
+    // handle is one of the old document.
+    if (!d->merged)
+        Q_EMIT changed(group.address());
 }
 
 QDomDocument VelBookmarkManager::internalDocument() const

@@ -3,6 +3,7 @@
 #include "vellogging_p.h"
 #include "velurlmimedata.h"
 #include "velxmlguard_p.h"
+#include "velxmlreader_p.h"
 
 #include <QMimeData>
 
@@ -66,7 +67,8 @@ VelBookmark::List VelBookmark::List::fromMimeData(const QMimeData *mimeData, QDo
             qCWarning(VELBOOKMARKS_LOG) << "VelBookmark::List::fromMimeData: refused the dropped bookmarks:" << reason;
             return bookmarks;
         }
-        parentDocument.setContent(payload);
+        if (!VelXmlReader::read(payload, &parentDocument))
+            parentDocument.setContent(payload);
         const QDomElement root = parentDocument.documentElement();
         for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
             bookmarks.append(VelBookmark(node.toElement()));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void catalogPaths();
     void searchFolders_data();
     void searchFolders();
+    void dataDirBeside_data();
+    void dataDirBeside();
 
     void installSystemCatalogs_data();
     void installSystemCatalogs();
@@ -253,6 +256,50 @@ void tst_VelCatalogLoader::searchFolders()
     QFETCH(QString, installDataDir);
     QFETCH(QStringList, expected);
     QCOMPARE(VelCatalogLoader::searchFolders(dataLocations, installDataDir), expected);
+}
+
+void tst_VelCatalogLoader::dataDirBeside_data()
+{
+    QTest::addColumn<QString>("binary"); // below the temporary folder
+    QTest::addColumn<QString>("link"); // made to point at the binary, or empty
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("expected"); // below the temporary folder, or empty
+
+    QTest::newRow("library folder") << "prefix/lib/libx.so.0" << "" << "../share" << "prefix/share";
+    QTest::newRow("multiarch library folder")
+        << "prefix/lib/x86_64-linux-gnu/libx.so.0" << "" << "../../share" << "prefix/share";
+    QTest::newRow("program folder") << "prefix/bin/program" << "" << "../share" << "prefix/share";
+    // A link elsewhere (a library copied into a program's folder as a link)
+    // still leads to the installation it belongs to.
+    QTest::newRow("through a link") << "prefix/lib/libx.so.0" << "elsewhere/libx.so.0" << "../share" << "prefix/share";
+    QTest::newRow("missing binary") << "" << "" << "../share" << "";
+}
+
+void tst_VelCatalogLoader::dataDirBeside()
+{
+    QFETCH(QString, binary);
+    QFETCH(QString, link);
+    QFETCH(QString, relative);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    // The canonical form: the temporary folder itself may lie behind a link.
+    const QString root = QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/');
+    QString asLoaded = root + QLatin1String("prefix/lib/absent.so");
+    if (!binary.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + binary).path()));
+        QFile file(root + binary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        asLoaded = root + binary;
+    }
+    if (!link.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + link).path()));
+        QVERIFY(QFile::link(root + binary, root + link));
+        asLoaded = root + link;
+    }
+    QCOMPARE(VelCatalogLoader::dataDirBeside(asLoaded, relative), expected.isEmpty() ? QString() : root + expected);
 }
 
 void tst_VelCatalogLoader::installSystemCatalogs_data()

@@ -15,13 +15,16 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace
 {
 struct Message {
     QString context;
     QString source;
     QString comment;
-    QString translation;
+    QString translation; // the plural forms joined by '\x1e'
+    QStringList forms; // the plural forms of a text with a count (%n)
     QString type; // the translation's type attribute: empty when finished
     QString key() const
     {
@@ -62,7 +65,18 @@ QList<Message> readCatalog(const QString &path, QString *error)
             message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            // Plain text, or one <numerusform> per plural form.
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement
+                                     && xml.name() == QLatin1String("translation"))) {
+                if (xml.isCharacters()) {
+                    message.translation += xml.text();
+                } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    message.forms << xml.readElementText();
+                }
+            }
+            if (!message.forms.isEmpty()) {
+                message.translation = message.forms.join(QLatin1Char('\x1e'));
+            }
         }
     }
     if (xml.hasError()) {
@@ -99,8 +113,26 @@ QStringList summary(const QList<Message> &messages)
     return result;
 }
 
-const QStringList s_catalogs{"velbookmarks6_qt", "velbookmarkswidgets6_qt"};
-const QStringList s_languages{"de", "en"};
+// Those of this build, the programs' too when they are built.
+const QStringList s_catalogs = QStringLiteral(VEL_CATALOGS).split(QLatin1Char(','));
+const QStringList s_languages = QStringLiteral(VEL_CATALOG_LANGUAGES).split(QLatin1Char(','));
+
+// The plural form Qt picks for a count, by language: a catalog whose
+// language is wrong picks the wrong form for some of these counts.
+const QList<int> s_pluralCounts{1, 2, 5, 11, 21, 22};
+QList<int> expectedPluralForms(const QString &language)
+{
+    if (language == QLatin1String("pl")) {
+        return {0, 1, 2, 2, 2, 1};
+    }
+    if (language == QLatin1String("ru") || language == QLatin1String("uk")) {
+        return {0, 1, 2, 2, 0, 1};
+    }
+    if (language == QLatin1String("zh_CN") || language == QLatin1String("ja") || language == QLatin1String("ko")) {
+        return {0, 0, 0, 0, 0, 0};
+    }
+    return {0, 1, 1, 1, 1, 1};
+}
 }
 
 class tst_VelCatalogs : public QObject
@@ -117,6 +149,8 @@ private Q_SLOTS:
     void upToDate();
     void compiledCatalogsLoad_data();
     void compiledCatalogsLoad();
+    void pluralForms_data();
+    void pluralForms();
 };
 
 void tst_VelCatalogs::initTestCase()
@@ -128,8 +162,14 @@ void tst_VelCatalogs::translations_data()
 {
     QTest::addColumn<QString>("path");
     for (const QString &catalog : s_catalogs) {
-        const QString file = catalog + QLatin1String("_de.ts");
-        QTest::newRow(qPrintable(file)) << QStringLiteral(VEL_I18N_SOURCE_DIR "/") + file;
+        for (const QString &language : s_languages) {
+            // The English catalog translates nothing: it lets a translator override texts.
+            if (language == QLatin1String("en")) {
+                continue;
+            }
+            const QString file = catalog + QLatin1Char('_') + language + QLatin1String(".ts");
+            QTest::newRow(qPrintable(file)) << QStringLiteral(VEL_I18N_SOURCE_DIR "/") + file;
+        }
     }
 }
 
@@ -147,11 +187,18 @@ void tst_VelCatalogs::translations()
         // ones no longer match a text of the code.
         QVERIFY2(m.type.isEmpty(), qPrintable(m.type + QLatin1String(" translation of ") + QString::fromUtf8(where)));
         QVERIFY2(!m.translation.isEmpty(), where.constData());
-        QVERIFY2(placeholders(m.translation) == placeholders(m.source), where.constData());
-        QVERIFY2(mnemonics(m.translation) == mnemonics(m.source), where.constData());
-        QVERIFY2(m.translation.endsWith(QChar(0x2026)) == m.source.endsWith(QChar(0x2026)), where.constData());
         QVERIFY2(!m.source.contains(QLatin1String("...")) && !m.translation.contains(QLatin1String("...")),
                  "an ellipsis is written as one character");
+        const QStringList forms = m.forms.isEmpty() ? QStringList{m.translation} : m.forms;
+        for (const QString &form : forms) {
+            QVERIFY2(!form.isEmpty(), where.constData());
+            QVERIFY2(placeholders(form) == placeholders(m.source), where.constData());
+            QVERIFY2(mnemonics(form) == mnemonics(m.source), where.constData());
+            QVERIFY2(form.endsWith(QChar(0x2026)) == m.source.endsWith(QChar(0x2026)), where.constData());
+            // Every form shows the count: in some languages one form serves
+            // 1, 21, 31 and so on.
+            QVERIFY2(m.forms.isEmpty() || form.contains(QLatin1String("%n")), where.constData());
+        }
     }
 }
 
@@ -168,7 +215,12 @@ void tst_VelCatalogs::sameTextsInEveryLanguage()
     QFETCH(QString, catalog);
     const QDir dir(QStringLiteral(VEL_I18N_SOURCE_DIR));
     const QStringList files = dir.entryList({catalog + QLatin1String("_*.ts")}, QDir::Files, QDir::Name);
-    QCOMPARE(files, (QStringList{catalog + QLatin1String("_de.ts"), catalog + QLatin1String("_en.ts")}));
+    QStringList expectedFiles;
+    for (const QString &language : s_languages) {
+        expectedFiles << catalog + QLatin1Char('_') + language + QLatin1String(".ts");
+    }
+    expectedFiles.sort();
+    QCOMPARE(files, expectedFiles);
 
     QSet<QString> reference;
     for (const QString &file : files) {
@@ -264,6 +316,73 @@ void tst_VelCatalogs::compiledCatalogsLoad()
     QTranslator translator;
     QVERIFY2(translator.load(path, QString(), QString(), QString()), qPrintable(path));
     QCOMPARE(translator.isEmpty(), language == QLatin1String("en"));
+}
+
+// One row per language of each catalog with a text that shows a count.
+void tst_VelCatalogs::pluralForms_data()
+{
+    QTest::addColumn<QString>("catalog");
+    QTest::addColumn<QString>("language");
+    bool added = false;
+    for (const QString &catalog : s_catalogs) {
+        QString error;
+        const QList<Message> english =
+            readCatalog(QStringLiteral(VEL_I18N_SOURCE_DIR "/") + catalog + QLatin1String("_en.ts"), &error);
+        const bool counts = std::any_of(english.cbegin(), english.cend(), [](const Message &m) {
+            return m.source.contains(QLatin1String("%n"));
+        });
+        for (const QString &language : s_languages) {
+            if (counts && language != QLatin1String("en")) {
+                QTest::newRow(qPrintable(catalog + QLatin1Char('_') + language)) << catalog << language;
+                added = true;
+            }
+        }
+    }
+    if (!added) {
+        QTest::newRow("no text with a count") << QString() << QString();
+    }
+}
+
+// The compiled catalog picks the plural form that the language's grammar
+// asks for: the .ts file's language attribute chooses the rules.
+void tst_VelCatalogs::pluralForms()
+{
+    QFETCH(QString, catalog);
+    QFETCH(QString, language);
+    if (catalog.isEmpty()) {
+        QSKIP("no catalog has a text with a count");
+    }
+
+    QString error;
+    const QList<Message> messages =
+        readCatalog(QStringLiteral(VEL_I18N_SOURCE_DIR "/") + catalog + QLatin1Char('_') + language + QLatin1String(".ts"),
+                    &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QTranslator translator;
+    const QString path = QStringLiteral(VEL_CATALOG_BUILD_DIR "/locale/") + language + QLatin1String("/LC_MESSAGES/")
+        + catalog + QLatin1String(".qm");
+    QVERIFY2(translator.load(path, QString(), QString(), QString()), qPrintable(path));
+
+    const QList<int> expected = expectedPluralForms(language);
+    int checked = 0;
+    for (const Message &m : messages) {
+        if (m.forms.isEmpty()) {
+            continue;
+        }
+        QCOMPARE(m.forms.size(), *std::max_element(expected.cbegin(), expected.cend()) + 1);
+        const QByteArray context = m.context.toUtf8();
+        const QByteArray source = m.source.toUtf8();
+        const QByteArray comment = m.comment.toUtf8();
+        for (int i = 0; i < s_pluralCounts.size(); ++i) {
+            const QString shown = translator.translate(context.constData(), source.constData(),
+                                                       comment.isEmpty() ? nullptr : comment.constData(),
+                                                       s_pluralCounts.at(i));
+            QVERIFY2(shown == m.forms.at(expected.at(i)),
+                     qPrintable(QStringLiteral("%1 for %2").arg(m.source).arg(s_pluralCounts.at(i))));
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VelCatalogs)

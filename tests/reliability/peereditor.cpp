@@ -5,6 +5,8 @@
 // Commands, one per line:
 //   paste <title>              pastes a bookmark <title> at the end of the root
 //   rename <address> <title>   renames the item at <address>
+//   renameurl <url> <title>    renames the first bookmark of the root whose
+//                              location is <url> ("refused" when there is none)
 //   quit                       exits
 // Replies, one per line:
 //   ready
@@ -72,6 +74,20 @@ bool rename(VelEditorDocument &document, const QByteArray &arguments)
     const VelBookmark item = document.manager()->findByAddress(QString::fromUtf8(arguments.left(space)));
     return document.setField(item, VelBookmarkModel::NameColumn, QString::fromUtf8(arguments.mid(space + 1)));
 }
+
+bool renameUrl(VelEditorDocument &document, const QByteArray &arguments)
+{
+    const qsizetype space = arguments.indexOf(' ');
+    if (space < 0)
+        return false;
+    const QUrl url(QString::fromUtf8(arguments.left(space)));
+    const VelBookmarkGroup root = document.manager()->root();
+    for (VelBookmark item = root.first(); !item.isNull(); item = root.next(item)) {
+        if (item.url() == url)
+            return document.setField(item, VelBookmarkModel::NameColumn, QString::fromUtf8(arguments.mid(space + 1)));
+    }
+    return false;
+}
 }
 
 int main(int argc, char **argv)
@@ -108,6 +124,8 @@ int main(int argc, char **argv)
             done = paste(document, QString::fromUtf8(line.mid(6)));
         else if (line.startsWith("rename "))
             done = rename(document, line.mid(7));
+        else if (line.startsWith("renameurl "))
+            done = renameUrl(document, line.mid(10));
         editing = false;
         reply(done ? "saved " + QByteArray::number(monotonicNanoseconds()) : QByteArray("refused"));
     });

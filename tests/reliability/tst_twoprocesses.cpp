@@ -4,14 +4,23 @@
 
 #include "velbookmarkmanager.h"
 
+#include <QDir>
+#include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+#include <memory>
 
 using namespace ManagerTest;
 using namespace ReliabilityTest;
@@ -141,6 +150,109 @@ bool startPeer(Peer &peer)
         return false;
     return peer.takeLine() == "ready";
 }
+
+// Every edit the random writers reported, and what the file must show for it.
+struct EditLog {
+    struct Item {
+        QSet<int> renamers;
+        QSet<int> movers;
+        QSet<int> deleters;
+        QSet<int> visitors;
+        QHash<int, QString> lastTitle; // by writer
+        QHash<int, QString> lastFolder;
+        QSet<QString> titles;
+        QSet<QString> folders;
+        QSet<QString> visitCounts;
+        QHash<int, QString> lastVisits;
+    };
+    QHash<QString, Item> items;
+    QStringList added;
+    QStringList notices;
+    QStringList errors;
+    int edits = 0;
+    int merges = 0;
+
+    void take(int writer, const QByteArray &line)
+    {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.value(0) == "notice") {
+            notices.append(QString::fromUtf8(fields.value(1)));
+            return;
+        }
+        if (fields.value(0) == "error") {
+            errors.append(QString::fromUtf8(fields.value(1)));
+            return;
+        }
+        if (fields.size() != 5 || fields.at(0) != "op")
+            return;
+        ++edits;
+        merges += fields.at(4) == "1" ? 1 : 0;
+        const QString url = QString::fromUtf8(fields.at(2));
+        const QString value = QString::fromUtf8(fields.at(3));
+        Item &item = items[url];
+        const QByteArray kind = fields.at(1);
+        if (kind == "add") {
+            added.append(url);
+        } else if (kind == "rename") {
+            item.renamers.insert(writer);
+            item.lastTitle.insert(writer, value);
+            item.titles.insert(value);
+        } else if (kind == "move") {
+            item.movers.insert(writer);
+            item.lastFolder.insert(writer, value);
+            item.folders.insert(value);
+        } else if (kind == "delete") {
+            item.deleters.insert(writer);
+        } else if (kind == "visit") {
+            item.visitors.insert(writer);
+            item.lastVisits.insert(writer, value);
+            item.visitCounts.insert(value);
+        }
+    }
+};
+
+struct FinalItem {
+    QString title;
+    QString folder;
+    QString visits;
+};
+
+QHash<QString, FinalItem> finalItems(const VelBookmarkGroup &root)
+{
+    QHash<QString, FinalItem> result;
+    QList<VelBookmarkGroup> folders{root};
+    for (VelBookmark item = root.first(); !item.isNull(); item = root.next(item)) {
+        if (item.isGroup())
+            folders.append(item.toGroup());
+    }
+    for (const VelBookmarkGroup &folder : std::as_const(folders)) {
+        for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item)) {
+            if (!item.isGroup() && !item.isSeparator())
+                result.insert(item.url().toString(),
+                              {item.fullText(), folder.fullText(), item.metaDataItem(QStringLiteral("visit_count"))});
+        }
+    }
+    return result;
+}
+
+bool loads(const QByteArray &data)
+{
+    QDomDocument document;
+    return !data.isEmpty() && bool(document.setContent(data));
+}
+
+QByteArray foldersXbel()
+{
+    return "<xbel><folder><title>F0</title></folder><folder><title>F1</title></folder>"
+           "<folder><title>F2</title></folder><folder><title>F3</title></folder></xbel>";
+}
+
+// The ".conflict" copies of @p path: each a whole file that loads.
+QStringList conflictCopies(const QString &path)
+{
+    const QFileInfo info(path);
+    return QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".conflict*")}, QDir::Files, QDir::Name);
+}
 }
 
 class tst_TwoProcesses : public QObject
@@ -151,6 +263,10 @@ private Q_SLOTS:
     void initTestCase();
     void alternatingEdits();
     void editorAndHost();
+    void severalWriters_data();
+    void severalWriters();
+    void editorAndHostAtRandom();
+    void killedDuringMergeSave();
 };
 
 void tst_TwoProcesses::initTestCase()
@@ -261,6 +377,298 @@ void tst_TwoProcesses::editorAndHost()
     Latencies all{toEditor.nanoseconds + fromEditor.nanoseconds};
     all.report("Editor and host, both directions");
 #endif
+}
+
+void tst_TwoProcesses::severalWriters_data()
+{
+    QTest::addColumn<int>("writers");
+    QTest::newRow("3 writers") << 3;
+    QTest::newRow("5 writers") << 5;
+}
+
+// Writers that never wait for each other: each makes its own random edits
+// (adds, renames, moves, deletions, visits) at 0-250 ms intervals and saves
+// at once. Nothing may be lost: every addition is in the final file unless
+// someone deleted it; a deletion stands unless another writer changed the
+// item too; an item renamed, moved or visited by one writer only shows that
+// writer's last value; what several writers changed shows one of their values.
+void tst_TwoProcesses::severalWriters()
+{
+    VEL_SKIP_WITHOUT_PROCESSES();
+    QFETCH(int, writers);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, foldersXbel()));
+
+    const int edits = 100;
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (int i = 0; i < writers; ++i) {
+        peers.push_back(std::make_unique<Peer>(path));
+        QVERIFY2(startPeer(*peers.back()), qPrintable(peers.back()->process().errorString()));
+    }
+    for (int i = 0; i < writers; ++i)
+        peers[size_t(i)]->send("random " + QByteArray::number(i + 1) + ' ' + QByteArray::number(edits) + " 250");
+
+    EditLog log;
+    for (int i = 0; i < writers; ++i) {
+        Peer &peer = *peers[size_t(i)];
+        for (;;) {
+            QVERIFY2(peer.hasLine() || waitForLine(peer), qPrintable(QStringLiteral("writer %1 stopped").arg(i + 1)));
+            const QByteArray line = peer.takeLine();
+            if (line == "done")
+                break;
+            log.take(i + 1, line);
+        }
+    }
+    QCOMPARE(log.edits, writers * edits);
+    QCOMPARE(log.errors, QStringList());
+    peers.clear();
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    VelBookmarkManager reread(path);
+    const QHash<QString, FinalItem> final = finalItems(reread.root());
+
+    int additionsKept = 0;
+    int deletionsApplied = 0;
+    int deletionsOverruled = 0;
+    int singleChanges = 0;
+    int sharedChanges = 0;
+    for (const QString &url : std::as_const(log.added)) {
+        const EditLog::Item item = log.items.value(url);
+        QVERIFY2(final.contains(url) || !item.deleters.isEmpty(), qPrintable(url + QStringLiteral(" was lost")));
+        additionsKept += final.contains(url) ? 1 : 0;
+    }
+    for (auto it = log.items.cbegin(); it != log.items.cend(); ++it) {
+        const QString &url = it.key();
+        const EditLog::Item &item = it.value();
+        if (!item.deleters.isEmpty()) {
+            QSet<int> others = item.renamers + item.movers + item.visitors;
+            others.subtract(item.deleters);
+            QVERIFY2(!final.contains(url) || !others.isEmpty(), qPrintable(url + QStringLiteral(" survived its deletion untouched by others")));
+            (final.contains(url) ? deletionsOverruled : deletionsApplied) += 1;
+        }
+        if (!final.contains(url))
+            continue;
+        const FinalItem &now = final.value(url);
+        const auto check = [&](const QSet<int> &by, const QHash<int, QString> &last, const QSet<QString> &all,
+                               const QString &value) {
+            if (by.isEmpty())
+                return true;
+            if (by.size() == 1) {
+                ++singleChanges;
+                return value == last.value(*by.cbegin());
+            }
+            ++sharedChanges;
+            return all.contains(value);
+        };
+        QVERIFY2(check(item.renamers, item.lastTitle, item.titles, now.title),
+                 qPrintable(url + QStringLiteral(": title ") + now.title));
+        QVERIFY2(check(item.movers, item.lastFolder, item.folders, now.folder),
+                 qPrintable(url + QStringLiteral(": folder ") + now.folder));
+        QVERIFY2(check(item.visitors, item.lastVisits, item.visitCounts, now.visits),
+                 qPrintable(url + QStringLiteral(": visits ") + now.visits));
+    }
+
+    // What a conflict overrode is kept whole beside the file.
+    const QStringList copies = conflictCopies(path);
+    QCOMPARE(copies.isEmpty(), log.notices.isEmpty());
+    for (const QString &copy : copies)
+        QVERIFY2(loads(readFile(dir.filePath(copy))), qPrintable(copy));
+    QVERIFY(loads(readFile(path + QLatin1String(".bak"))));
+    QVERIFY(!QFile::exists(path + QLatin1String(".lock")));
+
+    qInfo("%d writers, %d edits (%d saves merged another's change): %d of %lld additions in the file (the others deleted), %d deletions applied, "
+          "%d kept because another writer changed the item, %d single-writer renames/moves/visits as made, "
+          "%d shared ones with one writer's value, %lld notices, %lld conflict copies",
+          writers, log.edits, log.merges, additionsKept, qlonglong(log.added.size()), deletionsApplied, deletionsOverruled,
+          singleChanges, sharedChanges, qlonglong(log.notices.size()), qlonglong(copies.size()));
+}
+
+// The editor and a host edit at random moments, neither waiting for the
+// other: the host adds and renames bookmarks, the editor pastes and renames.
+// Every bookmark is in the final file; a title renamed on one side only is
+// that side's last, one renamed on both is one of theirs.
+void tst_TwoProcesses::editorAndHostAtRandom()
+{
+#ifndef PEEREDITOR_PATH
+    QSKIP("The editor is not built (VEL_BUILD_APPS is off).");
+#else
+    VEL_SKIP_WITHOUT_PROCESSES();
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, "<xbel/>"));
+
+    Host host(path);
+    Peer editor(path, QStringLiteral(PEEREDITOR_PATH));
+    QVERIFY2(startPeer(editor), qPrintable(editor.process().errorString()));
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("Edits drawn with seed %u", seed);
+    QRandomGenerator random(seed);
+
+    const int edits = 120;
+    QStringList urls;
+    QHash<QString, QString> hostTitle;
+    QHash<QString, QStringList> editorTitles; // renames sent, in order
+    struct Sent {
+        QString url;
+        QString title; // empty for a paste
+    };
+    QSet<QString> pastesSaved;
+    QList<Sent> sent;
+    QHash<QString, QString> editorTitle; // confirmed
+    int editorEdits = 0;
+    int refused = 0;
+    const auto drain = [&] {
+        while (editor.hasLine()) {
+            const QByteArray line = editor.takeLine();
+            if (line.startsWith("changed "))
+                continue;
+            QVERIFY2(!sent.isEmpty(), line.constData());
+            const Sent done = sent.takeFirst();
+            if (line.startsWith("saved ")) {
+                ++editorEdits;
+                if (done.title.isEmpty())
+                    pastesSaved.insert(done.url);
+                else
+                    editorTitle.insert(done.url, done.title);
+            } else {
+                ++refused;
+            }
+        }
+    };
+    for (int i = 0; i < edits; ++i) {
+        QTest::qWait(int(random.bounded(251)));
+        drain();
+        const int roll = int(random.bounded(100));
+        if (roll < 35 || urls.isEmpty()) {
+            const QString title = QStringLiteral("Host %1").arg(i);
+            urls.append(QStringLiteral("https://example.org/") + title);
+            host.add(title);
+        } else if (roll < 55) {
+            const QString url = urls.at(int(random.bounded(urls.size())));
+            for (VelBookmark item = host.manager.root().first(); !item.isNull(); item = host.manager.root().next(item)) {
+                if (item.url().toString() == url) {
+                    const QString title = QStringLiteral("host rename %1").arg(i);
+                    item.setFullText(title);
+                    hostTitle.insert(url, title);
+                    host.manager.emitChanged();
+                    break;
+                }
+            }
+        } else if (roll < 75) {
+            const QString title = QStringLiteral("Editor %1").arg(i);
+            urls.append(QStringLiteral("https://example.org/") + title);
+            sent.append({urls.last(), QString()});
+            editor.send("paste " + title.toUtf8());
+        } else {
+            const QString url = urls.at(int(random.bounded(urls.size())));
+            const QString title = QStringLiteral("editor rename %1").arg(i);
+            sent.append({url, title});
+            editor.send("renameurl " + QUrl(url).toEncoded() + ' ' + title.toUtf8());
+        }
+    }
+    while (!sent.isEmpty()) {
+        QVERIFY2(editor.hasLine() || waitForLine(editor), "the editor stopped answering");
+        drain();
+    }
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    VelBookmarkManager reread(path);
+    const QHash<QString, FinalItem> final = finalItems(reread.root());
+    for (const QString &url : std::as_const(urls)) {
+        // A paste the editor refused never made its bookmark.
+        const bool made = url.contains(QLatin1String("/Host ")) || pastesSaved.contains(url);
+        QVERIFY2(final.contains(url) || !made, qPrintable(url + QStringLiteral(" was lost")));
+        if (!final.contains(url))
+            continue;
+        const QString title = final.value(url).title;
+        const bool byHost = hostTitle.contains(url);
+        const bool byEditor = editorTitle.contains(url);
+        if (byHost && !byEditor)
+            QCOMPARE(title, hostTitle.value(url));
+        else if (byEditor && !byHost)
+            QCOMPARE(title, editorTitle.value(url));
+        else if (byHost && byEditor)
+            QVERIFY2(title == hostTitle.value(url) || title == editorTitle.value(url), qPrintable(title));
+    }
+    qInfo("%d edits: %lld bookmarks in the file, %lld pasted by the editor, %d editor edits saved, %d refused "
+          "(renames of bookmarks it had not seen yet)",
+          edits, qlonglong(final.size()), qlonglong(pastesSaved.size()), editorEdits, refused);
+#endif
+}
+
+// Writers saving every few milliseconds, so most saves merge; one of them is
+// killed now and then in the middle of whatever it does. The file and its
+// ".bak" always load, a killed writer's lock never holds the others up
+// (none reports an error), and afterwards a new save goes through at once.
+void tst_TwoProcesses::killedDuringMergeSave()
+{
+    VEL_SKIP_WITHOUT_PROCESSES();
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, foldersXbel()));
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("Kill times drawn with seed %u", seed);
+    QRandomGenerator random(seed);
+
+    const int writers = 3;
+    int nextId = 1;
+    std::vector<std::unique_ptr<Peer>> peers;
+    const auto startWriter = [&]() -> bool {
+        auto peer = std::make_unique<Peer>(path);
+        if (!startPeer(*peer))
+            return false;
+        peer->send("random " + QByteArray::number(nextId++) + " 100000 20");
+        peers.push_back(std::move(peer));
+        return true;
+    };
+    for (int i = 0; i < writers; ++i)
+        QVERIFY(startWriter());
+
+    EditLog log;
+    const auto collect = [&](Peer &peer) {
+        while (peer.hasLine())
+            log.take(0, peer.takeLine());
+    };
+    const int kills = 10;
+    for (int kill = 0; kill < kills; ++kill) {
+        QTest::qWait(100 + int(random.bounded(300)));
+        const size_t victim = size_t(random.bounded(writers));
+        Peer &peer = *peers[victim];
+        collect(peer);
+        peer.process().kill();
+        QVERIFY(peer.process().waitForFinished(10000));
+        QCOMPARE(peer.process().exitStatus(), QProcess::CrashExit);
+        collect(peer);
+        const QByteArray file = readFile(path);
+        QVERIFY2(loads(file), qPrintable(QStringLiteral("kill %1: the file does not load").arg(kill)));
+        QVERIFY2(loads(readFile(path + QLatin1String(".bak"))), qPrintable(QStringLiteral("kill %1: the backup does not load").arg(kill)));
+        peers.erase(peers.begin() + qsizetype(victim));
+        QVERIFY(startWriter());
+    }
+    for (auto &peer : peers)
+        collect(*peer);
+    peers.clear();
+    QCOMPARE(log.errors, QStringList());
+
+    // Whatever the last kill left, the next save neither waits nor fails.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    VelBookmarkManager manager(path);
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    manager.root().addBookmark(QStringLiteral("after"), QUrl(QStringLiteral("https://example.org/after")), QString());
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(manager.save(false));
+    qInfo("%d kills during %d edits, %d of them merged another writer's change; the next save took %lld ms", kills,
+          log.edits, log.merges, qlonglong(timer.elapsed()));
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(!QFile::exists(path + QLatin1String(".lock")));
+    QVERIFY(readFile(path).contains("https://example.org/after"));
 }
 
 QTEST_GUILESS_MAIN(tst_TwoProcesses)

@@ -34,6 +34,12 @@ namespace
 // Longer titles are shortened in the middle on the bar.
 constexpr int maxTitleLength = 28;
 
+// Entries put on the bar itself: more than fit on any screen (the narrowest
+// tool button is about 16 pixels). Qt's tool bar costs time quadratic in its
+// number of actions; the entries after these are reached through one last
+// entry whose menu lists them, filled when it is first shown.
+constexpr int maxBarEntries = 500;
+
 // What a drag out of a bar carries besides the transfer data, so that a drop
 // on a bar of the same manager moves the item instead of copying it.
 class EntryDragData : public QMimeData
@@ -97,6 +103,9 @@ public:
     QList<VelBookmark> items;
     QList<VelBookmarkMenu *> folderMenus;
     QString folderAddress;
+    // The last entry when the folder has more than maxBarEntries items.
+    QAction *moreEntry = nullptr;
+    std::unique_ptr<QMenu> moreMenu;
 
     bool dirty = true;
     QTimer rebuildTimer;
@@ -136,8 +145,21 @@ void VelBookmarkToolBarPrivate::rebuild()
         QAction *entry = makeEntry(item, folderAddress + QLatin1Char('/') + QString::number(position));
         entries.append(entry);
         items.append(item);
-        toolBar->addAction(entry);
-        watchButton(entry);
+        if (position < maxBarEntries) {
+            toolBar->addAction(entry);
+            watchButton(entry);
+        }
+    }
+    if (entries.size() > maxBarEntries) {
+        moreMenu = std::make_unique<QMenu>();
+        moreEntry = new QAction(VelBookmarkToolBar::tr("More Bookmarks", "@action:button the rest of a long bar"), q);
+        moreEntry->setMenu(moreMenu.get());
+        QObject::connect(moreMenu.get(), &QMenu::aboutToShow, moreEntry, [this] {
+            if (moreMenu->isEmpty())
+                moreMenu->addActions(entries.mid(maxBarEntries));
+        });
+        toolBar->addAction(moreEntry);
+        watchButton(moreEntry);
     }
     toolBar->setUpdatesEnabled(updates);
 
@@ -152,11 +174,21 @@ void VelBookmarkToolBarPrivate::clear()
     // A bar being destroyed, with us among its children, is a QToolBar no
     // more; deleting the entries takes them off it in any case.
     QToolBar *bar = toolBar.isNull() ? nullptr : qobject_cast<QToolBar *>(toolBarObject);
-    for (QAction *entry : std::as_const(entries)) {
+    if (moreEntry) {
         if (bar) {
-            bar->removeAction(entry);
+            bar->removeAction(moreEntry);
         }
-        delete entry;
+        delete moreEntry;
+        moreEntry = nullptr;
+        moreMenu.reset();
+    }
+    // In the order made: each is then the first of our children, which
+    // QObject takes off its list at no cost.
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (bar && i < maxBarEntries) {
+            bar->removeAction(entries.at(i));
+        }
+        delete entries.at(i);
     }
     entries.clear();
     items.clear();

@@ -36,7 +36,10 @@ class VelBookmarkToolBarPrivate;
  *
  * Titles longer than 28 characters are shortened in the middle on the bar;
  * the tooltip of a shortened entry starts with the full title. What does not
- * fit shows in the tool bar's own overflow menu.
+ * fit shows in the tool bar's own overflow menu. A folder of more than 500
+ * items, more than any screen shows, puts the first 500 entries on the bar
+ * and the others in the menu of one last entry, "More Bookmarks", which is
+ * not among entries(): building stays linear in the number of items.
  *
  * With "ContextMenuActions" on (VelBookmarkSettings), a right click on an entry
  * opens a VelBookmarkContextMenu; a right click elsewhere on the bar is left

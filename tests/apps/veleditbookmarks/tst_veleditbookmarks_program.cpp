@@ -1,3 +1,4 @@
+#include "core/io/browsertestutils.h"
 #include "editortestutils.h"
 
 #include "veleditbookmarks.h"
@@ -40,6 +41,10 @@ private Q_SLOTS:
     void transfers();
     void transferFailures_data();
     void transferFailures();
+    void browsers_data();
+    void browsers();
+    void damagedBookmarkFile_data();
+    void damagedBookmarkFile();
 
 private:
     struct Run {
@@ -289,6 +294,12 @@ void tst_VelEditBookmarksProgram::transfers_data()
         << "veleditbookmarks: The file ends at line 11 before all of its folders are closed; it may be cut short. "
            "The bookmarks read before that have been imported.\n"
         << tree + ",Browser Bookmarks[News[News site]]";
+    QTest::newRow("import in a charset no decoder knows")
+        << QStringList{"--import-html", "@html", "@file"}
+        << QByteArray(htmlFixture).replace("charset=UTF-8", "charset=x-no-such-set") << 0
+        << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 2\n"
+           "Separators: 1\nDuplicates skipped: 0\nUnknown character set \"x-no-such-set\": the file was read as UTF-8.\n"
+        << "" << tree + ",Browser Bookmarks[News[News site],-,Alpha again]";
     QTest::newRow("export") << QStringList{"--export-html", "@html", "@file"} << QByteArray() << 0
                             << "Exported the bookmarks to @html.\nFolders: 3\nBookmarks: 7\nSeparators: 1\n" << ""
                             << tree;
@@ -340,7 +351,8 @@ void tst_VelEditBookmarksProgram::transfers()
         VelHtmlBookmarkImporter importer;
         QVERIFY2(importer.importFile(htmlFile, fresh.root(), VelHtmlBookmarkImporter::IntoFolder),
                  qPrintable(importer.errorString()));
-        QCOMPARE(outline(fresh.root()), result);
+        // The untitled bookmark is written with its URL as link text.
+        QCOMPARE(outline(fresh.root()), result.replace(QLatin1String(",,"), QLatin1String(",https://untitled.example/,")));
     }
 }
 
@@ -352,6 +364,10 @@ void tst_VelEditBookmarksProgram::transferFailures_data()
                                               << "veleditbookmarks: Could not open @dir/missing.html: ";
     QTest::newRow("import of a binary file") << QStringList{"--import-html", "@dir/binary.html", "@file"}
                                              << "veleditbookmarks: Reading stopped at line 1, column 1:";
+    QTest::newRow("import of an empty file") << QStringList{"--import-html", "@dir/empty.html", "@file"}
+                                             << "veleditbookmarks: This is not a bookmark file:";
+    QTest::newRow("import of a lone <DT>") << QStringList{"--import-html", "@dir/dt.html", "@file"}
+                                           << "veleditbookmarks: This is not a bookmark file:";
     QTest::newRow("import into a bookmark file that is a folder")
         << QStringList{"--import-html", "@html", "@dir/folder"}
         << "veleditbookmarks: Could not read the bookmark file @dir/folder: it is a folder";
@@ -377,6 +393,8 @@ void tst_VelEditBookmarksProgram::transferFailures()
     const QString htmlFile = dir.filePath(QStringLiteral("bookmarks.html"));
     QVERIFY(writeFile(htmlFile, htmlFixture));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("binary.html")), QByteArray("\0\x01<DL><p>", 7)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("empty.html")), QByteArray()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("dt.html")), QByteArray("<DT>\n")));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "not a folder"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     message.replace(QLatin1String("@dir"), dir.path());
@@ -395,6 +413,155 @@ void tst_VelEditBookmarksProgram::transferFailures()
     QCOMPARE(readFile(file), QByteArray(fixture));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+// A home with one Firefox and one Chromium profile.
+static bool makeBrowserHome(const QString &home)
+{
+    const QDir dir(home);
+    if (!dir.mkpath(QStringLiteral(".mozilla/firefox/a.default")) || !dir.mkpath(QStringLiteral(".config/chromium/Default")))
+        return false;
+    if (!writeFile(dir.filePath(QStringLiteral(".mozilla/firefox/profiles.ini")),
+                   "[Profile0]\nName=default\nIsRelative=1\nPath=a.default\nDefault=1\n"))
+        return false;
+    const QString places = dir.filePath(QStringLiteral(".mozilla/firefox/a.default/places.sqlite"));
+    const QString error = BrowserTest::makeDatabase(
+        places, BrowserTest::modernSchema()
+                    + QStringList{QStringLiteral("INSERT INTO moz_places (id, url, title) VALUES (1, 'https://fox.example/', 'Fox')"),
+                                  QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded, guid)"
+                                                 " VALUES (10, 1, 1, 3, 0, 'Fox', 0, 'b10')")});
+    return error.isEmpty()
+        && writeFile(dir.filePath(QStringLiteral(".config/chromium/Default/Bookmarks")),
+                     R"({"roots": {"bookmark_bar": {"type": "folder", "name": "Bookmarks bar", "children": [
+                         {"type": "url", "name": "A", "url": "https://a.example/"},
+                         {"type": "folder", "name": "Sub", "children": [
+                           {"type": "url", "name": "Alpha again", "url": "https://alpha.example/"}]}]},
+                       "other": {"type": "folder", "children": []}}})");
+}
+
+void tst_VelEditBookmarksProgram::browsers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("result");
+
+    const QString tree = QLatin1String(fixtureOutline);
+    QTest::newRow("list") << QStringList{"--list-browsers"} << 0
+                          << "firefox:a.default\tFirefox (default)\tBookmarks: 1, folders: 1\t@home/.mozilla/firefox/a.default/places.sqlite\n"
+                             "chromium:Default\tChromium (Default)\tBookmarks: 2, folders: 2\t@home/.config/chromium/Default/Bookmarks\n"
+                          << "" << tree;
+    QTest::newRow("import a profile")
+        << QStringList{"--import-browser", "chromium:Default", "@file"} << 0
+        << "Imported the bookmarks of Chromium (Default) into the folder \"Chromium (Default)\".\nFolders: 2\nBookmarks: 2\n"
+           "Separators: 0\nDuplicates skipped: 0\n"
+        << "" << tree + ",Chromium (Default)[Bookmarks bar[A,Sub[Alpha again]]]";
+    QTest::newRow("import a profile without duplicates")
+        << QStringList{"--import-browser", "chromium:Default", "--skip-duplicates", "@file"} << 0
+        << "Imported the bookmarks of Chromium (Default) into the folder \"Chromium (Default)\".\nFolders: 2\nBookmarks: 1\n"
+           "Separators: 0\nDuplicates skipped: 1\n"
+        << "" << tree + ",Chromium (Default)[Bookmarks bar[A,Sub[]]]";
+    QTest::newRow("import a store file")
+        << QStringList{"--import-browser", "@home/.mozilla/firefox/a.default/places.sqlite", "@file"} << 0
+        << "Imported the bookmarks of @home/.mozilla/firefox/a.default/places.sqlite into the folder \"Firefox Bookmarks\".\n"
+           "Folders: 1\nBookmarks: 1\nSeparators: 0\nDuplicates skipped: 0\n"
+        << "" << tree + ",Firefox Bookmarks[Bookmarks Toolbar[Fox]]";
+    QTest::newRow("unknown profile") << QStringList{"--import-browser", "firefox:nowhere", "@file"} << 1 << ""
+                                     << "veleditbookmarks: There is no browser profile or store file firefox:nowhere; "
+                                        "--list-browsers lists the profiles.\n"
+                                     << tree;
+    QTest::newRow("not a store") << QStringList{"--import-browser", "@home/.mozilla/firefox/profiles.ini", "@file"} << 1 << ""
+                                 << "veleditbookmarks: @home/.mozilla/firefox/profiles.ini is neither a Chromium-family "
+                                    "\"Bookmarks\" file nor a Firefox \"places.sqlite\".\n"
+                                 << tree;
+    QTest::newRow("a damaged store") << QStringList{"--import-browser", "@home/broken/Bookmarks", "@file"} << 1 << ""
+                                     << "veleditbookmarks: @home/broken/Bookmarks is not a bookmark file of a Chromium-family "
+                                        "browser: unterminated object\n"
+                                     << tree;
+}
+
+// The browsers of the home folder; the bookmark file is changed only by a whole import.
+void tst_VelEditBookmarksProgram::browsers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(makeBrowserHome(home));
+    QVERIFY(QDir(home).mkpath(QStringLiteral("broken")));
+    QVERIFY(writeFile(QDir(home).filePath(QStringLiteral("broken/Bookmarks")), "{\"roots\": {"));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, fixture));
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+    arguments.replaceInStrings(QStringLiteral("@home"), home);
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const QStringList profileFiles = QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    const Run run = this->run(arguments, env);
+    QTEST(run.exitCode, "exitCode");
+    QCOMPARE(run.out, out.replace(QLatin1String("@home"), home));
+    QCOMPARE(run.err, err.replace(QLatin1String("@home"), home));
+    QCOMPARE(outline(VelBookmarkManager(file).root()), result);
+    if (result == QLatin1String(fixtureOutline))
+        QCOMPARE(readFile(file), QByteArray(fixture));
+    // The profiles are only read.
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), profileFiles);
+    QCOMPARE(QDir(home).entryList({QStringLiteral("*")}, QDir::Files, QDir::Name).size(), 0);
+    QCOMPARE(QDir(home + QLatin1String("/.mozilla/firefox/a.default")).entryList(QDir::Files),
+             QStringList{QStringLiteral("places.sqlite")});
+}
+
+void tst_VelEditBookmarksProgram::damagedBookmarkFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+
+    const QString damaged = QStringLiteral("The bookmark file @file is damaged: ");
+    QTest::newRow("export") << QStringList{"--export-html", "@dir/out.html", "@file"} << QString();
+    QTest::newRow("HTML import") << QStringList{"--import-html", "@dir/in.html", "@file"} << damaged;
+    QTest::newRow("browser import") << QStringList{"--import-browser", "@dir/Bookmarks", "@file"} << damaged;
+}
+
+// A file that does not parse: exit 1, a message, nothing written beside it
+// (the manager would keep a ".corrupt" copy), and imports say so on standard output.
+void tst_VelEditBookmarksProgram::damagedBookmarkFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    const QByteArray broken = QByteArray(fixture).left(600);
+    QVERIFY(writeFile(file, broken));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("bookmarks.xml.bak")), fixture));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("in.html")), htmlFixture));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("Bookmarks")), "{\"roots\": {}}"));
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+    arguments.replaceInStrings(QStringLiteral("@dir"), dir.path());
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+
+    const Run run = this->run(arguments, env);
+    QCOMPARE(run.exitCode, 1);
+    const QString message = QStringLiteral("veleditbookmarks: The bookmark file %1 is damaged: ").arg(file);
+    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QLatin1String(" at line ")), qPrintable(run.err));
+    if (out.isEmpty()) {
+        QCOMPARE(run.out, QString());
+    } else {
+        QVERIFY2(run.out.startsWith(out.replace(QLatin1String("@file"), file)), qPrintable(run.out));
+        QVERIFY2(run.out.endsWith(QLatin1String(" Nothing was imported; the file is unchanged.\n")), qPrintable(run.out));
+    }
+    QCOMPARE(readFile(file), broken);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 }
 
 QTEST_MAIN(tst_VelEditBookmarksProgram)

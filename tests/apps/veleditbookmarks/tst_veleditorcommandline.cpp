@@ -92,6 +92,11 @@ void tst_VelEditorCommandLine::transfers_data()
         << QStringList{"--customcaption", "Host", "--nobrowser", "--export-html", "out.html", "b.xml"}
         << VelEditorCommandLine::ExportHtml << "out.html" << false << "b.xml";
     QTest::newRow("no transfer") << QStringList{"b.xml"} << VelEditorCommandLine::NoTransfer << "" << false << "b.xml";
+    QTest::newRow("list the browsers") << QStringList{"--list-browsers"} << VelEditorCommandLine::ListBrowsers << "" << false
+                                       << velDemoBookmarksFile();
+    QTest::newRow("import from a browser")
+        << QStringList{"--import-browser", "firefox:a.default", "--skip-duplicates", "b.xml"}
+        << VelEditorCommandLine::ImportBrowser << "" << true << "b.xml";
 }
 
 void tst_VelEditorCommandLine::transfers()
@@ -104,6 +109,8 @@ void tst_VelEditorCommandLine::transfers()
     QTEST(result.options.htmlFile, "htmlFile");
     QTEST(result.options.skipDuplicates, "skipDuplicates");
     QTEST(result.options.file, "file");
+    QCOMPARE(result.options.browserStore,
+             result.options.transfer == VelEditorCommandLine::ImportBrowser ? QStringLiteral("firefox:a.default") : QString());
 }
 
 void tst_VelEditorCommandLine::errors_data()
@@ -126,7 +133,17 @@ void tst_VelEditorCommandLine::errors_data()
                                        << "--import-html and --export-html cannot be given together.";
     QTest::newRow("skip duplicates of an export")
         << QStringList{"--skip-duplicates", "--export-html", "out.html", "b.xml"}
-        << "--skip-duplicates goes with --import-html only.";
+        << "--skip-duplicates goes with --import-html or --import-browser only.";
+    QTest::newRow("import from a browser into no bookmark file")
+        << QStringList{"--import-browser", "chrome:Default"} << "--import-browser needs the bookmark file as the last argument.";
+    QTest::newRow("import from a browser without a browser") << QStringList{"--import-browser"}
+                                                             << "Missing value after '--import-browser'.";
+    QTest::newRow("list and import")
+        << QStringList{"--list-browsers", "--import-browser", "chrome:Default", "b.xml"}
+        << "Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.";
+    QTest::newRow("browser and HTML import")
+        << QStringList{"--import-html", "in.html", "--import-browser", "chrome:Default", "b.xml"}
+        << "Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.";
 }
 
 void tst_VelEditorCommandLine::errors()
@@ -146,7 +163,8 @@ void tst_VelEditorCommandLine::helpAndVersion()
         VelEditorCommandLine::parse({QStringLiteral("veleditbookmarks"), QStringLiteral("--help")});
     QCOMPARE(help.status, VelEditorCommandLine::ShowHelp);
     for (const char *option : {"--customcaption <caption>", "--nobrowser", "--address <address>", "--version", "[file]",
-                               "--import-html <html>", "--export-html <html>", "--skip-duplicates"})
+                               "--import-html <html>", "--export-html <html>", "--skip-duplicates", "--list-browsers",
+                               "--import-browser <browser>"})
         QVERIFY2(help.message.contains(QLatin1String(option)), option);
     QVERIFY(help.message.startsWith(QLatin1String("Usage: veleditbookmarks")));
 

@@ -1,3 +1,4 @@
+#include "core/io/browsertestutils.h"
 #include "editortestutils.h"
 #include "veleditordocument.h"
 #include "veleditorproxymodel.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStandardPaths>
@@ -29,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 using namespace EditorTest;
@@ -173,6 +177,8 @@ private Q_SLOTS:
     void importFromTheMenu();
     void exportFromTheMenu_data();
     void exportFromTheMenu();
+    void importFromBrowser_data();
+    void importFromBrowser();
 
 private:
     VelEditorCommandLine::Options options(bool browser = true) const;
@@ -919,7 +925,125 @@ void tst_VelEditorWindow::exportFromTheMenu()
     VelHtmlBookmarkImporter importer;
     QVERIFY2(importer.importFile(target, fresh.root(), VelHtmlBookmarkImporter::IntoFolder),
              qPrintable(importer.errorString()));
-    QCOMPARE(outline(fresh.root()), QLatin1String(fixtureOutline));
+    // The untitled bookmark is written with its URL as link text.
+    QCOMPARE(outline(fresh.root()),
+             QString::fromLatin1(fixtureOutline).replace(QLatin1String(",,"), QLatin1String(",https://untitled.example/,")));
+}
+
+void tst_VelEditorWindow::importFromBrowser_data()
+{
+    QTest::addColumn<bool>("profiles");
+    QTest::addColumn<int>("answer"); // 0 cancel, 1 import, 2 import without duplicates
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("imported");
+
+    QTest::newRow("import") << true << 1
+                            << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 2\n"
+                               "Bookmarks: 2\nSeparators: 1\nDuplicates skipped: 0"
+                            << "Chromium (Work)[Bookmarks bar[News site,-,Sub[Alpha again]]]";
+    QTest::newRow("without duplicates")
+        << true << 2
+        << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 2\nBookmarks: 1\n"
+           "Separators: 1\nDuplicates skipped: 1"
+        << "Chromium (Work)[Bookmarks bar[News site,-,Sub[]]]";
+    QTest::newRow("cancelled") << true << 0 << "" << "";
+    QTest::newRow("no browser found") << false << 1 << "" << "";
+}
+
+// Through the File menu and the dialog of profiles; one step of the history.
+void tst_VelEditorWindow::importFromBrowser()
+{
+    QFETCH(bool, profiles);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    QFETCH(QString, imported);
+    // The dialog looks in the home folder: one with a Chromium profile and a Firefox store it cannot read.
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    if (profiles) {
+        QVERIFY(QDir(home).mkpath(QStringLiteral(".config/chromium/Default")));
+        const QByteArray localState = "{\"profile\": {\"info_cache\": {\"Default\": {\"name\": \"Work\"}}}}";
+        const QByteArray bookmarks =
+            "{\"roots\": {\"bookmark_bar\": {\"type\": \"folder\", \"name\": \"Bookmarks bar\", \"children\": ["
+            "{\"type\": \"url\", \"name\": \"News site\", \"url\": \"https://news.example/\"},"
+            "{\"type\": \"url\", \"url\": \"\", \"meta_info\": {\"Separator\": \"true\"}},"
+            "{\"type\": \"folder\", \"name\": \"Sub\", \"children\": ["
+            "{\"type\": \"url\", \"name\": \"Alpha again\", \"url\": \"https://alpha.example/\"}]}]}}}";
+        QVERIFY(writeFile(home + QLatin1String("/.config/chromium/Local State"), localState));
+        QVERIFY(writeFile(home + QLatin1String("/.config/chromium/Default/Bookmarks"), bookmarks));
+        QVERIFY(QDir(home).mkpath(QStringLiteral(".mozilla/firefox/x.default")));
+        QVERIFY(writeFile(home + QLatin1String("/.mozilla/firefox/profiles.ini"), "[Profile0]\nName=old\nPath=x.default\n"));
+        QVERIFY(writeFile(home + QLatin1String("/.mozilla/firefox/x.default/places.sqlite"), "not a database"));
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&]() {
+        qputenv("HOME", oldHome);
+        if (!oldConfig.isEmpty())
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+
+    VelEditorWindow window(options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray saved = readFile(m_path);
+    QAction *import = fileMenuAction(window, QStringLiteral("file_import_browser"));
+    QVERIFY(import);
+    QCOMPARE(import->text(), QStringLiteral("Import from &Browser…"));
+
+    QString shown;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QList<DialogAnswers::Answer> answers{[=](QWidget *widget) {
+        QCOMPARE(widget->objectName(), QStringLiteral("import_browser_dialog"));
+        QCOMPARE(widget->windowTitle(), QStringLiteral("Import from Browser"));
+        auto *list = widget->findChild<QTreeWidget *>(QStringLiteral("browser_profiles"));
+        auto *skip = widget->findChild<QCheckBox *>(QStringLiteral("skip_duplicates"));
+        auto *button = widget->findChild<QAbstractButton *>(QStringLiteral("import_button"));
+        QVERIFY(list && skip && button);
+        QVERIFY(!skip->isChecked());
+        if (!profiles) {
+            QCOMPARE(list->topLevelItemCount(), 0);
+            QVERIFY(!button->isEnabled());
+            return;
+        }
+        // The unreadable store is listed with its reason and cannot be chosen.
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Firefox (old)"));
+        QVERIFY(list->topLevelItem(0)->text(1).contains(QLatin1String("could not be read as a database")));
+        QVERIFY(!(list->topLevelItem(0)->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Chromium (Work)"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Bookmarks: 2, folders: 2"));
+        QCOMPARE(list->currentItem(), list->topLevelItem(1));
+        QVERIFY(button->isEnabled());
+        skip->setChecked(answer == 2);
+        if (answer > 0)
+            button->click();
+    }};
+    if (!message.isEmpty())
+        answers.append(readMessage(shown, shownIcon));
+    DialogAnswers answering(answers);
+    import->trigger();
+    QCOMPARE(answering.answered(), answers.size());
+    QCOMPARE(shown, message);
+
+    QUndoStack *history = window.document()->undoStack();
+    if (imported.isEmpty()) {
+        QCOMPARE(history->count(), 0);
+        QCOMPARE(readFile(m_path), saved);
+        return;
+    }
+    QCOMPARE(int(shownIcon), int(QMessageBox::Information));
+    QCOMPARE(names(window), QLatin1String(fixtureOutline) + QLatin1Char(',') + imported);
+    QCOMPARE(window.currentAddress(), QStringLiteral("/6"));
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), QStringLiteral("Import Bookmarks"));
+    QCOMPARE(outline(VelBookmarkManager(m_path).root()), QLatin1String(fixtureOutline) + QLatin1Char(',') + imported);
+    window.action(QStringLiteral("edit_undo"))->trigger();
+    QCOMPARE(readFile(m_path), saved);
+    QCOMPARE(names(window), QLatin1String(fixtureOutline));
 }
 
 QTEST_MAIN(tst_VelEditorWindow)

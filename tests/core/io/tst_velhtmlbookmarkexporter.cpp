@@ -22,6 +22,10 @@ private Q_SLOTS:
     void roundTrip();
     void roundTripThroughFiles();
     void deepTree();
+    void xbelDates_data();
+    void xbelDates();
+    void untitledLinks_data();
+    void untitledLinks();
     void toolbarMark_data();
     void toolbarMark();
     void failures();
@@ -33,6 +37,12 @@ private:
 void tst_VelHtmlBookmarkExporter::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+// The rich tree after an export and an import: its untitled bookmark carries its URL as title.
+static QString afterTrip(QString dump)
+{
+    return dump.replace(QLatin1String("B \"\" <javascript:void(0)>"), QLatin1String("B \"javascript:void(0)\" <javascript:void(0)>"));
 }
 
 static VelBookmark addRawBookmark(VelBookmarkGroup folder, const QString &title, const QString &href)
@@ -178,7 +188,8 @@ void tst_VelHtmlBookmarkExporter::roundTrip()
     QDomDocument again = newDocument();
     VelHtmlBookmarkImporter importer;
     QVERIFY2(importer.importData(data, rootOf(again), VelHtmlBookmarkImporter::IntoFolder), qPrintable(importer.errorString()));
-    QCOMPARE(dump(rootOf(again)), dump(rootOf(doc)));
+    // The untitled bookmark comes back named after its URL, as browsers show it.
+    QCOMPARE(dump(rootOf(again)), afterTrip(dump(rootOf(doc))));
     QCOMPARE(importer.report().folders, 3);
     QCOMPARE(importer.report().bookmarks, 5);
     QCOMPARE(importer.report().separators, 2);
@@ -201,7 +212,7 @@ void tst_VelHtmlBookmarkExporter::roundTrip()
     QCOMPARE(secondTrip.count("PERSONAL_TOOLBAR_FOLDER=\"true\">Toolbar</H3>"), 1);
     QDomDocument third = newDocument();
     QVERIFY(importer.importData(secondTrip, rootOf(third), VelHtmlBookmarkImporter::IntoFolder));
-    QCOMPARE(dump(rootOf(third)), dump(rootOf(doc)));
+    QCOMPARE(dump(rootOf(third)), afterTrip(dump(rootOf(doc))));
 }
 
 void tst_VelHtmlBookmarkExporter::roundTripThroughFiles()
@@ -227,7 +238,7 @@ void tst_VelHtmlBookmarkExporter::roundTripThroughFiles()
     }
     VelBookmarkManager reloadedSource(dir.filePath(QStringLiteral("source.xml")));
     VelBookmarkManager reloadedTarget(targetPath);
-    QCOMPARE(dump(reloadedTarget.root()), dump(reloadedSource.root()));
+    QCOMPARE(dump(reloadedTarget.root()), afterTrip(dump(reloadedSource.root())));
     QCOMPARE(reloadedTarget.toolbar().fullText(), QStringLiteral("Toolbar"));
 }
 
@@ -257,6 +268,85 @@ void tst_VelHtmlBookmarkExporter::deepTree()
     VelHtmlBookmarkImporter importer;
     QVERIFY(importer.importData(data, rootOf(again), VelHtmlBookmarkImporter::IntoFolder));
     QCOMPARE(dump(rootOf(again)), dump(rootOf(doc)));
+}
+
+void tst_VelHtmlBookmarkExporter::xbelDates_data()
+{
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("visited");
+    QTest::addColumn<QString>("modified");
+    QTest::addColumn<QString>("privateAdded");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("attributes of another XBEL program")
+        << "2019-06-18T22:08:22Z" << "2019-06-19T08:00:00Z" << "2020-01-01T00:00:00Z" << ""
+        << QByteArray(" ADD_DATE=\"1560895702\" LAST_VISIT=\"1560931200\" LAST_MODIFIED=\"1577836800\">");
+    QTest::newRow("with milliseconds and an offset") << "2019-06-18T22:08:22.250Z" << "2019-06-19T10:00:00+02:00" << "" << ""
+                                                     << QByteArray(" ADD_DATE=\"1560895702\" LAST_VISIT=\"1560931200\">");
+    QTest::newRow("without a zone, read as UTC") << "2019-06-18T22:08:22" << "" << "" << ""
+                                                 << QByteArray(" ADD_DATE=\"1560895702\">");
+    QTest::newRow("the private item wins") << "2019-06-18T22:08:22Z" << "" << "" << "1700000000"
+                                           << QByteArray(" ADD_DATE=\"1700000000\">");
+    QTest::newRow("not a date") << "yesterday" << "" << "" << "" << QByteArray(">");
+}
+
+// Dates that only the XBEL attributes hold are written too.
+void tst_VelHtmlBookmarkExporter::xbelDates()
+{
+    QFETCH(QString, added);
+    QFETCH(QString, visited);
+    QFETCH(QString, modified);
+    QFETCH(QString, privateAdded);
+    QFETCH(QByteArray, written);
+
+    QDomDocument doc = newDocument();
+    VelBookmarkGroup folder = rootOf(doc).createNewFolder(QStringLiteral("F"));
+    VelBookmark bookmark = addRawBookmark(folder, QStringLiteral("B"), QStringLiteral("https://b.example/"));
+    for (VelBookmark item : {VelBookmark(folder), bookmark}) {
+        QDomElement e = item.internalElement();
+        e.setAttribute(QStringLiteral("added"), added);
+        if (!visited.isEmpty())
+            e.setAttribute(QStringLiteral("visited"), visited);
+        if (!modified.isEmpty())
+            e.setAttribute(QStringLiteral("modified"), modified);
+        if (!privateAdded.isEmpty())
+            item.setMetaDataItem(QStringLiteral("time_added"), privateAdded);
+    }
+    VelHtmlBookmarkExporter exporter;
+    const QByteArray data = exporter.exportData(rootOf(doc));
+    QVERIFY2(data.contains("<H3" + written + "F</H3>"), data.constData());
+    QVERIFY2(data.contains("<A HREF=\"https://b.example/\"" + written + "B</A>"), data.constData());
+
+    // And read back into the private items.
+    QDomDocument again = newDocument();
+    VelHtmlBookmarkImporter importer;
+    QVERIFY(importer.importData(data, rootOf(again), VelHtmlBookmarkImporter::IntoFolder));
+    const QByteArray addDate = written.contains("ADD_DATE") ? written.mid(11, written.indexOf('"', 11) - 11) : QByteArray();
+    QCOMPARE(rootOf(again).first().toGroup().first().metaDataItem(QStringLiteral("time_added")), QString::fromLatin1(addDate));
+}
+
+void tst_VelHtmlBookmarkExporter::untitledLinks_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("local file") << "file:///home/user/Documents/report%20final.ps" << QByteArray("report final.ps");
+    QTest::newRow("local folder") << "file:///home/user/Music/" << QByteArray("file:///home/user/Music/");
+    QTest::newRow("web page") << "https://example.org/a%20b?q=%C3%A4" << QByteArray("https://example.org/a b?q=\xc3\xa4");
+    QTest::newRow("no URL") << "" << QByteArray();
+}
+
+// Browsers show an empty link as a blank entry: untitled bookmarks get their URL's display form.
+void tst_VelHtmlBookmarkExporter::untitledLinks()
+{
+    QFETCH(QString, href);
+    QFETCH(QByteArray, text);
+
+    QDomDocument doc = newDocument();
+    addRawBookmark(rootOf(doc), QString(), href);
+    VelHtmlBookmarkExporter exporter;
+    const QByteArray data = exporter.exportData(rootOf(doc));
+    QVERIFY2(data.contains("\">" + text + "</A>\n"), data.constData());
 }
 
 void tst_VelHtmlBookmarkExporter::toolbarMark_data()

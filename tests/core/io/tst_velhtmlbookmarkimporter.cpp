@@ -2,6 +2,7 @@
 #include "velbookmarkmanager.h"
 #include "velhtmlbookmarkimporter.h"
 
+#include <QDateTime>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,10 @@ private Q_SLOTS:
     void text();
     void characterSets_data();
     void characterSets();
+    void descriptions_data();
+    void descriptions();
+    void notABookmarkFile_data();
+    void notABookmarkFile();
     void timestamps_data();
     void timestamps();
 
@@ -338,6 +343,15 @@ void tst_VelHtmlBookmarkImporter::characterSets_data()
     }
     QTest::newRow("UTF-16 LE") << le << QStringLiteral("Ωé😀");
     QTest::newRow("UTF-16 BE") << be << QStringLiteral("Ωé😀");
+
+    // Legacy sets through Qt's decoder.
+    QTest::newRow("Mac Roman") << QByteArray("<META CONTENT=\"text/html; charset=x-mac-roman\">" + entry + "W\x9Arterbuch \x8A\xA5" + end)
+                               << QStringLiteral("Wörterbuch ä•");
+    QTest::newRow("Mac Roman, other label") << QByteArray("<meta charset=macintosh>" + entry + "\x8E" + end) << QStringLiteral("é");
+    QTest::newRow("Shift_JIS") << QByteArray("<META CONTENT=\"text/html; charset=Shift_JIS\">" + entry + "\x93\xfa\x96\x7b" + end)
+                               << QStringLiteral("日本");
+    QTest::newRow("KOI8-R") << QByteArray("<meta charset=\"koi8-r\">" + entry + "\xf0\xd2\xc9\xd7\xc5\xd4" + end)
+                            << QStringLiteral("Привет");
 }
 
 void tst_VelHtmlBookmarkImporter::characterSets()
@@ -349,6 +363,74 @@ void tst_VelHtmlBookmarkImporter::characterSets()
     VelHtmlBookmarkImporter importer;
     QVERIFY2(importer.importData(data, rootOf(doc), VelHtmlBookmarkImporter::IntoFolder), qPrintable(importer.errorString()));
     QCOMPARE(rootOf(doc).first().fullText(), title);
+    // Only a label that no decoder knows is reported, as written.
+    QCOMPARE(importer.report().unknownCharset,
+             QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("unknown")) ? QStringLiteral("x-unknown") : QString());
+}
+
+void tst_VelHtmlBookmarkImporter::descriptions_data()
+{
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("inline markup keeps its text")
+        << QByteArray("<DT><A HREF=\"https://a.example/\">A</A><DD>Text <li>x</li> and <b>bold</b> <i>more</i>\n"
+                      "<DT><A HREF=\"https://b.example/\">B</A>")
+        << lines({QStringLiteral("B \"A\" <https://a.example/> desc=\"Text x and bold more\""),
+                  QStringLiteral("B \"B\" <https://b.example/>")});
+    QTest::newRow("ends at the next folder, list or separator")
+        << QByteArray("<DT><A HREF=\"https://a.example/\">A</A><DD>One <ul><li>two</ul>\n<DT><H3>F</H3><DD>Three<DL><p>"
+                      "<DT><A HREF=\"https://c.example/\">C</A><DD>Four<HR></DL>")
+        << lines({QStringLiteral("B \"A\" <https://a.example/> desc=\"One\""), QStringLiteral("F \"F\" desc=\"Three\""),
+                  QStringLiteral("  B \"C\" <https://c.example/> desc=\"Four\""), QStringLiteral("  S")});
+    QTest::newRow("lists of LI items still read")
+        << QByteArray("<UL><LI><A HREF=\"https://a.example/\">A</A><DD>About a<LI><A HREF=\"https://b.example/\">B</A></UL>")
+        << lines({QStringLiteral("B \"A\" <https://a.example/> desc=\"About a\""), QStringLiteral("B \"B\" <https://b.example/>")});
+}
+
+void tst_VelHtmlBookmarkImporter::descriptions()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, tree);
+    QCOMPARE(importBody(entries), tree);
+}
+
+void tst_VelHtmlBookmarkImporter::notABookmarkFile_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("bookmarkFile");
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("a lone <DT>") << QByteArray("<DT>\n") << false;
+    QTest::newRow("text") << QByteArray("just some words\n") << false;
+    QTest::newRow("a page without bookmarks") << QByteArray("<html><head><TITLE>T</TITLE></head><body><H1>Hi</H1><p>x</body></html>") << false;
+    QTest::newRow("an anchor without HREF") << QByteArray("<A NAME=\"top\">Top</A>") << false;
+    QTest::newRow("an empty list") << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<H1>Bookmarks</H1>\n<DL><p>\n</DL><p>\n") << true;
+    QTest::newRow("one bookmark") << QByteArray("<A HREF=\"https://x.example/\">X</A>") << true;
+    QTest::newRow("one folder") << QByteArray("<H3>F</H3>") << true;
+    QTest::newRow("one separator") << QByteArray("<HR>") << true;
+}
+
+// A file with no bookmark structure is refused and adds nothing.
+void tst_VelHtmlBookmarkImporter::notABookmarkFile()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, bookmarkFile);
+
+    QDomDocument doc = newDocument();
+    VelHtmlBookmarkImporter importer;
+    QCOMPARE(importer.importData(data, rootOf(doc)), bookmarkFile);
+    QCOMPARE(rootOf(doc).first().isNull(), !bookmarkFile);
+    QCOMPARE(importer.importedGroup().isNull(), !bookmarkFile);
+    if (!bookmarkFile) {
+        QVERIFY2(importer.errorString().contains(QLatin1String("not a bookmark file")), qPrintable(importer.errorString()));
+        QVERIFY(!importer.report().complete);
+        QCOMPARE(importer.report().stopLine, 0);
+        // Into a folder itself, likewise.
+        QVERIFY(!importer.importData(data, rootOf(doc), VelHtmlBookmarkImporter::IntoFolder));
+        QVERIFY(importer.importedGroup().isNull());
+        QVERIFY(rootOf(doc).first().isNull());
+    }
 }
 
 void tst_VelHtmlBookmarkImporter::timestamps_data()
@@ -386,6 +468,17 @@ void tst_VelHtmlBookmarkImporter::timestamps()
     QCOMPARE(folder.metaDataItem(QStringLiteral("time_added")), seconds);
     QCOMPARE(bookmark.metaDataItem(QStringLiteral("time_added")), seconds);
     QCOMPARE(bookmark.metaDataItem(QStringLiteral("time_visited")), seconds);
+
+    // The same dates as XBEL attributes, for other XBEL readers.
+    const QString iso = seconds.isEmpty() ? QString()
+                                          : QDateTime::fromSecsSinceEpoch(seconds.toLongLong(), Qt::UTC).toString(Qt::ISODate);
+    QCOMPARE(folder.internalElement().attribute(QStringLiteral("added")), iso);
+    QCOMPARE(bookmark.internalElement().attribute(QStringLiteral("added")), iso);
+    QCOMPARE(bookmark.internalElement().attribute(QStringLiteral("visited")), iso);
+    QVERIFY(!bookmark.internalElement().hasAttribute(QStringLiteral("modified")));
+    QVERIFY(importer.importData(page("<DT><A HREF=\"https://x.example/\" LAST_MODIFIED=\"" + value + "\">B</A>"),
+                                rootOf(doc), VelHtmlBookmarkImporter::IntoFolder));
+    QCOMPARE(VelBookmarkGroup(rootOf(doc)).next(folder).internalElement().attribute(QStringLiteral("modified")), iso);
 }
 
 void tst_VelHtmlBookmarkImporter::placement()
@@ -401,8 +494,8 @@ void tst_VelHtmlBookmarkImporter::placement()
     QVERIFY(importer.importData("<TITLE>Only title</TITLE>" + entry, root));
     QVERIFY(importer.importData(entry, root));
     QCOMPARE(importer.importedGroup().fullText(), QStringLiteral("Imported Bookmarks"));
-    // A file without entries still gives its folder; a complete read is what counts.
-    QVERIFY(importer.importData("<H1>Empty</H1>", root));
+    // A bookmark file without entries still gives its folder; a complete read is what counts.
+    QVERIFY(importer.importData("<H1>Empty</H1><DL><p>\n</DL><p>", root));
     QCOMPARE(importer.importedGroup().fullText(), QStringLiteral("Empty"));
     QCOMPARE(importer.report().bookmarks, 0);
 

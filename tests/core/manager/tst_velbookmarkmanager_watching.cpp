@@ -97,18 +97,22 @@ void tst_VelBookmarkManagerWatching::metaObjectOrder()
 {
     const QMetaObject &mo = VelBookmarkManager::staticMetaObject;
     QCOMPARE(mo.className(), "VelBookmarkManager");
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 3);
+    // notice() came after the first two signals; moc lists signals before slots.
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 4);
     QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
 
     const QMetaMethod changed = mo.method(mo.methodOffset());
     const QMetaMethod error = mo.method(mo.methodOffset() + 1);
-    const QMetaMethod slot = mo.method(mo.methodOffset() + 2);
+    const QMetaMethod notice = mo.method(mo.methodOffset() + 2);
+    const QMetaMethod slot = mo.method(mo.methodOffset() + 3);
     QCOMPARE(changed.methodSignature(), QByteArray("changed(QString)"));
     QCOMPARE(changed.methodType(), QMetaMethod::Signal);
     QCOMPARE(changed.parameterNames(), QList<QByteArray>{"groupAddress"});
     QCOMPARE(error.methodSignature(), QByteArray("error(QString)"));
     QCOMPARE(error.methodType(), QMetaMethod::Signal);
     QCOMPARE(error.parameterNames(), QList<QByteArray>{"errorMessage"});
+    QCOMPARE(notice.methodSignature(), QByteArray("notice(QString)"));
+    QCOMPARE(notice.methodType(), QMetaMethod::Signal);
     QCOMPARE(slot.methodSignature(), QByteArray("slotFileChanged(QString)"));
     QCOMPARE(slot.methodType(), QMetaMethod::Slot);
     QCOMPARE(slot.access(), QMetaMethod::Private);

@@ -254,6 +254,7 @@ private Q_SLOTS:
     void entries_data();
     void entries();
     void hostActionsStay();
+    void longFolder();
     void entryLooks_data();
     void entryLooks();
     void rebuildIsLazyAndCoalesced_data();
@@ -373,6 +374,55 @@ void tst_VelBookmarkToolBar::entries()
     // Nothing more happens by itself.
     settle();
     QCOMPARE(rebuilt.count(), 1);
+}
+
+// A folder longer than any bar: every item has its entry, the bar shows the
+// first ones and its last entry's menu the others, in order; a rebuild
+// replaces them all.
+void tst_VelBookmarkToolBar::longFolder()
+{
+    constexpr int count = 620;
+    QByteArray xml = "<xbel>";
+    for (int i = 0; i < count; ++i) {
+        xml += i % 100 == 50 ? QByteArray("<folder><title>F") + QByteArray::number(i) + "</title></folder>"
+                             : "<bookmark href=\"https://" + QByteArray::number(i) + ".example/\"><title>"
+                + QByteArray::number(i) + "</title></bookmark>";
+    }
+    Fixture f;
+    QVERIFY(f.setUp(xml + "</xbel>"));
+    TestOwner owner;
+    VelBookmarkToolBar toolBar(f.manager.get(), &owner, &f.bar);
+    toolBar.ensureUpToDate();
+
+    const QList<QAction *> entries = toolBar.entries();
+    QCOMPARE(entries.size(), count);
+    QCOMPARE(toolBar.folderMenus().size(), 6);
+    const QList<QAction *> onBar = f.bar.actions();
+    QVERIFY(onBar.size() < count);
+    QAction *more = onBar.last();
+    QVERIFY(!entries.contains(more));
+    QMenu *menu = more->menu<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(more->text(), QStringLiteral("More Bookmarks"));
+    QCOMPARE(qobject_cast<QToolButton *>(f.bar.widgetForAction(more))->popupMode(), QToolButton::InstantPopup);
+
+    Q_EMIT menu->aboutToShow();
+    QCOMPARE(onBar.mid(0, onBar.size() - 1) + menu->actions(), entries);
+    QCOMPARE(entries.at(count - 1)->text(), QStringLiteral("619"));
+
+    // Triggered from the menu, an entry opens its bookmark like on the bar.
+    menu->actions().last()->trigger();
+    QCOMPARE(owner.activated.size(), 1);
+    QCOMPARE(owner.activated.first().fullText(), QStringLiteral("619"));
+
+    QPointer<QMenu> oldMenu(menu);
+    f.manager->root().first().setFullText(QStringLiteral("renamed"));
+    f.manager->emitChanged();
+    toolBar.ensureUpToDate();
+    QVERIFY(oldMenu.isNull());
+    QCOMPARE(toolBar.entries().size(), count);
+    QCOMPARE(toolBar.entries().first()->text(), QStringLiteral("renamed"));
+    QCOMPARE(f.bar.actions().size(), onBar.size());
 }
 
 void tst_VelBookmarkToolBar::hostActionsStay()

@@ -1,0 +1,374 @@
+#include "velbrowserbookmarkimporter.h"
+
+#include "velbrowserimporttree_p.h"
+#include "velchromiumbookmarkimporter.h"
+#include "velfirefoxbookmarkimporter.h"
+#include "velhtmlbookmarkimporter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
+class VelBrowserBookmarkImporterPrivate
+{
+public:
+    bool skipDuplicates = false;
+    VelBookmarkGroup imported;
+    VelBrowserBookmarkImporter::Report report;
+    QString errorString;
+};
+
+namespace
+{
+using Node = VelBrowserImportNode;
+using Report = VelBrowserBookmarkImporter::Report;
+
+// As for the HTML import: a bookmark's metadata items lie four levels below its folder.
+constexpr int maxFolderDepth = VelHtmlBookmarkImporter::MaxNestingDepth - 4;
+
+int elementDepth(QDomNode node)
+{
+    int depth = 0;
+    for (; node.isElement(); node = node.parentNode())
+        ++depth;
+    return depth;
+}
+
+QString urlKey(const QString &href)
+{
+    const QString encoded = QUrl(href, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
+    return encoded.isEmpty() ? href : encoded;
+}
+
+void collectUrls(const QDomElement &root, QSet<QString> &urls)
+{
+    const QString bookmarkTag = QStringLiteral("bookmark");
+    const QString folderTag = QStringLiteral("folder");
+    QDomElement e = root.firstChildElement();
+    while (!e.isNull()) {
+        if (e.tagName() == bookmarkTag) {
+            const QString href = e.attribute(QStringLiteral("href"));
+            if (!href.isEmpty())
+                urls.insert(urlKey(href));
+        }
+        if (e.tagName() == folderTag) {
+            const QDomElement child = e.firstChildElement();
+            if (!child.isNull()) {
+                e = child;
+                continue;
+            }
+        }
+        while (!e.isNull() && e != root) {
+            const QDomElement sibling = e.nextSiblingElement();
+            if (!sibling.isNull()) {
+                e = sibling;
+                break;
+            }
+            e = e.parentNode().toElement();
+        }
+        if (e == root)
+            break;
+    }
+}
+
+void setDates(VelBookmark &item, const Node &node)
+{
+    QDomElement element = item.internalElement();
+    const auto iso = [](qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate); };
+    // The private items hold unsigned 32-bit seconds; the attributes any date.
+    if (node.added > 0) {
+        if (node.added <= 0xFFFFFFFFLL)
+            item.setMetaDataItem(QStringLiteral("time_added"), QString::number(node.added));
+        element.setAttribute(QStringLiteral("added"), iso(node.added));
+    }
+    if (node.visited > 0) {
+        if (node.visited <= 0xFFFFFFFFLL)
+            item.setMetaDataItem(QStringLiteral("time_visited"), QString::number(node.visited));
+        element.setAttribute(QStringLiteral("visited"), iso(node.visited));
+    }
+    if (node.modified > 0)
+        element.setAttribute(QStringLiteral("modified"), iso(node.modified));
+}
+
+void setItem(VelBookmark &item, const QString &key, const QString &value)
+{
+    if (!value.isEmpty())
+        item.setMetaDataItem(key, value);
+}
+
+class TreeWriter
+{
+public:
+    TreeWriter(const VelBrowserImportTree &tree, bool skipDuplicates, Report &report)
+        : m_tree(tree)
+        , m_skipDuplicates(skipDuplicates)
+        , m_report(report)
+    {
+    }
+
+    // Counts what write() would create in an empty document.
+    void count()
+    {
+        // The new folder lies at least below the root.
+        walk(VelBookmarkGroup(), 2, [this](const Node &node, const VelBookmarkGroup &) {
+            countNode(node);
+            return VelBookmarkGroup();
+        });
+    }
+
+    VelBookmarkGroup write(const VelBookmarkGroup &target, const QString &title)
+    {
+        const QDomElement root = target.internalElement().ownerDocument().documentElement();
+        m_toolbarTaken = !VelBookmarkGroup(root).findToolbar().isNull();
+        if (m_skipDuplicates)
+            collectUrls(root, m_urls);
+        VelBookmarkGroup top = VelBookmarkGroup(target).createNewFolder(title);
+        walk(top, elementDepth(top.internalElement()), [this](const Node &node, const VelBookmarkGroup &folder) {
+            return create(node, folder);
+        });
+        return top;
+    }
+
+private:
+    struct Frame {
+        int node;
+        size_t next;
+        VelBookmarkGroup folder;
+        int depth;
+    };
+
+    // Depth-first without recursion; @p make returns the folder for a folder node.
+    template<typename Make>
+    void walk(const VelBookmarkGroup &top, int topDepth, Make make)
+    {
+        std::vector<Frame> stack{{VelBrowserImportTree::rootIndex, 0, top, topDepth}};
+        while (!stack.empty()) {
+            Frame &frame = stack.back();
+            const Node &parent = m_tree.node(frame.node);
+            if (frame.next >= parent.children.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const int index = parent.children[frame.next++];
+            const Node &node = m_tree.node(index);
+            if (node.kind != Node::Folder) {
+                make(node, frame.folder);
+                continue;
+            }
+            if (frame.depth + 1 > maxFolderDepth) {
+                ++m_report.foldersBeyondDepth;
+                stack.push_back({index, 0, frame.folder, frame.depth});
+                continue;
+            }
+            const VelBookmarkGroup folder = make(node, frame.folder);
+            const int depth = frame.depth + 1;
+            stack.push_back({index, 0, folder, depth});
+        }
+    }
+
+    bool isDuplicate(const Node &node)
+    {
+        if (!m_skipDuplicates || node.url.isEmpty())
+            return false;
+        const QString key = urlKey(node.url);
+        if (m_urls.contains(key))
+            return true;
+        m_urls.insert(key);
+        return false;
+    }
+
+    void countNode(const Node &node)
+    {
+        switch (node.kind) {
+        case Node::Folder:
+            ++m_report.folders;
+            break;
+        case Node::Bookmark:
+            if (isDuplicate(node))
+                ++m_report.skippedDuplicates;
+            else
+                ++m_report.bookmarks;
+            break;
+        case Node::Separator:
+            ++m_report.separators;
+            break;
+        }
+    }
+
+    VelBookmarkGroup create(const Node &node, VelBookmarkGroup folder)
+    {
+        switch (node.kind) {
+        case Node::Separator:
+            folder.createNewSeparator();
+            ++m_report.separators;
+            return VelBookmarkGroup();
+        case Node::Bookmark: {
+            if (isDuplicate(node)) {
+                ++m_report.skippedDuplicates;
+                return VelBookmarkGroup();
+            }
+            // The URL as the browser stores it, as the HTML import keeps it.
+            VelBookmark bookmark = folder.addBookmark(node.title, QUrl(), QString());
+            bookmark.internalElement().setAttribute(QStringLiteral("href"), node.url);
+            describe(bookmark, node);
+            setItem(bookmark, QStringLiteral("tags"), node.tags);
+            setItem(bookmark, QStringLiteral("keyword"), node.keyword);
+            ++m_report.bookmarks;
+            return VelBookmarkGroup();
+        }
+        case Node::Folder:
+            break;
+        }
+        VelBookmarkGroup created = folder.createNewFolder(node.title);
+        ++m_report.folders;
+        describe(created, node);
+        if (node.toolbar) {
+            if (m_toolbarTaken) {
+                created.setMetaDataItem(QStringLiteral("personal_toolbar_folder"), QStringLiteral("true"));
+            } else {
+                created.internalElement().setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
+                m_toolbarTaken = true;
+            }
+        }
+        return created;
+    }
+
+    static void describe(VelBookmark &item, const Node &node)
+    {
+        if (!node.description.isEmpty())
+            item.setDescription(node.description);
+        setDates(item, node);
+    }
+
+    const VelBrowserImportTree &m_tree;
+    bool m_skipDuplicates;
+    Report &m_report;
+    bool m_toolbarTaken = false;
+    QSet<QString> m_urls;
+};
+}
+
+VelBrowserBookmarkImporter::VelBrowserBookmarkImporter()
+    : d(new VelBrowserBookmarkImporterPrivate)
+{
+}
+
+VelBrowserBookmarkImporter::~VelBrowserBookmarkImporter() = default;
+
+void VelBrowserBookmarkImporter::setSkipDuplicates(bool skip)
+{
+    d->skipDuplicates = skip;
+}
+
+bool VelBrowserBookmarkImporter::skipDuplicates() const
+{
+    return d->skipDuplicates;
+}
+
+bool VelBrowserBookmarkImporter::importFile(const QString &storeFile, const VelBookmarkGroup &folder, const QString &title)
+{
+    d->imported = VelBookmarkGroup();
+    d->report = Report();
+    d->errorString.clear();
+    if (folder.isNull()) {
+        d->errorString = tr("There is no folder to import into.", "@info");
+        return false;
+    }
+    VelBrowserImportTree tree;
+    if (!readStore(storeFile, tree, d->errorString))
+        return false;
+    d->report.skippedQueries = tree.skippedQueries;
+    TreeWriter writer(tree, d->skipDuplicates, d->report);
+    d->imported = writer.write(folder, title.isEmpty() ? defaultTitle() : title);
+    return true;
+}
+
+bool VelBrowserBookmarkImporter::inspect(const QString &storeFile)
+{
+    d->imported = VelBookmarkGroup();
+    d->report = Report();
+    d->errorString.clear();
+    VelBrowserImportTree tree;
+    if (!readStore(storeFile, tree, d->errorString))
+        return false;
+    d->report.skippedQueries = tree.skippedQueries;
+    TreeWriter(tree, d->skipDuplicates, d->report).count();
+    return true;
+}
+
+VelBookmarkGroup VelBrowserBookmarkImporter::importedGroup() const
+{
+    return d->imported;
+}
+
+VelBrowserBookmarkImporter::Report VelBrowserBookmarkImporter::report() const
+{
+    return d->report;
+}
+
+QString VelBrowserBookmarkImporter::errorString() const
+{
+    return d->errorString;
+}
+
+VelBrowserBookmarkImporter::Format VelBrowserBookmarkImporter::detectFormat(const QString &storeFile)
+{
+    // Only a regular file is read: a FIFO or device would block or never end.
+    const QFileInfo info(storeFile);
+    if (!info.isFile())
+        return UnknownFormat;
+    QFile file(storeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return UnknownFormat;
+    const QByteArray head = file.read(64);
+    if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return FirefoxPlaces;
+    const QByteArray start = head.startsWith("\xEF\xBB\xBF") ? head.mid(3).trimmed() : head.trimmed();
+    if (start.startsWith('{'))
+        return ChromiumBookmarks;
+    return UnknownFormat;
+}
+
+std::unique_ptr<VelBrowserBookmarkImporter> VelBrowserBookmarkImporter::create(Format format)
+{
+    switch (format) {
+    case ChromiumBookmarks:
+        return std::make_unique<VelChromiumBookmarkImporter>();
+    case FirefoxPlaces:
+        return std::make_unique<VelFirefoxBookmarkImporter>();
+    case UnknownFormat:
+        break;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<VelBrowserBookmarkImporter> VelBrowserBookmarkImporter::forFile(const QString &storeFile)
+{
+    return create(detectFormat(storeFile));
+}
+
+namespace VelBrowserStore
+{
+bool checkFile(const QString &path, qint64 sizeLimit, QString &error)
+{
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!info.exists()) {
+        error = VelBrowserBookmarkImporter::tr("There is no file at %1.", "@info").arg(shown);
+        return false;
+    }
+    if (!info.isFile()) {
+        error = VelBrowserBookmarkImporter::tr("%1 is not a regular file.", "@info").arg(shown);
+        return false;
+    }
+    if (info.size() > sizeLimit) {
+        error = VelBrowserBookmarkImporter::tr("%1 is too large for a bookmark store.", "@info").arg(shown);
+        return false;
+    }
+    return true;
+}
+}

@@ -1,0 +1,82 @@
+#ifndef VELBROWSERIMPORTTREE_P_H
+#define VELBROWSERIMPORTTREE_P_H
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+/*
+ * What a browser's store holds, read completely before the document is
+ * touched: a store that turns out unreadable half-way changes nothing. Nodes
+ * live in one flat vector and refer to each other by index, so neither
+ * building, writing nor destroying a deep tree recurses.
+ */
+struct VelBrowserImportNode {
+    enum Kind { Folder, Bookmark, Separator };
+
+    Kind kind = Folder;
+    QString title;
+    QString url;
+    QString description;
+    QString keyword;
+    QString tags; ///< comma-separated, as the HTML import stores TAGS
+    qint64 added = 0;    ///< seconds since 1970 (UTC), 0 when unknown
+    qint64 visited = 0;  ///< likewise
+    qint64 modified = 0; ///< likewise
+    bool toolbar = false; ///< the browser shows this folder as its toolbar
+    std::vector<int> children;
+};
+
+class VelBrowserImportTree
+{
+public:
+    VelBrowserImportTree() { m_nodes.emplace_back(); }
+
+    /// Node 0: the folder that the import creates.
+    static constexpr int rootIndex = 0;
+
+    /// Appends a node of @p kind to the folder @p parent and returns its index.
+    int add(int parent, VelBrowserImportNode::Kind kind)
+    {
+        const int index = int(m_nodes.size());
+        m_nodes.emplace_back();
+        m_nodes.back().kind = kind;
+        m_nodes[size_t(parent)].children.push_back(index);
+        return index;
+    }
+
+    VelBrowserImportNode &node(int index) { return m_nodes[size_t(index)]; }
+    const VelBrowserImportNode &node(int index) const { return m_nodes[size_t(index)]; }
+
+    /// Drops @p index, the last node added, when it is an empty folder of @p parent.
+    void dropIfEmpty(int parent, int index)
+    {
+        auto &children = m_nodes[size_t(parent)].children;
+        if (!children.empty() && children.back() == index && m_nodes[size_t(index)].children.empty()
+            && index + 1 == int(m_nodes.size())) {
+            children.pop_back();
+            m_nodes.pop_back();
+        }
+    }
+
+    /// Entries the store holds that are the browser's own views, not bookmarks (left out).
+    int skippedQueries = 0;
+
+private:
+    std::vector<VelBrowserImportNode> m_nodes;
+};
+
+namespace VelBrowserStore
+{
+/// Stores are read whole: a FIFO or device would block, a huge file exhaust memory.
+constexpr qint64 jsonSizeLimit = qint64(256) * 1024 * 1024;
+
+/**
+ * Whether @p path is a regular file of at most @p sizeLimit bytes; otherwise
+ * false with a translated sentence in @p error.
+ */
+bool checkFile(const QString &path, qint64 sizeLimit, QString &error);
+}
+
+#endif

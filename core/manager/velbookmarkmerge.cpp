@@ -1,0 +1,978 @@
+#include "velbookmarkmerge_p.h"
+
+#include "veldomwriter_p.h"
+
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace
+{
+enum Side { Base = 0, Ours = 1, Theirs = 2 };
+
+bool isItem(const QDomNode &node)
+{
+    if (!node.isElement())
+        return false;
+    const QString tag = node.toElement().tagName();
+    return tag == QLatin1String("folder") || tag == QLatin1String("bookmark") || tag == QLatin1String("separator");
+}
+
+QString firstChildText(const QDomElement &element, const QString &tag)
+{
+    return element.firstChildElement(tag).text();
+}
+
+// One item of one version: the root, a folder, a bookmark or a separator.
+struct Node {
+    QDomElement element;
+    int parent = -1;
+    std::vector<int> children; // items only, in order
+    bool folder = false;
+    // Tag, sorted attributes and every child that is not an item: equal
+    // strings mean equal items apart from their contents.
+    QByteArray own;
+    int match = -1; // the base node (for ours and theirs)
+    int identity = -1;
+    bool inOrder = true; // keeps its place among the base siblings it still has
+};
+
+void appendAttributes(const QDomElement &element, QString &out)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    const int count = attributes.length();
+    if (count == 1) {
+        const QDomAttr attribute = attributes.item(0).toAttr();
+        out += QLatin1Char('\x1f') + attribute.name() + QLatin1Char('=') + attribute.value();
+        return;
+    }
+    QStringList pairs;
+    pairs.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        pairs.append(attribute.name() + QLatin1Char('=') + attribute.value());
+    }
+    // The DOM keeps attributes in hash order.
+    pairs.sort();
+    for (const QString &pair : std::as_const(pairs))
+        out += QLatin1Char('\x1f') + pair;
+}
+
+// A text that is equal for equal subtrees, walked without recursion.
+void appendCanonical(const QDomNode &top, QString &out)
+{
+    std::vector<QDomNode> stack{top};
+    while (!stack.empty()) {
+        const QDomNode node = stack.back();
+        stack.pop_back();
+        if (node.isNull()) {
+            out += QLatin1Char('\x1d'); // end of an element
+            continue;
+        }
+        if (!node.isElement()) {
+            out += QLatin1Char('\x1c') + QString::number(int(node.nodeType())) + node.nodeName() + QLatin1Char('\x1b') + node.nodeValue();
+            continue;
+        }
+        const QDomElement element = node.toElement();
+        out += QLatin1Char('\x1e') + element.tagName();
+        appendAttributes(element, out);
+        stack.push_back(QDomNode());
+        const size_t mark = stack.size();
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            stack.push_back(child);
+        std::reverse(stack.begin() + qsizetype(mark), stack.end());
+    }
+}
+
+// Tag, sorted attributes and every child that is not an item: equal for
+// items that are equal apart from the items they hold. A bookmark or a
+// separator holds none and is written whole.
+QByteArray ownContent(const QDomElement &element, bool folder)
+{
+    if (!folder)
+        return VelDomWriter::nodeToUtf8(element, 0);
+    QString own = element.tagName();
+    appendAttributes(element, own);
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!isItem(child))
+            appendCanonical(child, own);
+    }
+    return own.toUtf8();
+}
+
+// The items of one document in preorder, walked without recursion.
+std::vector<Node> itemsOf(const QDomDocument &document)
+{
+    std::vector<Node> nodes;
+    const QDomElement root = document.documentElement();
+    if (root.isNull())
+        return nodes;
+    std::vector<std::pair<QDomElement, int>> stack{{root, -1}};
+    while (!stack.empty()) {
+        auto [element, parent] = stack.back();
+        stack.pop_back();
+        const int index = int(nodes.size());
+        Node node;
+        node.element = element;
+        node.parent = parent;
+        node.folder = parent < 0 || element.tagName() == QLatin1String("folder");
+        node.own = ownContent(element, node.folder);
+        nodes.push_back(std::move(node));
+        if (parent >= 0)
+            nodes[size_t(parent)].children.push_back(index);
+        if (!nodes.back().folder)
+            continue;
+        const size_t mark = stack.size();
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (isItem(child))
+                stack.emplace_back(child.toElement(), index);
+        }
+        std::reverse(stack.begin() + qsizetype(mark), stack.end());
+    }
+    return nodes;
+}
+
+// Which nodes of one side stand for which nodes of the base.
+class Matcher
+{
+public:
+    Matcher(std::vector<Node> &base, std::vector<Node> &side, std::vector<int> &baseToSide)
+        : m_base(base)
+        , m_side(side)
+        , m_baseToSide(baseToSide)
+    {
+    }
+
+    void run()
+    {
+        m_baseToSide.assign(m_base.size(), -1);
+        if (m_base.empty() || m_side.empty())
+            return;
+        pair(0, 0);
+        std::deque<std::pair<int, int>> folders{{0, 0}};
+        for (;;) {
+            while (!folders.empty()) {
+                const auto [b, s] = folders.front();
+                folders.pop_front();
+                matchChildren(b, s, folders);
+            }
+            if (!matchMoved(folders))
+                break;
+        }
+    }
+
+private:
+    void pair(int b, int s)
+    {
+        m_baseToSide[size_t(b)] = s;
+        m_side[size_t(s)].match = b;
+    }
+
+    template<typename Key>
+    void pairByKey(const std::vector<int> &baseNodes, const std::vector<int> &sideNodes, Key key,
+                   std::deque<std::pair<int, int>> &folders)
+    {
+        QHash<decltype(key(m_base[0])), std::deque<int>> waiting;
+        for (int b : baseNodes) {
+            if (m_baseToSide[size_t(b)] < 0) {
+                const auto k = key(m_base[size_t(b)]);
+                if (!k.isNull())
+                    waiting[k].push_back(b);
+            }
+        }
+        if (waiting.isEmpty())
+            return;
+        for (int s : sideNodes) {
+            if (m_side[size_t(s)].match >= 0)
+                continue;
+            const auto k = key(m_side[size_t(s)]);
+            if (k.isNull())
+                continue;
+            auto it = waiting.find(k);
+            if (it == waiting.end() || it->empty())
+                continue;
+            const int b = it->front();
+            it->pop_front();
+            pair(b, s);
+            if (m_base[size_t(b)].folder && m_side[size_t(s)].folder)
+                folders.emplace_back(b, s);
+        }
+    }
+
+    // Folders renamed or otherwise changed in place: paired by the children
+    // they still share.
+    void pairFoldersByChildren(const std::vector<int> &baseNodes, const std::vector<int> &sideNodes,
+                               std::deque<std::pair<int, int>> &folders)
+    {
+        for (int s : sideNodes) {
+            const Node &sideFolder = m_side[size_t(s)];
+            if (sideFolder.match >= 0 || !sideFolder.folder)
+                continue;
+            QHash<QByteArray, int> childOwn;
+            // Separators are all alike and tell nothing.
+            for (int c : sideFolder.children) {
+                if (m_side[size_t(c)].element.tagName() != QLatin1String("separator"))
+                    childOwn[m_side[size_t(c)].own] += 1;
+            }
+            int best = -1;
+            int bestScore = 0;
+            for (int b : baseNodes) {
+                const Node &baseFolder = m_base[size_t(b)];
+                if (m_baseToSide[size_t(b)] >= 0 || !baseFolder.folder)
+                    continue;
+                int score = 0;
+                for (int c : baseFolder.children)
+                    score += childOwn.contains(m_base[size_t(c)].own) ? 1 : 0;
+                if (score > bestScore) {
+                    best = b;
+                    bestScore = score;
+                }
+            }
+            if (best >= 0) {
+                pair(best, s);
+                folders.emplace_back(best, s);
+            }
+        }
+    }
+
+    static QString titleOf(const Node &n) { return firstChildText(n.element, QStringLiteral("title")); }
+    static QString hrefOf(const Node &n)
+    {
+        return n.folder ? QString() : n.element.attribute(QStringLiteral("href"));
+    }
+    static QByteArray byOwn(const Node &n) { return n.own; }
+    static QString byUrlAndTitle(const Node &n)
+    {
+        const QString href = hrefOf(n);
+        return href.isEmpty() ? QString() : href + QLatin1Char('\n') + titleOf(n);
+    }
+    static QString byUrl(const Node &n) { return hrefOf(n); }
+    static QString byBookmarkTitle(const Node &n)
+    {
+        return n.folder || n.element.tagName() != QLatin1String("bookmark") ? QString() : QLatin1Char('\n') + titleOf(n);
+    }
+    static QString byFolderTitle(const Node &n) { return n.folder ? titleOf(n) : QString(); }
+
+    void matchChildren(int b, int s, std::deque<std::pair<int, int>> &folders)
+    {
+        const std::vector<int> &baseChildren = m_base[size_t(b)].children;
+        const std::vector<int> &sideChildren = m_side[size_t(s)].children;
+        pairByKey(baseChildren, sideChildren, byOwn, folders);
+        pairByKey(baseChildren, sideChildren, byUrlAndTitle, folders);
+        pairByKey(baseChildren, sideChildren, byUrl, folders);
+        pairByKey(baseChildren, sideChildren, byBookmarkTitle, folders);
+        pairByKey(baseChildren, sideChildren, byFolderTitle, folders);
+        pairFoldersByChildren(baseChildren, sideChildren, folders);
+    }
+
+    // Items that changed folders: paired across the whole tree.
+    bool matchMoved(std::deque<std::pair<int, int>> &folders)
+    {
+        std::vector<int> baseLeft;
+        std::vector<int> sideLeft;
+        for (size_t b = 1; b < m_base.size(); ++b) {
+            if (m_baseToSide[b] < 0)
+                baseLeft.push_back(int(b));
+        }
+        for (size_t s = 1; s < m_side.size(); ++s) {
+            if (m_side[s].match < 0)
+                sideLeft.push_back(int(s));
+        }
+        if (baseLeft.empty() || sideLeft.empty())
+            return false;
+        pairByKey(baseLeft, sideLeft, byOwn, folders);
+        pairByKey(baseLeft, sideLeft, byUrlAndTitle, folders);
+        return !folders.empty();
+    }
+
+    std::vector<Node> &m_base;
+    std::vector<Node> &m_side;
+    std::vector<int> &m_baseToSide;
+};
+
+// Marks the children of one side that keep their order relative to the base
+// siblings they still have (a longest increasing run of base positions);
+// the others were moved within their folder.
+void markOrder(const std::vector<Node> &base, std::vector<Node> &side)
+{
+    QHash<int, int> position;
+    for (size_t s = 0; s < side.size(); ++s) {
+        const Node &folder = side[s];
+        if (folder.match < 0 || folder.children.empty())
+            continue;
+        const std::vector<int> &baseChildren = base[size_t(folder.match)].children;
+        position.clear();
+        for (size_t i = 0; i < baseChildren.size(); ++i)
+            position.insert(baseChildren[i], int(i));
+        std::vector<int> sequence; // side children that were children of the base folder
+        std::vector<int> values;
+        for (int c : folder.children) {
+            const int m = side[size_t(c)].match;
+            if (m >= 0 && position.contains(m)) {
+                sequence.push_back(c);
+                values.push_back(position.value(m));
+            }
+        }
+        // Patience sorting with back links.
+        std::vector<int> tails;
+        std::vector<int> tailIndex;
+        std::vector<int> previous(values.size(), -1);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const auto it = std::lower_bound(tails.begin(), tails.end(), values[i]);
+            const size_t at = size_t(it - tails.begin());
+            if (it == tails.end()) {
+                tails.push_back(values[i]);
+                tailIndex.push_back(int(i));
+            } else {
+                *it = values[i];
+                tailIndex[at] = int(i);
+            }
+            previous[i] = at > 0 ? tailIndex[at - 1] : -1;
+        }
+        for (int c : sequence)
+            side[size_t(c)].inOrder = false;
+        for (int i = tailIndex.empty() ? -1 : tailIndex.back(); i >= 0; i = previous[size_t(i)])
+            side[size_t(sequence[size_t(i)])].inOrder = true;
+    }
+}
+
+// The content of an item split into parts that merge separately: each
+// attribute, each child that is not an item, and inside the first "info"
+// each entry of each metadata block.
+struct Parts {
+    QMap<QString, QString> values;
+    QHash<QString, QDomNode> nodes;
+};
+
+Parts partsOf(const QDomElement &element)
+{
+    Parts parts;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.length(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        parts.values.insert(QLatin1Char('@') + attribute.name(), attribute.value());
+    }
+    QHash<QString, int> seen;
+    const auto keyOf = [](const QDomNode &node, QHash<QString, int> &counts) -> QString {
+        const QString name = node.isElement() ? node.toElement().tagName() : QLatin1Char('#') + QString::number(int(node.nodeType()));
+        return name + QLatin1Char('#') + QString::number(counts[name]++);
+    };
+    bool infoSeen = false;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (isItem(child))
+            continue;
+        if (!infoSeen && child.isElement() && child.toElement().tagName() == QLatin1String("info")) {
+            infoSeen = true;
+            parts.values.insert(QStringLiteral("info"), QString());
+            QHash<QString, int> owners;
+            for (QDomNode block = child.firstChild(); !block.isNull(); block = block.nextSibling()) {
+                if (!block.isElement() || block.toElement().tagName() != QLatin1String("metadata")) {
+                    const QString key = QStringLiteral("info/~") + keyOf(block, owners);
+                    parts.values.insert(key, QString::fromUtf8(VelDomWriter::nodeToUtf8(block, 0)));
+                    parts.nodes.insert(key, block);
+                    continue;
+                }
+                const QString owner = block.toElement().attribute(QStringLiteral("owner"));
+                const QString blockKey = QStringLiteral("info/") + owner + QLatin1Char('#') + QString::number(owners[owner]++);
+                parts.values.insert(blockKey, QString());
+                parts.nodes.insert(blockKey, block);
+                QHash<QString, int> entries;
+                for (QDomNode entry = block.firstChild(); !entry.isNull(); entry = entry.nextSibling()) {
+                    const QString key = blockKey + QLatin1Char('/') + keyOf(entry, entries);
+                    parts.values.insert(key, QString::fromUtf8(VelDomWriter::nodeToUtf8(entry, 0)));
+                    parts.nodes.insert(key, entry);
+                }
+            }
+            continue;
+        }
+        const QString key = keyOf(child, seen);
+        parts.values.insert(key, QString::fromUtf8(VelDomWriter::nodeToUtf8(child, 0)));
+        parts.nodes.insert(key, child);
+    }
+    return parts;
+}
+
+// The child of @p parent that a part key names ("title#0"), or a null node.
+QDomNode childForKey(const QDomNode &parent, const QString &key)
+{
+    const qsizetype hash = key.lastIndexOf(QLatin1Char('#'));
+    const QString name = key.left(hash);
+    int wanted = key.mid(hash + 1).toInt();
+    for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (isItem(child))
+            continue;
+        const QString childName =
+            child.isElement() ? child.toElement().tagName() : QLatin1Char('#') + QString::number(int(child.nodeType()));
+        if (childName == name && wanted-- == 0)
+            return child;
+    }
+    return QDomNode();
+}
+
+QDomElement metadataBlock(const QDomElement &info, const QString &owner, int wanted)
+{
+    for (QDomElement block = info.firstChildElement(QStringLiteral("metadata")); !block.isNull();
+         block = block.nextSiblingElement(QStringLiteral("metadata"))) {
+        if (block.attribute(QStringLiteral("owner")) == owner && wanted-- == 0)
+            return block;
+    }
+    return QDomElement();
+}
+
+// Puts theirs' value of one part into @p target: replaced, added or removed.
+void applyPart(QDomDocument &document, QDomElement &target, const QString &key, const Parts &from)
+{
+    const bool present = from.values.contains(key);
+    if (key.startsWith(QLatin1Char('@'))) {
+        if (present)
+            target.setAttribute(key.mid(1), from.values.value(key));
+        else
+            target.removeAttribute(key.mid(1));
+        return;
+    }
+    QDomNode parent = target;
+    QString leaf = key;
+    if (key == QLatin1String("info")) {
+        QDomElement info = target.firstChildElement(QStringLiteral("info"));
+        if (!present && !info.isNull())
+            target.removeChild(info);
+        else if (present && info.isNull())
+            target.appendChild(document.createElement(QStringLiteral("info")));
+        return;
+    }
+    if (key.startsWith(QLatin1String("info/"))) {
+        QDomElement info = target.firstChildElement(QStringLiteral("info"));
+        if (info.isNull()) {
+            if (!present)
+                return;
+            info = document.createElement(QStringLiteral("info"));
+            target.appendChild(info);
+        }
+        const QString rest = key.mid(5);
+        if (rest.startsWith(QLatin1Char('~'))) {
+            parent = info;
+            leaf = rest.mid(1);
+        } else {
+            // "owner#n" or "owner#n/entry#m"; owners are addresses and hold no '#'.
+            const qsizetype hash = rest.indexOf(QLatin1Char('#'));
+            const qsizetype slash = rest.indexOf(QLatin1Char('/'), hash);
+            const QString owner = rest.left(hash);
+            const int occurrence = rest.mid(hash + 1, slash < 0 ? -1 : slash - hash - 1).toInt();
+            QDomElement block = metadataBlock(info, owner, occurrence);
+            if (slash < 0) {
+                if (!present && !block.isNull())
+                    info.removeChild(block);
+                else if (present && block.isNull())
+                    info.appendChild(document.importNode(from.nodes.value(key), false));
+                return;
+            }
+            if (block.isNull()) {
+                if (!present)
+                    return;
+                block = document.importNode(from.nodes.value(key.left(5 + slash)), false).toElement();
+                info.appendChild(block);
+            }
+            parent = block;
+            leaf = rest.mid(slash + 1);
+        }
+    }
+    const QDomNode existing = childForKey(parent, leaf);
+    if (!present) {
+        if (!existing.isNull())
+            parent.removeChild(existing);
+        return;
+    }
+    const QDomNode replacement = document.importNode(from.nodes.value(key), true);
+    if (existing.isNull())
+        parent.appendChild(replacement);
+    else
+        parent.replaceChild(replacement, existing);
+}
+
+// Where an item goes: the folder identity, the sibling it follows on the side
+// it is placed by, and that side.
+struct Identity {
+    int node[3] = {-1, -1, -1};
+    bool exists = true;
+    int placedBy = Ours;
+    int parent = -1;
+    bool movedByOurs = false;
+};
+
+class Merger
+{
+public:
+    Merger(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs)
+        : m_ours(ours)
+        , m_theirs(theirs)
+    {
+        m_trees[Base] = itemsOf(base);
+        m_trees[Ours] = itemsOf(ours);
+        m_trees[Theirs] = itemsOf(theirs);
+    }
+
+    VelBookmarkMerge::Result run()
+    {
+        VelBookmarkMerge::Result result;
+        if (m_trees[Ours].empty() || m_trees[Theirs].empty()) {
+            result.document = m_ours.cloneNode(true).toDocument();
+            return result;
+        }
+        if (m_trees[Base].empty()) {
+            // Nothing to start from: every item of either side is an addition.
+            Node root;
+            root.element = m_trees[Ours][0].element;
+            root.folder = true;
+            root.own = m_trees[Ours][0].own;
+            m_trees[Base].push_back(root);
+        }
+        for (int side : {Ours, Theirs}) {
+            Matcher(m_trees[Base], m_trees[side], m_baseTo[side]).run();
+            markOrder(m_trees[Base], m_trees[side]);
+        }
+        makeIdentities();
+        computeChanged(Ours);
+        computeChanged(Theirs);
+        decide();
+        place();
+        result.document = build();
+        result.conflicts = m_conflicts;
+        return result;
+    }
+
+private:
+    Node &node(int side, int index) { return m_trees[side][size_t(index)]; }
+
+    void makeIdentities()
+    {
+        for (size_t b = 0; b < m_trees[Base].size(); ++b) {
+            Identity identity;
+            identity.node[Base] = int(b);
+            identity.node[Ours] = m_baseTo[Ours][b];
+            identity.node[Theirs] = m_baseTo[Theirs][b];
+            m_trees[Base][b].identity = int(b);
+            m_identities.push_back(identity);
+        }
+        for (int side : {Ours, Theirs}) {
+            for (size_t s = 0; s < m_trees[side].size(); ++s) {
+                Node &n = m_trees[side][s];
+                if (n.match >= 0) {
+                    n.identity = n.match;
+                    continue;
+                }
+                Identity identity;
+                identity.node[side] = int(s);
+                n.identity = int(m_identities.size());
+                m_identities.push_back(identity);
+            }
+        }
+    }
+
+    int parentIdentity(int side, int index)
+    {
+        const int parent = node(side, index).parent;
+        return parent < 0 ? -1 : node(side, parent).identity;
+    }
+
+    bool moved(int side, int b)
+    {
+        const int s = m_baseTo[side][size_t(b)];
+        return parentIdentity(side, s) != parentIdentity(Base, b) || !node(side, s).inOrder;
+    }
+
+    // Whether a side changed a base item or anything inside it, its place
+    // among its siblings included. Children come after their parents in
+    // preorder, so one backward pass sees them first.
+    void computeChanged(int side)
+    {
+        std::vector<char> &changed = m_changed[side];
+        changed.assign(m_trees[Base].size(), 0);
+        for (size_t i = m_trees[Base].size(); i-- > 0;) {
+            const Node &b = m_trees[Base][i];
+            const int s = m_baseTo[side][i];
+            if (s < 0) {
+                changed[i] = 1;
+                continue;
+            }
+            const Node &n = node(side, s);
+            bool differs = n.own != b.own || n.children.size() != b.children.size() || !n.inOrder
+                           || (i > 0 && parentIdentity(side, s) != parentIdentity(Base, int(i)));
+            for (size_t c = 0; !differs && c < b.children.size(); ++c)
+                differs = changed[size_t(b.children[c])] || node(side, n.children[c]).identity != b.children[c];
+            changed[i] = differs;
+        }
+    }
+
+    void decide()
+    {
+        for (size_t i = 1; i < m_identities.size(); ++i) {
+            Identity &identity = m_identities[i];
+            const int b = identity.node[Base];
+            const bool inOurs = identity.node[Ours] >= 0;
+            const bool inTheirs = identity.node[Theirs] >= 0;
+            if (b < 0) {
+                identity.placedBy = inOurs ? Ours : Theirs;
+                continue;
+            }
+            if (inOurs && inTheirs) {
+                const bool ourMove = moved(Ours, b);
+                const bool theirMove = moved(Theirs, b);
+                identity.movedByOurs = ourMove;
+                identity.placedBy = theirMove && !ourMove ? Theirs : Ours;
+                if (ourMove && theirMove
+                    && parentIdentity(Ours, identity.node[Ours]) != parentIdentity(Theirs, identity.node[Theirs]))
+                    ++m_conflicts;
+                continue;
+            }
+            if (!inOurs && !inTheirs) {
+                identity.exists = false;
+                continue;
+            }
+            // Deleted on one side: it goes when the other side left it and
+            // all inside it alone; a child deleted with its folder follows
+            // the folder.
+            const int keeper = inOurs ? Ours : Theirs;
+            const int deleter = inOurs ? Theirs : Ours;
+            identity.placedBy = keeper;
+            const int baseParent = m_trees[Base][size_t(b)].parent;
+            const bool parentGoneToo = baseParent >= 0 && m_baseTo[deleter][size_t(baseParent)] < 0;
+            if (parentGoneToo)
+                identity.exists = m_identities[size_t(baseParent)].exists
+                                  && parentIdentity(keeper, identity.node[keeper]) == baseParent;
+            else
+                identity.exists = m_changed[keeper][size_t(b)];
+            if (!identity.exists && m_changed[keeper][size_t(b)])
+                identity.exists = true;
+        }
+    }
+
+    // The children of every merged folder: ours' order first, then what
+    // theirs placed, each after the nearest sibling before it on theirs'
+    // side that is already there.
+    void place()
+    {
+        m_children.assign(m_identities.size(), {});
+        for (size_t s = 1; s < m_trees[Ours].size(); ++s)
+            placeFromOurs(int(s));
+        for (size_t s = 1; s < m_trees[Theirs].size(); ++s) {
+            const Node &n = node(Theirs, int(s));
+            Identity &identity = m_identities[size_t(n.identity)];
+            if (!identity.exists || identity.placedBy != Theirs)
+                continue;
+            int parent = existingAncestor(Theirs, int(s));
+            identity.parent = parent;
+            std::vector<int> &list = m_children[size_t(parent)];
+            size_t at = 0;
+            const std::vector<int> &siblings = node(Theirs, n.parent).children;
+            auto self = std::find(siblings.begin(), siblings.end(), int(s));
+            while (self != siblings.begin()) {
+                --self;
+                const int before = node(Theirs, *self).identity;
+                // A neighbour that ours moved away says nothing about where this goes.
+                if (m_identities[size_t(before)].movedByOurs)
+                    continue;
+                auto found = std::find(list.begin(), list.end(), before);
+                if (found != list.end()) {
+                    at = size_t(found - list.begin()) + 1;
+                    break;
+                }
+            }
+            list.insert(list.begin() + qsizetype(at), n.identity);
+        }
+        breakCycles();
+    }
+
+    void placeFromOurs(int s)
+    {
+        const Node &n = node(Ours, s);
+        Identity &identity = m_identities[size_t(n.identity)];
+        if (!identity.exists || identity.placedBy != Ours)
+            return;
+        identity.parent = existingAncestor(Ours, s);
+        m_children[size_t(identity.parent)].push_back(n.identity);
+    }
+
+    int existingAncestor(int side, int index)
+    {
+        for (int p = node(side, index).parent; p >= 0; p = node(side, p).parent) {
+            if (m_identities[size_t(node(side, p).identity)].exists)
+                return node(side, p).identity;
+        }
+        return 0;
+    }
+
+    // Ours moved A into B while theirs moved B into A: neither is reachable
+    // from the root. Such items take ours' place.
+    void breakCycles()
+    {
+        // Each round either gives ours' place to theirs-placed items or, last,
+        // hangs what is left under the root.
+        for (;;) {
+            std::vector<char> reached(m_identities.size(), 0);
+            std::vector<int> stack{0};
+            reached[0] = 1;
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                for (int c : m_children[size_t(i)]) {
+                    if (!reached[size_t(c)]) {
+                        reached[size_t(c)] = 1;
+                        stack.push_back(c);
+                    }
+                }
+            }
+            std::vector<int> lost;
+            bool theirsPlaced = false;
+            for (size_t i = 1; i < m_identities.size(); ++i) {
+                const Identity &identity = m_identities[i];
+                if (identity.exists && !reached[i]) {
+                    lost.push_back(int(i));
+                    theirsPlaced = theirsPlaced || (identity.placedBy == Theirs && identity.node[Ours] >= 0);
+                }
+            }
+            if (lost.empty())
+                return;
+            for (int i : lost) {
+                Identity &identity = m_identities[size_t(i)];
+                const bool toOurs = identity.placedBy == Theirs && identity.node[Ours] >= 0;
+                if (theirsPlaced && !toOurs)
+                    continue;
+                std::vector<int> &list = m_children[size_t(identity.parent)];
+                list.erase(std::remove(list.begin(), list.end(), i), list.end());
+                if (toOurs) {
+                    identity.placedBy = Ours;
+                    placeFromOurs(identity.node[Ours]);
+                } else {
+                    identity.parent = 0;
+                    m_children[0].push_back(i);
+                }
+            }
+        }
+    }
+
+    enum class Content { Ours, Theirs, Parts };
+
+    // Whose content an item takes: the side that changed it, or both part by part.
+    Content contentOf(const Identity &identity)
+    {
+        const int b = identity.node[Base];
+        const int o = identity.node[Ours];
+        const int t = identity.node[Theirs];
+        if (o < 0)
+            return Content::Theirs;
+        if (t < 0 || b < 0)
+            return Content::Ours;
+        const QByteArray &baseOwn = node(Base, b).own;
+        const QByteArray &ourOwn = node(Ours, o).own;
+        const QByteArray &theirOwn = node(Theirs, t).own;
+        if (theirOwn == baseOwn || theirOwn == ourOwn)
+            return Content::Ours;
+        if (ourOwn == baseOwn)
+            return Content::Theirs;
+        return Content::Parts;
+    }
+
+    // Copies theirs' attributes and children that are not items into
+    // @p element: those before theirs' first item before @p element's first
+    // item, the others into @p tail, to follow the items.
+    static void copyContent(QDomDocument &document, const QDomElement &from, QDomElement &element,
+                            std::vector<QDomNode> &tail)
+    {
+        const QDomNamedNodeMap attributes = from.attributes();
+        for (int a = 0; a < attributes.length(); ++a) {
+            const QDomAttr attribute = attributes.item(a).toAttr();
+            element.setAttribute(attribute.name(), attribute.value());
+        }
+        QDomNode firstItem = element.firstChild();
+        while (!firstItem.isNull() && !isItem(firstItem))
+            firstItem = firstItem.nextSibling();
+        bool beforeItems = true;
+        for (QDomNode child = from.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (isItem(child)) {
+                beforeItems = false;
+                continue;
+            }
+            const QDomNode copy = document.importNode(child, true);
+            if (!beforeItems)
+                tail.push_back(copy);
+            else if (firstItem.isNull())
+                element.appendChild(copy);
+            else
+                element.insertBefore(copy, firstItem);
+        }
+    }
+
+    // Theirs' content in place of ours' in @p element, its items untouched.
+    static void replaceContent(QDomDocument &document, const QDomElement &from, QDomElement &element,
+                               std::vector<QDomNode> &tail)
+    {
+        const QDomNamedNodeMap attributes = element.attributes();
+        QStringList names;
+        for (int a = 0; a < attributes.length(); ++a)
+            names.append(attributes.item(a).toAttr().name());
+        for (const QString &name : std::as_const(names))
+            element.removeAttribute(name);
+        for (QDomNode child = element.firstChild(); !child.isNull();) {
+            const QDomNode next = child.nextSibling();
+            if (!isItem(child))
+                element.removeChild(child);
+            child = next;
+        }
+        copyContent(document, from, element, tail);
+    }
+
+    // Both changed the item: part by part, ours where both changed one.
+    // @p element is theirs'.
+    void mergeParts(QDomDocument &document, const Identity &identity, QDomElement &element)
+    {
+        const Parts base = partsOf(node(Base, identity.node[Base]).element);
+        const Parts ours = partsOf(node(Ours, identity.node[Ours]).element);
+        const Parts theirs = partsOf(element);
+        QStringList keys = ours.values.keys() + theirs.values.keys() + base.values.keys();
+        keys.removeDuplicates();
+        keys.sort();
+        bool conflict = false;
+        static const QString none = QStringLiteral("\x1f<none>");
+        for (const QString &key : std::as_const(keys)) {
+            const QString baseValue = base.values.value(key, none);
+            const QString ourValue = ours.values.value(key, none);
+            const QString theirValue = theirs.values.value(key, none);
+            if (ourValue == baseValue || ourValue == theirValue)
+                continue;
+            conflict = conflict || theirValue != baseValue;
+            applyPart(document, element, key, ours);
+        }
+        if (conflict)
+            ++m_conflicts;
+    }
+
+    // The merged tree is built in theirs, which nobody else holds: ours'
+    // frame and the items only ours has are copied in, changed contents
+    // replaced, and the folders whose items differ filled again in merged
+    // order. Ours stays as it was.
+    QDomDocument build()
+    {
+        QDomDocument document = m_theirs;
+        adoptFrame(document);
+        std::vector<QDomElement> elements(m_identities.size());
+        for (const Node &n : m_trees[Theirs])
+            elements[size_t(n.identity)] = n.element;
+
+        std::vector<std::pair<QDomElement, std::vector<QDomNode>>> tails;
+        for (size_t i = 0; i < m_identities.size(); ++i) {
+            const Identity &identity = m_identities[i];
+            if (!identity.exists)
+                continue;
+            std::vector<QDomNode> tail;
+            const Content content = contentOf(identity);
+            if (identity.node[Theirs] < 0) {
+                const QDomElement from = node(Ours, identity.node[Ours]).element;
+                elements[i] = document.createElement(from.tagName());
+                copyContent(document, from, elements[i], tail);
+            } else if (content == Content::Ours && identity.node[Ours] >= 0
+                       && node(Ours, identity.node[Ours]).own != node(Theirs, identity.node[Theirs]).own) {
+                replaceContent(document, node(Ours, identity.node[Ours]).element, elements[i], tail);
+            } else if (content == Content::Parts) {
+                mergeParts(document, identity, elements[i]);
+            }
+            if (!tail.empty())
+                tails.emplace_back(elements[i], std::move(tail));
+        }
+
+        // Top-down, so that a folder's ancestors stand where they belong
+        // before its items move in: no item is ever put inside itself.
+        std::vector<int> stack{0};
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            const std::vector<int> &children = m_children[size_t(i)];
+            QDomElement folder = elements[size_t(i)];
+            if (!sameItems(folder, children, elements)) {
+                QDomNode anchor;
+                for (QDomNode child = folder.firstChild(); !child.isNull();) {
+                    const QDomNode next = child.nextSibling();
+                    if (isItem(child)) {
+                        folder.removeChild(child);
+                        anchor = next;
+                    }
+                    child = next;
+                }
+                while (!anchor.isNull() && isItem(anchor))
+                    anchor = anchor.nextSibling();
+                for (int c : children) {
+                    if (anchor.isNull())
+                        folder.appendChild(elements[size_t(c)]);
+                    else
+                        folder.insertBefore(elements[size_t(c)], anchor);
+                }
+            }
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(*it);
+        }
+        for (auto &[element, tail] : tails) {
+            for (const QDomNode &n : tail)
+                element.appendChild(n);
+        }
+        return document;
+    }
+
+    // Ours' nodes beside the root (the declaration, comments) in place of
+    // theirs'; the document type stays, as one cannot be replaced.
+    void adoptFrame(QDomDocument &document)
+    {
+        const QDomElement root = document.documentElement();
+        for (QDomNode n = document.firstChild(); !n.isNull();) {
+            const QDomNode next = n.nextSibling();
+            if (n != root && !n.isDocumentType())
+                document.removeChild(n);
+            n = next;
+        }
+        const QDomElement ourRoot = m_ours.documentElement();
+        bool before = true;
+        for (QDomNode n = m_ours.firstChild(); !n.isNull(); n = n.nextSibling()) {
+            if (n == ourRoot) {
+                before = false;
+                continue;
+            }
+            if (n.isDocumentType())
+                continue;
+            const QDomNode copy = document.importNode(n, true);
+            if (before)
+                document.insertBefore(copy, root);
+            else
+                document.appendChild(copy);
+        }
+    }
+
+    static bool sameItems(const QDomElement &folder, const std::vector<int> &children, const std::vector<QDomElement> &elements)
+    {
+        size_t at = 0;
+        for (QDomNode child = folder.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (!isItem(child))
+                continue;
+            if (at == children.size() || child != elements[size_t(children[at])])
+                return false;
+            ++at;
+        }
+        return at == children.size();
+    }
+
+    QDomDocument m_ours;
+    QDomDocument m_theirs;
+    std::vector<Node> m_trees[3];
+    std::vector<int> m_baseTo[3];
+    std::vector<char> m_changed[3];
+    std::vector<Identity> m_identities;
+    std::vector<std::vector<int>> m_children;
+    int m_conflicts = 0;
+};
+}
+
+VelBookmarkMerge::Result VelBookmarkMerge::merge(const QDomDocument &base, const QDomDocument &ours, QDomDocument theirs)
+{
+    return Merger(base, ours, theirs).run();
+}

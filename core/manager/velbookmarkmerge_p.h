@@ -1,0 +1,44 @@
+#ifndef VELBOOKMARKMERGE_P_H
+#define VELBOOKMARKMERGE_P_H
+
+#include "velbookmarks_export.h"
+
+#include <QDomDocument>
+
+/**
+ * Three-way merge of bookmark trees: the version both sides started from
+ * (base), this process's tree (ours) and the file as another process left
+ * it (theirs).
+ *
+ * Items carry no identifiers, so each side's items are first matched to the
+ * base's: top-down within matched folders by identical content, then by URL
+ * and title, folders by title or by the children they share; then across the
+ * whole tree for moves. Every item then takes the change of the side that
+ * made one: its content part by part (attributes, title, description, each
+ * metadata entry), its folder and its place. Additions of both sides are
+ * kept, each after the neighbour it follows on its side. A deletion stands
+ * only when the other side left the item and everything inside it as it was;
+ * otherwise the item stays, changed.
+ *
+ * Where both sides changed the same part of an item differently, or moved it
+ * to different folders, ours wins and the conflict is counted: the caller
+ * keeps theirs elsewhere.
+ */
+class VELBOOKMARKS_AUTOTEST_EXPORT VelBookmarkMerge
+{
+public:
+    struct Result {
+        QDomDocument document;
+        /// Items on which ours overrode a different change of theirs.
+        int conflicts = 0;
+    };
+
+    /**
+     * The merged tree with ours' frame (declaration, nodes beside the root).
+     * It is built in @p theirs, which the caller gives up (a document handle
+     * shares its tree); @p ours is left as it was.
+     */
+    static Result merge(const QDomDocument &base, const QDomDocument &ours, QDomDocument theirs);
+};
+
+#endif

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>VelDemoPage</name>
+    <message>
+        <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
+        <translation>이 데모는 네트워크에서 페이지를 가져오지 않습니다. 이 주소의 페이지가 여기에 표시됩니다:</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoScreenshot</name>
+    <message>
+        <source>The bookmarks menu could not be opened.</source>
+        <translation>북마크 메뉴를 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoSession</name>
+    <message>
+        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
+        <translation>북마크가 보존되지 않을 수 있습니다. 이 세션의 이후 오류는 표시되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>탐색</translation>
+    </message>
+    <message>
+        <source>Type an address and press Enter</source>
+        <translation>주소를 입력하고 Enter 키를 누르십시오</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <translation>북마크 도구 모음</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New &amp;Tab</source>
+        <translation>새 탭(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>새 창(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation>탭 닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>북마크(&amp;B)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>VelBookmarks Demo</source>
+        <translation>VelBookmarks 데모</translation>
+    </message>
+    <message>
+        <source>A small tabbed host that shows the bookmark library at work.</source>
+        <translation>북마크 라이브러리가 동작하는 모습을 보여 주는 작은 탭 방식 프로그램입니다.</translation>
+    </message>
+    <message>
+        <source>Use the bookmark file &lt;file&gt; instead of %1.</source>
+        <translation>%1 대신 북마크 파일 &lt;파일&gt;을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
+        <translation>북마크 메뉴와 폴더를 열고, 창의 그림을 &lt;파일&gt;(PNG)로 저장한 뒤 끝냅니다.</translation>
+    </message>
+</context>
+</TS>

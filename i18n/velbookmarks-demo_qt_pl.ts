@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>VelDemoPage</name>
+    <message>
+        <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
+        <translation>Ta wersja demonstracyjna nie pobiera stron z sieci. Strona spod tego adresu byłaby wyświetlona tutaj:</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoScreenshot</name>
+    <message>
+        <source>The bookmarks menu could not be opened.</source>
+        <translation>Nie można otworzyć menu zakładek.</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoSession</name>
+    <message>
+        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
+        <translation>Zakładki mogą nie zostać zachowane. Kolejne błędy tej sesji nie będą wyświetlane.</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Nawigacja</translation>
+    </message>
+    <message>
+        <source>Type an address and press Enter</source>
+        <translation>Wpisz adres i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <translation>Pasek zakładek</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>New &amp;Tab</source>
+        <translation>Nowa &amp;karta</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nowe okno</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation>Zam&amp;knij kartę</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Zakładki</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>VelBookmarks Demo</source>
+        <translation>VelBookmarks – wersja demonstracyjna</translation>
+    </message>
+    <message>
+        <source>A small tabbed host that shows the bookmark library at work.</source>
+        <translation>Mały program z kartami, który pokazuje bibliotekę zakładek w działaniu.</translation>
+    </message>
+    <message>
+        <source>Use the bookmark file &lt;file&gt; instead of %1.</source>
+        <translation>Użyj pliku zakładek &lt;plik&gt; zamiast %1.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
+        <translation>Otwórz menu zakładek i folder, zapisz obraz okna do &lt;plik&gt; (PNG) i zakończ.</translation>
+    </message>
+</context>
+</TS>

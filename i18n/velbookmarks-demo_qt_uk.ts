@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>VelDemoPage</name>
+    <message>
+        <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
+        <translation>Ця демонстрація не завантажує сторінки з мережі. Тут було б показано сторінку за цією адресою:</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoScreenshot</name>
+    <message>
+        <source>The bookmarks menu could not be opened.</source>
+        <translation>Не вдалося відкрити меню закладок.</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoSession</name>
+    <message>
+        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
+        <translation>Ваші закладки можуть не зберегтися. Подальші помилки цього сеансу не показуватимуться.</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Навігація</translation>
+    </message>
+    <message>
+        <source>Type an address and press Enter</source>
+        <translation>Введіть адресу й натисніть Enter</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <translation>Панель закладок</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>New &amp;Tab</source>
+        <translation>Нова &amp;вкладка</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Нове вікно</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation>&amp;Закрити вкладку</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Закладки</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>VelBookmarks Demo</source>
+        <translation>Демонстрація VelBookmarks</translation>
+    </message>
+    <message>
+        <source>A small tabbed host that shows the bookmark library at work.</source>
+        <translation>Невелика програма з вкладками, що показує бібліотеку закладок у роботі.</translation>
+    </message>
+    <message>
+        <source>Use the bookmark file &lt;file&gt; instead of %1.</source>
+        <translation>Використовувати файл закладок &lt;файл&gt; замість %1.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
+        <translation>Відкрити меню закладок і теку, зберегти знімок вікна у &lt;файл&gt; (PNG) і вийти.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>VelDemoPage</name>
+    <message>
+        <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
+        <translation>此演示程序不会从网络获取页面。此地址的页面将显示在这里：</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoScreenshot</name>
+    <message>
+        <source>The bookmarks menu could not be opened.</source>
+        <translation>无法打开书签菜单。</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoSession</name>
+    <message>
+        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
+        <translation>您的书签可能无法保存。本次会话中的后续错误将不再显示。</translation>
+    </message>
+</context>
+<context>
+    <name>VelDemoWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>Type an address and press Enter</source>
+        <translation>输入网址后按回车键</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <translation>书签工具栏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New &amp;Tab</source>
+        <translation>新建标签页(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>新建窗口(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation>关闭标签页(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>书签(&amp;B)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>VelBookmarks Demo</source>
+        <translation>VelBookmarks 演示</translation>
+    </message>
+    <message>
+        <source>A small tabbed host that shows the bookmark library at work.</source>
+        <translation>一个带标签页的小程序，演示书签库的工作方式。</translation>
+    </message>
+    <message>
+        <source>Use the bookmark file &lt;file&gt; instead of %1.</source>
+        <translation>使用书签文件 &lt;文件&gt; 代替 %1。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
+        <translation>打开书签菜单和一个文件夹，将窗口截图保存为 &lt;文件&gt;（PNG）后退出。</translation>
+    </message>
+</context>
+</TS>

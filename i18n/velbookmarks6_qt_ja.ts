@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>veleditbookmarks プログラムが見つかりません</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>veleditbookmarks を起動できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- 区切り ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。できるだけ早くエラーの原因を取り除いてください。ディスクがいっぱいになっている可能性が高いです。</translation>
+    </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>別のプログラムがブックマークファイル %1 を破損した状態にしました。ファイルは %2 として保存され、ここに表示されているブックマークで置き換えられました。</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(コピーできませんでした)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>別のプログラムが %1 の同じブックマークの一部を同時に変更しました。ここでの変更は保持され、別のプログラムのバージョンは %2 として保存されました。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません: 別のプログラムがこのファイルを長時間保存し続けています。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。ファイルは読み取り専用でマウントされたファイルシステム上にあります。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。ここではファイルまたはそのフォルダーに書き込めません (権限がないか、フォルダーがあるべき場所にファイルがあります)。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。できるだけ早くエラーの原因を取り除いてください。</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>訪問回数</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>最終訪問日時</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserBookmarkImporter</name>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>インポート先のフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>There is no file at %1.</source>
+        <comment>@info</comment>
+        <translation>%1 にファイルがありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a bookmark store.</source>
+        <comment>@info</comment>
+        <translation>%1 はブックマークの保存先としては大きすぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserProfiles</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>@item a browser and one of its profiles</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>VelChromiumBookmarkImporter</name>
+    <message>
+        <source>Chromium Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Chromium のブックマーク</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
+        <comment>@info</comment>
+        <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <comment>@info</comment>
+        <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: 「roots」がありません。</translation>
+    </message>
+    <message>
+        <source>Bookmarks Bar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>ブックマーク バー</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>その他のブックマーク</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>モバイルのブックマーク</translation>
+    </message>
+</context>
+<context>
+    <name>VelFirefoxBookmarkImporter</name>
+    <message>
+        <source>%1 could not be read as a database: %2</source>
+        <comment>@info</comment>
+        <translation>%1 をデータベースとして読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Firefox bookmark database.</source>
+        <comment>@info</comment>
+        <translation>%1 は Firefox のブックマークデータベースではありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
+        <comment>@info</comment>
+        <translation>%1 には、このプログラムが知らない構造の Firefox ブックマークが含まれています (スキーマバージョン %2)。</translation>
+    </message>
+    <message>
+        <source>%1 has no bookmark folders that this program can find.</source>
+        <comment>@info</comment>
+        <translation>%1 には、このプログラムが見つけられるブックマークフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>Bookmarks Menu</source>
+        <comment>@title:group</comment>
+        <translation>ブックマークメニュー</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>ブックマークツールバー</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>他のブックマーク</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>モバイルのブックマーク</translation>
+    </message>
+    <message>
+        <source>Firefox Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Firefox のブックマーク</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
+        <comment>@info</comment>
+        <translation>%1 を読み込めません: Qt SQL の SQLite ドライバーがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: no temporary folder for a copy: %2</source>
+        <comment>@info</comment>
+        <translation>%1 を読み込めません: コピー用の一時フォルダーがありません: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 をコピーできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1.</source>
+        <comment>@info</comment>
+        <translation>%1 をコピーできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>エクスポートするフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>インポートしたブックマーク</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>インポート先のフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>%1 行 %2 列で読み込みを中止しました: ファイルがタグまたはコメントの途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>%1 行 %2 列で読み込みを中止しました: ファイルのその位置にバイナリデータがあります。</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>すべてのフォルダーが閉じられる前に、ファイルが %1 行で終わっています。途中で切れている可能性があります。</translation>
+    </message>
+    <message>
+        <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
+        <comment>@info</comment>
+        <translation>これはブックマークファイルではありません: リスト、ブックマーク、フォルダー、区切りのいずれも含まれていません。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>Nie znaleziono programu veleditbookmarks</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>Nie można uruchomić programu veleditbookmarks</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- separator ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Przyczynę błędu należy usunąć jak najszybciej; najprawdopodobniej dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Inny program pozostawił uszkodzony plik zakładek %1. Zachowano go jako %2 i zastąpiono zakładkami widocznymi tutaj.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(nie można skopiować)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Inny program w tym samym czasie zmienił niektóre z tych samych zakładek w %1. Zachowano zmiany wprowadzone tutaj; wersję innego programu zapisano jako %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: inny program zapisuje ten plik zbyt długo. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Plik znajduje się w systemie plików zamontowanym tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Nie można tu zapisać pliku lub jego folderu (brak uprawnień albo w miejscu folderu znajduje się plik).</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Przyczynę błędu należy usunąć jak najszybciej.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>Komentarz</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>Odwiedziny</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>Ostatnia wizyta</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserBookmarkImporter</name>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Brak folderu, do którego można zaimportować.</translation>
+    </message>
+    <message>
+        <source>There is no file at %1.</source>
+        <comment>@info</comment>
+        <translation>Pod %1 nie ma pliku.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a bookmark store.</source>
+        <comment>@info</comment>
+        <translation>%1 jest za duży jak na magazyn zakładek.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserProfiles</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>@item a browser and one of its profiles</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>VelChromiumBookmarkImporter</name>
+    <message>
+        <source>Chromium Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Zakładki Chromium</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
+        <comment>@info</comment>
+        <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <comment>@info</comment>
+        <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: nie ma „roots”.</translation>
+    </message>
+    <message>
+        <source>Bookmarks Bar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>Pasek zakładek</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Inne zakładki</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Zakładki na komórce</translation>
+    </message>
+</context>
+<context>
+    <name>VelFirefoxBookmarkImporter</name>
+    <message>
+        <source>%1 could not be read as a database: %2</source>
+        <comment>@info</comment>
+        <translation>Nie można odczytać %1 jako bazy danych: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Firefox bookmark database.</source>
+        <comment>@info</comment>
+        <translation>%1 nie jest bazą zakładek Firefoksa.</translation>
+    </message>
+    <message>
+        <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
+        <comment>@info</comment>
+        <translation>%1 zawiera zakładki Firefoksa w układzie, którego ten program nie zna (wersja schematu %2).</translation>
+    </message>
+    <message>
+        <source>%1 has no bookmark folders that this program can find.</source>
+        <comment>@info</comment>
+        <translation>%1 nie zawiera folderów zakładek, które ten program potrafi znaleźć.</translation>
+    </message>
+    <message>
+        <source>Bookmarks Menu</source>
+        <comment>@title:group</comment>
+        <translation>Menu zakładek</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>Pasek zakładek</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Inne zakładki</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Zakładki z telefonu</translation>
+    </message>
+    <message>
+        <source>Firefox Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Zakładki Firefoksa</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
+        <comment>@info</comment>
+        <translation>Nie można odczytać %1: sterownik SQLite modułu Qt SQL nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: no temporary folder for a copy: %2</source>
+        <comment>@info</comment>
+        <translation>Nie można odczytać %1: brak folderu tymczasowego na kopię: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <comment>@info</comment>
+        <translation>Nie można skopiować %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1.</source>
+        <comment>@info</comment>
+        <translation>Nie można skopiować %1.</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>Brak folderu do wyeksportowania.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>Zaimportowane zakładki</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Brak folderu, do którego można zaimportować.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>Odczyt przerwany w wierszu %1, kolumnie %2: plik kończy się wewnątrz znacznika lub komentarza.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>Odczyt przerwany w wierszu %1, kolumnie %2: w tym miejscu plik zawiera dane binarne.</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>Plik kończy się w wierszu %1, zanim zamknięto wszystkie foldery; może być niekompletny.</translation>
+    </message>
+    <message>
+        <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
+        <comment>@info</comment>
+        <translation>To nie jest plik zakładek: nie zawiera listy, zakładki, folderu ani separatora.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>Программа veleditbookmarks не найдена</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>Не удалось запустить veleditbookmarks</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- разделитель ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее; скорее всего, диск заполнен.</translation>
+    </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>Другая программа оставила файл закладок %1 повреждённым. Он сохранён как %2 и заменён закладками, показанными здесь.</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>(не удалось скопировать)</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>Другая программа одновременно изменила некоторые из тех же закладок в %1. Изменения, сделанные здесь, сохранены; версия другой программы сохранена как %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1: другая программа слишком долго сохраняет этот файл. Повторите попытку через минуту.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Файл находится в файловой системе, смонтированной только для чтения.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Файл или его папку нельзя записать здесь (нет прав, или на месте папки находится файл).</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>Посещения</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>Последнее посещение</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserBookmarkImporter</name>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Нет папки, в которую можно импортировать.</translation>
+    </message>
+    <message>
+        <source>There is no file at %1.</source>
+        <comment>@info</comment>
+        <translation>Файла %1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a bookmark store.</source>
+        <comment>@info</comment>
+        <translation>%1 слишком велик для хранилища закладок.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserProfiles</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>@item a browser and one of its profiles</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>VelChromiumBookmarkImporter</name>
+    <message>
+        <source>Chromium Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Закладки Chromium</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
+        <comment>@info</comment>
+        <translation>%1 не является файлом закладок браузера семейства Chromium: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <comment>@info</comment>
+        <translation>%1 не является файлом закладок браузера семейства Chromium: в нём нет «roots».</translation>
+    </message>
+    <message>
+        <source>Bookmarks Bar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>Панель закладок</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Другие закладки</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Закладки на мобильном</translation>
+    </message>
+</context>
+<context>
+    <name>VelFirefoxBookmarkImporter</name>
+    <message>
+        <source>%1 could not be read as a database: %2</source>
+        <comment>@info</comment>
+        <translation>Не удалось прочитать %1 как базу данных: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Firefox bookmark database.</source>
+        <comment>@info</comment>
+        <translation>%1 не является базой закладок Firefox.</translation>
+    </message>
+    <message>
+        <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
+        <comment>@info</comment>
+        <translation>%1 содержит закладки Firefox в структуре, неизвестной этой программе (версия схемы %2).</translation>
+    </message>
+    <message>
+        <source>%1 has no bookmark folders that this program can find.</source>
+        <comment>@info</comment>
+        <translation>В %1 нет папок закладок, которые эта программа может найти.</translation>
+    </message>
+    <message>
+        <source>Bookmarks Menu</source>
+        <comment>@title:group</comment>
+        <translation>Меню закладок</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>Панель закладок</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Другие закладки</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>Мобильные закладки</translation>
+    </message>
+    <message>
+        <source>Firefox Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Закладки Firefox</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
+        <comment>@info</comment>
+        <translation>Не удаётся прочитать %1: драйвер SQLite модуля Qt SQL не установлен.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: no temporary folder for a copy: %2</source>
+        <comment>@info</comment>
+        <translation>Не удаётся прочитать %1: нет временной папки для копии: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не удалось скопировать %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1.</source>
+        <comment>@info</comment>
+        <translation>Не удалось скопировать %1.</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>Нет папки для экспорта.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>Импортированные закладки</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>Нет папки, в которую можно импортировать.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>Чтение остановлено в строке %1, столбце %2: файл заканчивается внутри тега или комментария.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>Чтение остановлено в строке %1, столбце %2: в этом месте файл содержит двоичные данные.</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>Файл заканчивается в строке %1, прежде чем закрыты все его папки; возможно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
+        <comment>@info</comment>
+        <translation>Это не файл закладок: в нём нет ни списка, ни закладки, ни папки, ни разделителя.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The veleditbookmarks executable was not found</source>
+        <comment>@info</comment>
+        <translation>找不到 veleditbookmarks 程序</translation>
+    </message>
+    <message>
+        <source>veleditbookmarks could not be started</source>
+        <comment>@info</comment>
+        <translation>无法启动 veleditbookmarks</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmark</name>
+    <message>
+        <source>--- separator ---</source>
+        <comment>Bookmark separator</comment>
+        <translation>--- 分隔符 ---</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkManager</name>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。请尽快排除错误原因，最可能的原因是磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
+        <comment>@info</comment>
+        <translation>另一个程序使书签文件 %1 受损。该文件已保留为 %2，并已替换为此处显示的书签。</translation>
+    </message>
+    <message>
+        <source>(could not be copied)</source>
+        <comment>@info</comment>
+        <translation>（无法复制）</translation>
+    </message>
+    <message>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <comment>@info</comment>
+        <translation>另一个程序同时修改了 %1 中的部分相同书签。此处所做的更改已保留；另一个程序的版本已保存为 %2。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1：另一个程序保存此文件的时间过长。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。该文件位于以只读方式挂载的文件系统上。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。无法在此处写入该文件或其所在文件夹（没有权限，或者应为文件夹的位置存在一个文件）。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。请尽快排除错误原因。</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkModel</name>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>@title:column</comment>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>@title:column</comment>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <comment>@title:column</comment>
+        <translation>访问次数</translation>
+    </message>
+    <message>
+        <source>Last visited</source>
+        <comment>@title:column</comment>
+        <translation>上次访问</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserBookmarkImporter</name>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>没有可导入的目标文件夹。</translation>
+    </message>
+    <message>
+        <source>There is no file at %1.</source>
+        <comment>@info</comment>
+        <translation>%1 处没有文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a bookmark store.</source>
+        <comment>@info</comment>
+        <translation>%1 对书签存储来说太大。</translation>
+    </message>
+</context>
+<context>
+    <name>VelBrowserProfiles</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>@item a browser and one of its profiles</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>VelChromiumBookmarkImporter</name>
+    <message>
+        <source>Chromium Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Chromium 书签</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
+        <comment>@info</comment>
+        <translation>%1 不是 Chromium 系列浏览器的书签文件：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <comment>@info</comment>
+        <translation>%1 不是 Chromium 系列浏览器的书签文件：其中没有“roots”。</translation>
+    </message>
+    <message>
+        <source>Bookmarks Bar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>书签栏</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>其他书签</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>移动设备书签</translation>
+    </message>
+</context>
+<context>
+    <name>VelFirefoxBookmarkImporter</name>
+    <message>
+        <source>%1 could not be read as a database: %2</source>
+        <comment>@info</comment>
+        <translation>无法将 %1 作为数据库读取：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Firefox bookmark database.</source>
+        <comment>@info</comment>
+        <translation>%1 不是 Firefox 书签数据库。</translation>
+    </message>
+    <message>
+        <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
+        <comment>@info</comment>
+        <translation>%1 中的 Firefox 书签采用了本程序不认识的结构（架构版本 %2）。</translation>
+    </message>
+    <message>
+        <source>%1 has no bookmark folders that this program can find.</source>
+        <comment>@info</comment>
+        <translation>%1 中没有本程序能找到的书签文件夹。</translation>
+    </message>
+    <message>
+        <source>Bookmarks Menu</source>
+        <comment>@title:group</comment>
+        <translation>书签菜单</translation>
+    </message>
+    <message>
+        <source>Bookmarks Toolbar</source>
+        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <translation>书签工具栏</translation>
+    </message>
+    <message>
+        <source>Other Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>其他书签</translation>
+    </message>
+    <message>
+        <source>Mobile Bookmarks</source>
+        <comment>@title:group</comment>
+        <translation>移动设备书签</translation>
+    </message>
+    <message>
+        <source>Firefox Bookmarks</source>
+        <comment>@title:group default name of a folder imported from a browser</comment>
+        <translation>Firefox 书签</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
+        <comment>@info</comment>
+        <translation>无法读取 %1：未安装 Qt SQL 的 SQLite 驱动。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: no temporary folder for a copy: %2</source>
+        <comment>@info</comment>
+        <translation>无法读取 %1：没有用于副本的临时文件夹：%2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <comment>@info</comment>
+        <translation>无法复制 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not copy %1.</source>
+        <comment>@info</comment>
+        <translation>无法复制 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkExporter</name>
+    <message>
+        <source>There is no folder to export.</source>
+        <comment>@info</comment>
+        <translation>没有可导出的文件夹。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>@info</comment>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VelHtmlBookmarkImporter</name>
+    <message>
+        <source>Imported Bookmarks</source>
+        <comment>@title:group default name of an imported folder</comment>
+        <translation>导入的书签</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <comment>@info</comment>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no folder to import into.</source>
+        <comment>@info</comment>
+        <translation>没有可导入的目标文件夹。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
+        <comment>@info</comment>
+        <translation>读取在第 %1 行第 %2 列停止：文件在标签或注释内部结束。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
+        <comment>@info</comment>
+        <translation>读取在第 %1 行第 %2 列停止：文件在此处含有二进制数据。</translation>
+    </message>
+    <message>
+        <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
+        <comment>@info</comment>
+        <translation>文件在第 %1 行结束，但其中的文件夹尚未全部闭合；文件可能不完整。</translation>
+    </message>
+    <message>
+        <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
+        <comment>@info</comment>
+        <translation>这不是书签文件：其中没有任何列表、书签、文件夹或分隔符。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,540 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>VelEditorBrowserImportDialog</name>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>&amp;Lesezeichen auslassen, deren Adresse schon in der Sammlung ist</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Aus Browser importieren</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <comment>@info</comment>
+        <translation>Es wurden keine Browserprofile mit Lesezeichen gefunden.</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
+        <comment>@label</comment>
+        <translation>Die Lesezeichen dieses Profils in einen neuen Ordner am Ende des Baums importieren:</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>@title:column</comment>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>@title:column</comment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <comment>@title:column</comment>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorBrowserTransfer</name>
+    <message>
+        <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
+        <translation>Es gibt kein Browserprofil und keine Speicherdatei %1; --list-browsers listet die Profile auf.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1 ist weder eine „Bookmarks“-Datei der Chromium-Familie noch eine „places.sqlite“ von Firefox.</translation>
+    </message>
+    <message>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>Die Lesezeichen von %1 wurden in den Ordner „%2“ importiert.</translation>
+    </message>
+    <message>
+        <source>The browser's own views, left out: %1</source>
+        <translation>Eigene Ansichten des Browsers, ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>The store cannot be read.</source>
+        <translation>Der Speicher kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1, folders: %2</source>
+        <translation>Lesezeichen: %1, Ordner: %2</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <translation>Es wurden keine Browserprofile mit Lesezeichen gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorCommandLine</name>
+    <message>
+        <source>Edits a bookmark file.</source>
+        <translation>Bearbeitet eine Lesezeichendatei.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>Shows &lt;caption&gt; as the application part of the window title.</source>
+        <translation>Zeigt &lt;caption&gt; als Anwendungsteil des Fenstertitels an.</translation>
+    </message>
+    <message>
+        <source>Hides the visit statistics of a web browser.</source>
+        <translation>Blendet die Besuchsstatistik eines Webbrowsers aus.</translation>
+    </message>
+    <message>
+        <source>Selects the item at &lt;address&gt;, such as /1/0.</source>
+        <translation>Wählt das Element an der Adresse &lt;address&gt; aus, etwa /1/0.</translation>
+    </message>
+    <message>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <translation>Importiert die Lesezeichendatei &lt;html&gt; eines Browsers in einen neuen Ordner am Ende der Lesezeichendatei, gibt aus, was importiert wurde, und beendet sich, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <translation>Schreibt die ganze Lesezeichendatei als Lesezeichendatei eines Browsers nach &lt;html&gt;, gibt aus, was geschrieben wurde, und beendet sich, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The bookmark file to edit; the demo's by default.</source>
+        <translation>Die zu bearbeitende Lesezeichendatei; ohne Angabe die der Demo.</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for more information.</source>
+        <translation>Weitere Informationen erhalten Sie mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Only one bookmark file can be given, not %1.</source>
+        <translation>Es kann nur eine Lesezeichendatei angegeben werden, nicht %1.</translation>
+    </message>
+    <message>
+        <source>--import-html and --export-html cannot be given together.</source>
+        <translation>--import-html und --export-html können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>%1 needs the bookmark file as the last argument.</source>
+        <translation>%1 erwartet die Lesezeichendatei als letztes Argument.</translation>
+    </message>
+    <message>
+        <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
+        <translation>Mit --import-html oder --import-browser: lässt die Lesezeichen aus, deren Adresse die Lesezeichendatei schon enthält.</translation>
+    </message>
+    <message>
+        <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
+        <translation>Listet die gefundenen Browserprofile mit Kennung, Name, Anzahlen und Speicher auf und endet, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>Importiert die Lesezeichen eines Browsers in einen neuen Ordner am Ende der Lesezeichendatei und endet, ohne ein Fenster zu öffnen. &lt;browser&gt; ist eine Kennung, die --list-browsers anzeigt, oder der Pfad einer Speicherdatei: eine „Bookmarks“-Datei der Chromium-Familie oder eine „places.sqlite“ von Firefox.</translation>
+    </message>
+    <message>
+        <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
+        <translation>Nur eine der Optionen --import-html, --export-html, --list-browsers und --import-browser kann angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
+        <translation>--skip-duplicates gehört nur zu --import-html oder --import-browser.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDocument</name>
+    <message>
+        <source>Rename</source>
+        <comment>@action:undo</comment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <comment>@action:undo</comment>
+        <translation>Adresse ändern</translation>
+    </message>
+    <message>
+        <source>Change Comment</source>
+        <comment>@action:undo</comment>
+        <translation>Kommentar ändern</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@item default title</comment>
+        <translation>Neues Lesezeichen</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@action:undo</comment>
+        <translation>Neues Lesezeichen</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@item default title</comment>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@action:undo</comment>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Separator</source>
+        <comment>@action:undo</comment>
+        <translation>Neue Trennlinie</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>@action:undo</comment>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <comment>@action:undo</comment>
+        <translation>Nach Namen sortieren</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@action:undo</comment>
+        <translation>Lesezeichen importieren</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorFileCheck</name>
+    <message>
+        <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Ihre Einträge sind tiefer als %2 Ebenen verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: it declares entities.</source>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Sie deklariert Entitäten.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: %2 in Zeile %3, Spalte %4.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorHtmlTransfer</name>
+    <message>
+        <source>Could not read the bookmark file %1: %2</source>
+        <translation>Die Lesezeichendatei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>There is no bookmark file at %1.</source>
+        <translation>Unter %1 gibt es keine Lesezeichendatei.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into the folder "%2".</source>
+        <translation>%1 wurde in den Ordner „%2“ importiert.</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1</source>
+        <translation>Lesezeichen: %1</translation>
+    </message>
+    <message>
+        <source>Separators: %1</source>
+        <translation>Trennlinien: %1</translation>
+    </message>
+    <message>
+        <source>Duplicates skipped: %1</source>
+        <translation>Übersprungene Duplikate: %1</translation>
+    </message>
+    <message>
+        <source>Folders nested too deeply, their items moved up: %1</source>
+        <translation>Zu tief verschachtelte Ordner, deren Einträge nach oben verschoben wurden: %1</translation>
+    </message>
+    <message>
+        <source>Exported the bookmarks to %1.</source>
+        <translation>Die Lesezeichen wurden nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>The bookmarks read before that have been imported.</source>
+        <translation>Die bis dahin gelesenen Lesezeichen wurden importiert.</translation>
+    </message>
+    <message>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>Unbekannter Zeichensatz „%1“: Die Datei wurde als UTF-8 gelesen.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the file is unchanged.</source>
+        <translation>Es wurde nichts importiert; die Datei ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorProxyModel</name>
+    <message>
+        <source>Drop</source>
+        <comment>@action:undo</comment>
+        <translation>Ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorWindow</name>
+    <message>
+        <source>Bookmark Editor</source>
+        <comment>@title:window</comment>
+        <translation>Lesezeichen-Editor</translation>
+    </message>
+    <message>
+        <source>Filter by name or location</source>
+        <comment>@info:placeholder</comment>
+        <translation>Nach Name oder Adresse filtern</translation>
+    </message>
+    <message>
+        <source>The bookmark file was changed elsewhere and has been read again.</source>
+        <comment>@info:status</comment>
+        <translation>Die Lesezeichendatei wurde anderswo geändert und neu eingelesen.</translation>
+    </message>
+    <message>
+        <source>There is no bookmark at %1.</source>
+        <comment>@info:status</comment>
+        <translation>An der Adresse %1 gibt es kein Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>New &amp;Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>Neues &amp;Lesezeichen</translation>
+    </message>
+    <message>
+        <source>New &amp;Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>Neuer &amp;Ordner</translation>
+    </message>
+    <message>
+        <source>New &amp;Separator</source>
+        <comment>@action:inmenu</comment>
+        <translation>Neue &amp;Trennlinie</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by Name</source>
+        <comment>@action:inmenu</comment>
+        <translation>Nach &amp;Namen sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Filter…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Filtern…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Lesezeichen &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Lesezeichen e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>@title:menu</comment>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <comment>@title:window</comment>
+        <translation>Hauptsymbolleiste</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Lesezeichenordner löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+"%1"?</source>
+        <translation>Möchten Sie den Lesezeichenordner
+„%1“ wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Lesezeichen löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+"%1"?</source>
+        <translation>Möchten Sie das Lesezeichen
+„%1“ wirklich entfernen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you wish to remove the %n selected items?</source>
+        <translation>
+            <numerusform>Möchten Sie %n ausgewähltes Element wirklich entfernen?</numerusform>
+            <numerusform>Möchten Sie die %n ausgewählten Elemente wirklich entfernen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>@action:undo</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>@action:undo</comment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>@action:undo</comment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Sorted "%1" by name.</source>
+        <comment>@info:status</comment>
+        <translation>„%1“ wurde nach Namen sortiert.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Browser bookmark files (*.html *.htm)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>Lesezeichendateien von Browsern (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Lesezeichen importieren</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <translation>Die Lesezeichen aus „%1“ in einen neuen Ordner am Ende des Baums importieren?</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>Lesezeichen, deren Adresse schon in der Sammlung ist, &amp;auslassen</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be imported.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen konnten nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Export Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Lesezeichen exportieren</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be exported.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Aus &amp;Browser importieren…</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Aus Browser importieren</translation>
+    </message>
+<message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation>Die Änderung wurde zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation>%1 [schreibgeschützt]</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Diese Lesezeichendatei kann hier nicht geschrieben werden und wird daher schreibgeschützt angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation>%1 kann hier nicht geschrieben werden; die Datei wird schreibgeschützt geöffnet.</translation>
+    </message>
+    </context>
+</TS>

@@ -1,0 +1,540 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>VelEditorBrowserImportDialog</name>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>&amp;Omitir los marcadores cuya dirección ya está en la colección</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Importar desde un navegador</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <comment>@info</comment>
+        <translation>No se encontró ningún perfil de navegador con marcadores.</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
+        <comment>@label</comment>
+        <translation>Importar los marcadores de este perfil en una nueva carpeta al final del árbol:</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>@title:column</comment>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>@title:column</comment>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <comment>@title:column</comment>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Importar</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorBrowserTransfer</name>
+    <message>
+        <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
+        <translation>No hay ningún perfil de navegador ni archivo de almacén %1; --list-browsers muestra los perfiles.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>%1 no es ni un archivo «Bookmarks» de la familia Chromium ni un «places.sqlite» de Firefox.</translation>
+    </message>
+    <message>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation>Se importaron los marcadores de %1 en la carpeta «%2».</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s own views, left out: %1</source>
+        <translation>Vistas propias del navegador, omitidas: %1</translation>
+    </message>
+    <message>
+        <source>The store cannot be read.</source>
+        <translation>No se puede leer el almacén.</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1, folders: %2</source>
+        <translation>Marcadores: %1, carpetas: %2</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <translation>No se encontró ningún perfil de navegador con marcadores.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorCommandLine</name>
+    <message>
+        <source>Edits a bookmark file.</source>
+        <translation>Edita un archivo de marcadores.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Shows &lt;caption&gt; as the application part of the window title.</source>
+        <translation>Muestra &lt;caption&gt; como la parte de la aplicación en el título de la ventana.</translation>
+    </message>
+    <message>
+        <source>Hides the visit statistics of a web browser.</source>
+        <translation>Oculta las estadísticas de visitas de un navegador web.</translation>
+    </message>
+    <message>
+        <source>Selects the item at &lt;address&gt;, such as /1/0.</source>
+        <translation>Selecciona el elemento en &lt;address&gt;, por ejemplo /1/0.</translation>
+    </message>
+    <message>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <translation>Importa el archivo de marcadores &lt;html&gt; de un navegador en una nueva carpeta al final del archivo de marcadores, muestra lo importado y sale sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <translation>Escribe todo el archivo de marcadores en &lt;html&gt; como archivo de marcadores de navegador, muestra lo escrito y sale sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <translation>El archivo de marcadores que editar; el de la demo si no se indica.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Pruebe «%1 --help» para obtener más información.</translation>
+    </message>
+    <message>
+        <source>Only one bookmark file can be given, not %1.</source>
+        <translation>Solo se puede indicar un archivo de marcadores, no %1.</translation>
+    </message>
+    <message>
+        <source>--import-html and --export-html cannot be given together.</source>
+        <translation>--import-html y --export-html no pueden indicarse a la vez.</translation>
+    </message>
+    <message>
+        <source>%1 needs the bookmark file as the last argument.</source>
+        <translation>%1 necesita el archivo de marcadores como último argumento.</translation>
+    </message>
+    <message>
+        <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
+        <translation>Con --import-html o --import-browser: omite los marcadores cuya dirección ya está en el archivo de marcadores.</translation>
+    </message>
+    <message>
+        <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
+        <translation>Muestra los perfiles de navegador encontrados, con el identificador, el nombre, los recuentos y el almacén de cada uno, y sale sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>Importa los marcadores de un navegador en una nueva carpeta al final del archivo de marcadores y sale sin abrir ninguna ventana. &lt;browser&gt; es un identificador que muestra --list-browsers, o la ruta de un archivo de almacén: un archivo «Bookmarks» de la familia Chromium o un «places.sqlite» de Firefox.</translation>
+    </message>
+    <message>
+        <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
+        <translation>Solo se puede indicar una de las opciones --import-html, --export-html, --list-browsers e --import-browser.</translation>
+    </message>
+    <message>
+        <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
+        <translation>--skip-duplicates solo se usa con --import-html o --import-browser.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDocument</name>
+    <message>
+        <source>Rename</source>
+        <comment>@action:undo</comment>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <comment>@action:undo</comment>
+        <translation>Cambiar dirección</translation>
+    </message>
+    <message>
+        <source>Change Comment</source>
+        <comment>@action:undo</comment>
+        <translation>Cambiar comentario</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@item default title</comment>
+        <translation>Nuevo marcador</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@action:undo</comment>
+        <translation>Nuevo marcador</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@item default title</comment>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@action:undo</comment>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Separator</source>
+        <comment>@action:undo</comment>
+        <translation>Nuevo separador</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>@action:undo</comment>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@action:undo</comment>
+        <translation>Importar marcadores</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorFileCheck</name>
+    <message>
+        <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
+        <translation>El archivo de marcadores %1 está dañado: sus elementos se anidan en más de %2 niveles.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: it declares entities.</source>
+        <translation>El archivo de marcadores %1 está dañado: declara entidades.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
+        <translation>El archivo de marcadores %1 está dañado: %2 en la línea %3, columna %4.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorHtmlTransfer</name>
+    <message>
+        <source>Could not read the bookmark file %1: %2</source>
+        <translation>No se pudo leer el archivo de marcadores %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>There is no bookmark file at %1.</source>
+        <translation>No hay ningún archivo de marcadores en %1.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <translation>Se importó %1 en la carpeta «%2».</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Carpetas: %1</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1</source>
+        <translation>Marcadores: %1</translation>
+    </message>
+    <message>
+        <source>Separators: %1</source>
+        <translation>Separadores: %1</translation>
+    </message>
+    <message>
+        <source>Duplicates skipped: %1</source>
+        <translation>Duplicados omitidos: %1</translation>
+    </message>
+    <message>
+        <source>Folders nested too deeply, their items moved up: %1</source>
+        <translation>Carpetas anidadas demasiado, cuyos elementos se subieron de nivel: %1</translation>
+    </message>
+    <message>
+        <source>Exported the bookmarks to %1.</source>
+        <translation>Marcadores exportados a %1.</translation>
+    </message>
+    <message>
+        <source>The bookmarks read before that have been imported.</source>
+        <translation>Se importaron los marcadores leídos hasta ese punto.</translation>
+    </message>
+    <message>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation>Juego de caracteres desconocido «%1»: el archivo se leyó como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the file is unchanged.</source>
+        <translation>No se importó nada; el archivo no ha cambiado.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorProxyModel</name>
+    <message>
+        <source>Drop</source>
+        <comment>@action:undo</comment>
+        <translation>Soltar</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorWindow</name>
+    <message>
+        <source>Bookmark Editor</source>
+        <comment>@title:window</comment>
+        <translation>Editor de marcadores</translation>
+    </message>
+    <message>
+        <source>Filter by name or location</source>
+        <comment>@info:placeholder</comment>
+        <translation>Filtrar por nombre o dirección</translation>
+    </message>
+    <message>
+        <source>The bookmark file was changed elsewhere and has been read again.</source>
+        <comment>@info:status</comment>
+        <translation>El archivo de marcadores se modificó en otro lugar y se ha vuelto a leer.</translation>
+    </message>
+    <message>
+        <source>There is no bookmark at %1.</source>
+        <comment>@info:status</comment>
+        <translation>No hay ningún marcador en %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>New &amp;Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>Nuevo &amp;marcador</translation>
+    </message>
+    <message>
+        <source>New &amp;Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>Nueva &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>New &amp;Separator</source>
+        <comment>@action:inmenu</comment>
+        <translation>Nuevo &amp;separador</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>@action:inmenu</comment>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>@action:inmenu</comment>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>@action:inmenu</comment>
+        <translation>Pe&amp;gar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <comment>@action:inmenu</comment>
+        <translation>Cambiar &amp;nombre</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by Name</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Filter…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Filtrar…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Importar marcadores…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>E&amp;xportar marcadores…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Insertar</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <comment>@title:window</comment>
+        <translation>Barra de herramientas principal</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Eliminación de carpeta de marcadores</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+&quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar la carpeta de marcadores
+«%1»?</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Eliminación de marcador</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+&quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar el marcador
+«%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you wish to remove the %n selected items?</source>
+        <translation>
+            <numerusform>¿Seguro que quiere eliminar %n elemento seleccionado?</numerusform>
+            <numerusform>¿Seguro que quiere eliminar los %n elementos seleccionados?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>@action:undo</comment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>@action:undo</comment>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>@action:undo</comment>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by name.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordenado por nombre.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Browser bookmark files (*.html *.htm)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>Archivos de marcadores de navegador (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Importar marcadores</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <translation>¿Importar los marcadores de «%1» en una nueva carpeta al final del árbol?</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>&amp;Omitir los marcadores cuya dirección ya está en la colección</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be imported.</source>
+        <comment>@info</comment>
+        <translation>No se pudieron importar los marcadores.</translation>
+    </message>
+    <message>
+        <source>Export Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Exportar marcadores</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be exported.</source>
+        <comment>@info</comment>
+        <translation>No se pudieron exportar los marcadores.</translation>
+    </message>
+    <message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation>Se deshizo el cambio.</translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation>%1 [solo lectura]</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Este archivo de marcadores no se puede escribir aquí, por lo que se muestra como de solo lectura.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation>%1 no se puede escribir aquí; se abre como de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Importar desde un &amp;navegador…</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Importar desde un navegador</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>VelEditorBrowserImportDialog</name>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>URL がすでにコレクションにあるブックマークを除外する(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>ブラウザーからインポート</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <comment>@info</comment>
+        <translation>ブックマークのあるブラウザープロファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
+        <comment>@label</comment>
+        <translation>このプロファイルのブックマークをツリーの末尾の新しいフォルダーにインポートします:</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>@title:column</comment>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>@title:column</comment>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <comment>@title:column</comment>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>インポート(&amp;I)</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorBrowserTransfer</name>
+    <message>
+        <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
+        <translation>ブラウザープロファイルまたは保存ファイル %1 はありません。--list-browsers でプロファイルを一覧できます。</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>%1 は Chromium 系の「Bookmarks」ファイルでも Firefox の「places.sqlite」でもありません。</translation>
+    </message>
+    <message>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation>%1 のブックマークをフォルダー「%2」にインポートしました。</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s own views, left out: %1</source>
+        <translation>ブラウザー独自のビュー (除外): %1</translation>
+    </message>
+    <message>
+        <source>The store cannot be read.</source>
+        <translation>保存先を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1, folders: %2</source>
+        <translation>ブックマーク: %1、フォルダー: %2</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <translation>ブックマークのあるブラウザープロファイルが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorCommandLine</name>
+    <message>
+        <source>Edits a bookmark file.</source>
+        <translation>ブックマークファイルを編集します。</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
+    </message>
+    <message>
+        <source>Shows &lt;caption&gt; as the application part of the window title.</source>
+        <translation>&lt;caption&gt; をウィンドウタイトルのアプリケーション部分として表示します。</translation>
+    </message>
+    <message>
+        <source>Hides the visit statistics of a web browser.</source>
+        <translation>ウェブブラウザーの訪問統計を表示しません。</translation>
+    </message>
+    <message>
+        <source>Selects the item at &lt;address&gt;, such as /1/0.</source>
+        <translation>&lt;address&gt; の項目 (例: /1/0) を選択します。</translation>
+    </message>
+    <message>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <translation>ブラウザーのブックマークファイル &lt;html&gt; をブックマークファイルの末尾の新しいフォルダーにインポートし、インポートした内容を表示して、ウィンドウを開かずに終了します。</translation>
+    </message>
+    <message>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <translation>ブックマークファイル全体をブラウザーのブックマークファイルとして &lt;html&gt; に書き出し、書き出した内容を表示して、ウィンドウを開かずに終了します。</translation>
+    </message>
+    <message>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <translation>編集するブックマークファイル。省略するとデモのファイルです。</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>詳しくは「%1 --help」を実行してください。</translation>
+    </message>
+    <message>
+        <source>Only one bookmark file can be given, not %1.</source>
+        <translation>指定できるブックマークファイルは 1 つだけです (%1 個指定されました)。</translation>
+    </message>
+    <message>
+        <source>--import-html and --export-html cannot be given together.</source>
+        <translation>--import-html と --export-html は同時に指定できません。</translation>
+    </message>
+    <message>
+        <source>%1 needs the bookmark file as the last argument.</source>
+        <translation>%1 には最後の引数としてブックマークファイルが必要です。</translation>
+    </message>
+    <message>
+        <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
+        <translation>--import-html または --import-browser と共に使用: URL がすでにブックマークファイルにあるブックマークを除外します。</translation>
+    </message>
+    <message>
+        <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
+        <translation>見つかったブラウザープロファイルを ID、名前、件数、保存先とともに一覧表示し、ウィンドウを開かずに終了します。</translation>
+    </message>
+    <message>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>ブラウザーのブックマークをブックマークファイルの末尾の新しいフォルダーにインポートし、ウィンドウを開かずに終了します。&lt;browser&gt; は --list-browsers が表示する ID、または保存ファイルのパス (Chromium 系の「Bookmarks」ファイルか Firefox の「places.sqlite」) です。</translation>
+    </message>
+    <message>
+        <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
+        <translation>--import-html、--export-html、--list-browsers、--import-browser のうち指定できるのは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
+        <translation>--skip-duplicates は --import-html または --import-browser と共にのみ使用できます。</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDocument</name>
+    <message>
+        <source>Rename</source>
+        <comment>@action:undo</comment>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <comment>@action:undo</comment>
+        <translation>URL の変更</translation>
+    </message>
+    <message>
+        <source>Change Comment</source>
+        <comment>@action:undo</comment>
+        <translation>コメントの変更</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@item default title</comment>
+        <translation>新しいブックマーク</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@action:undo</comment>
+        <translation>新しいブックマーク</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@item default title</comment>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@action:undo</comment>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>New Separator</source>
+        <comment>@action:undo</comment>
+        <translation>新しい区切り</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>@action:undo</comment>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <comment>@action:undo</comment>
+        <translation>名前で並べ替え</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@action:undo</comment>
+        <translation>ブックマークのインポート</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorFileCheck</name>
+    <message>
+        <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
+        <translation>ブックマークファイル %1 は破損しています: 項目の入れ子が %2 階層を超えています。</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: it declares entities.</source>
+        <translation>ブックマークファイル %1 は破損しています: エンティティを宣言しています。</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
+        <translation>ブックマークファイル %1 は破損しています: %3 行 %4 列で %2。</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorHtmlTransfer</name>
+    <message>
+        <source>Could not read the bookmark file %1: %2</source>
+        <translation>ブックマークファイル %1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>There is no bookmark file at %1.</source>
+        <translation>%1 にブックマークファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <translation>%1 をフォルダー「%2」にインポートしました。</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>フォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1</source>
+        <translation>ブックマーク: %1</translation>
+    </message>
+    <message>
+        <source>Separators: %1</source>
+        <translation>区切り: %1</translation>
+    </message>
+    <message>
+        <source>Duplicates skipped: %1</source>
+        <translation>除外した重複: %1</translation>
+    </message>
+    <message>
+        <source>Folders nested too deeply, their items moved up: %1</source>
+        <translation>入れ子が深すぎるため項目を上の階層に移したフォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Exported the bookmarks to %1.</source>
+        <translation>ブックマークを %1 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>The bookmarks read before that have been imported.</source>
+        <translation>それまでに読み込んだブックマークはインポートされました。</translation>
+    </message>
+    <message>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation>不明な文字セット「%1」: ファイルを UTF-8 として読み込みました。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the file is unchanged.</source>
+        <translation>何もインポートされませんでした。ファイルは変更されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorProxyModel</name>
+    <message>
+        <source>Drop</source>
+        <comment>@action:undo</comment>
+        <translation>ドロップ</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorWindow</name>
+    <message>
+        <source>Bookmark Editor</source>
+        <comment>@title:window</comment>
+        <translation>ブックマークエディター</translation>
+    </message>
+    <message>
+        <source>Filter by name or location</source>
+        <comment>@info:placeholder</comment>
+        <translation>名前または URL で絞り込み</translation>
+    </message>
+    <message>
+        <source>The bookmark file was changed elsewhere and has been read again.</source>
+        <comment>@info:status</comment>
+        <translation>ブックマークファイルが他の場所で変更されたため、読み込み直しました。</translation>
+    </message>
+    <message>
+        <source>There is no bookmark at %1.</source>
+        <comment>@info:status</comment>
+        <translation>%1 にブックマークはありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>@action:inmenu</comment>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <comment>@action:inmenu</comment>
+        <translation>やり直し(&amp;D)</translation>
+    </message>
+    <message>
+        <source>New &amp;Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>新しいブックマーク(&amp;B)</translation>
+    </message>
+    <message>
+        <source>New &amp;Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>新しいフォルダー(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New &amp;Separator</source>
+        <comment>@action:inmenu</comment>
+        <translation>新しい区切り(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>@action:inmenu</comment>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>@action:inmenu</comment>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>@action:inmenu</comment>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>@action:inmenu</comment>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <comment>@action:inmenu</comment>
+        <translation>名前の変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by Name</source>
+        <comment>@action:inmenu</comment>
+        <translation>名前で並べ替え(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Filter…</source>
+        <comment>@action:inmenu</comment>
+        <translation>絞り込み(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>ブックマークのインポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>ブックマークのエクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>@action:inmenu</comment>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>@title:menu</comment>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>@title:menu</comment>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>@title:menu</comment>
+        <translation>挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <comment>@title:window</comment>
+        <translation>メインツールバー</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>ブックマークフォルダーの削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+&quot;%1&quot;?</source>
+        <translation>ブックマークフォルダー
+「%1」を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>ブックマークの削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+&quot;%1&quot;?</source>
+        <translation>ブックマーク
+「%1」を削除してもよろしいですか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you wish to remove the %n selected items?</source>
+        <translation>
+            <numerusform>選択した %n 個の項目を削除してもよろしいですか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>@action:undo</comment>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>@action:undo</comment>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>@action:undo</comment>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by name.</source>
+        <comment>@info:status</comment>
+        <translation>「%1」を名前で並べ替えました。</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>ブックマーク</translation>
+    </message>
+    <message>
+        <source>Browser bookmark files (*.html *.htm)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>ブラウザーのブックマークファイル (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>ブックマークのインポート</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <translation>「%1」のブックマークをツリーの末尾の新しいフォルダーにインポートしますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>インポート(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>URL がすでにコレクションにあるブックマークを除外する(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be imported.</source>
+        <comment>@info</comment>
+        <translation>ブックマークをインポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>Export Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>ブックマークのエクスポート</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be exported.</source>
+        <comment>@info</comment>
+        <translation>ブックマークをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation>変更は取り消されました。</translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation>%1 [読み取り専用]</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation>このブックマークファイルはここでは書き込めないため、読み取り専用で表示しています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation>%1 はここでは書き込めないため、読み取り専用で開きました。</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser…</source>
+        <comment>@action:inmenu</comment>
+        <translation>ブラウザーからインポート(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>ブラウザーからインポート</translation>
+    </message>
+</context>
+</TS>

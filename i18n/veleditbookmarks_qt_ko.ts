@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>VelEditorBrowserImportDialog</name>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>주소가 이미 모음에 있는 북마크 제외(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>브라우저에서 가져오기</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <comment>@info</comment>
+        <translation>북마크가 있는 브라우저 프로필을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
+        <comment>@label</comment>
+        <translation>이 프로필의 북마크를 트리 끝의 새 폴더로 가져옵니다:</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>@title:column</comment>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>@title:column</comment>
+        <translation>내용</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <comment>@title:column</comment>
+        <translation>저장소</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>가져오기(&amp;I)</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorBrowserTransfer</name>
+    <message>
+        <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
+        <translation>브라우저 프로필이나 저장소 파일 %1이(가) 없습니다. --list-browsers로 프로필 목록을 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>%1은(는) Chromium 계열의 &apos;Bookmarks&apos; 파일도 Firefox의 &apos;places.sqlite&apos;도 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation>%1의 북마크를 폴더 &apos;%2&apos;(으)로 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s own views, left out: %1</source>
+        <translation>브라우저 자체 보기, 제외됨: %1</translation>
+    </message>
+    <message>
+        <source>The store cannot be read.</source>
+        <translation>저장소를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1, folders: %2</source>
+        <translation>북마크: %1, 폴더: %2</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <translation>북마크가 있는 브라우저 프로필을 찾지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorCommandLine</name>
+    <message>
+        <source>Edits a bookmark file.</source>
+        <translation>북마크 파일을 편집합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령줄 옵션에 대한 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>버전 정보를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Shows &lt;caption&gt; as the application part of the window title.</source>
+        <translation>&lt;caption&gt;을 창 제목의 프로그램 부분으로 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Hides the visit statistics of a web browser.</source>
+        <translation>웹 브라우저의 방문 통계를 숨깁니다.</translation>
+    </message>
+    <message>
+        <source>Selects the item at &lt;address&gt;, such as /1/0.</source>
+        <translation>&lt;address&gt;에 있는 항목(예: /1/0)을 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <translation>브라우저의 북마크 파일 &lt;html&gt;을 북마크 파일 끝의 새 폴더로 가져오고, 가져온 내용을 출력한 뒤 창을 열지 않고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <translation>북마크 파일 전체를 브라우저 북마크 파일 형식으로 &lt;html&gt;에 쓰고, 쓴 내용을 출력한 뒤 창을 열지 않고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <translation>편집할 북마크 파일입니다. 지정하지 않으면 데모의 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>자세한 정보는 &apos;%1 --help&apos;를 실행하십시오.</translation>
+    </message>
+    <message>
+        <source>Only one bookmark file can be given, not %1.</source>
+        <translation>북마크 파일은 하나만 지정할 수 있습니다(%1개 지정됨).</translation>
+    </message>
+    <message>
+        <source>--import-html and --export-html cannot be given together.</source>
+        <translation>--import-html과 --export-html은 함께 지정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 needs the bookmark file as the last argument.</source>
+        <translation>%1에는 마지막 인자로 북마크 파일이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
+        <translation>--import-html 또는 --import-browser와 함께: 주소가 이미 북마크 파일에 있는 북마크는 제외합니다.</translation>
+    </message>
+    <message>
+        <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
+        <translation>찾은 브라우저 프로필을 각각의 ID, 이름, 개수, 저장소와 함께 나열하고 창을 열지 않고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>브라우저의 북마크를 북마크 파일 끝의 새 폴더로 가져오고 창을 열지 않고 끝냅니다. &lt;browser&gt;는 --list-browsers가 표시하는 ID이거나 저장소 파일의 경로(Chromium 계열의 &apos;Bookmarks&apos; 파일 또는 Firefox의 &apos;places.sqlite&apos;)입니다.</translation>
+    </message>
+    <message>
+        <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
+        <translation>--import-html, --export-html, --list-browsers, --import-browser 중 하나만 지정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
+        <translation>--skip-duplicates는 --import-html 또는 --import-browser와 함께만 사용할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDocument</name>
+    <message>
+        <source>Rename</source>
+        <comment>@action:undo</comment>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <comment>@action:undo</comment>
+        <translation>주소 변경</translation>
+    </message>
+    <message>
+        <source>Change Comment</source>
+        <comment>@action:undo</comment>
+        <translation>설명 변경</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@item default title</comment>
+        <translation>새 북마크</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@action:undo</comment>
+        <translation>새 북마크</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@item default title</comment>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@action:undo</comment>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>New Separator</source>
+        <comment>@action:undo</comment>
+        <translation>새 구분선</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>@action:undo</comment>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <comment>@action:undo</comment>
+        <translation>이름순 정렬</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@action:undo</comment>
+        <translation>북마크 가져오기</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorFileCheck</name>
+    <message>
+        <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
+        <translation>북마크 파일 %1이(가) 손상되었습니다: 항목이 %2단계보다 깊게 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: it declares entities.</source>
+        <translation>북마크 파일 %1이(가) 손상되었습니다: 엔티티를 선언합니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
+        <translation>북마크 파일 %1이(가) 손상되었습니다: %3번째 줄, %4번째 열에서 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorHtmlTransfer</name>
+    <message>
+        <source>Could not read the bookmark file %1: %2</source>
+        <translation>북마크 파일 %1을(를) 읽을 수 없음: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>폴더입니다</translation>
+    </message>
+    <message>
+        <source>There is no bookmark file at %1.</source>
+        <translation>%1에 북마크 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <translation>%1을(를) 폴더 &apos;%2&apos;(으)로 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>폴더: %1</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1</source>
+        <translation>북마크: %1</translation>
+    </message>
+    <message>
+        <source>Separators: %1</source>
+        <translation>구분선: %1</translation>
+    </message>
+    <message>
+        <source>Duplicates skipped: %1</source>
+        <translation>건너뛴 중복 항목: %1</translation>
+    </message>
+    <message>
+        <source>Folders nested too deeply, their items moved up: %1</source>
+        <translation>너무 깊이 중첩되어 항목을 위로 옮긴 폴더: %1</translation>
+    </message>
+    <message>
+        <source>Exported the bookmarks to %1.</source>
+        <translation>북마크를 %1(으)로 내보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmarks read before that have been imported.</source>
+        <translation>그 전까지 읽은 북마크를 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation>알 수 없는 문자 집합 &apos;%1&apos;: 파일을 UTF-8로 읽었습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the file is unchanged.</source>
+        <translation>아무것도 가져오지 않았습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorProxyModel</name>
+    <message>
+        <source>Drop</source>
+        <comment>@action:undo</comment>
+        <translation>놓기</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorWindow</name>
+    <message>
+        <source>Bookmark Editor</source>
+        <comment>@title:window</comment>
+        <translation>북마크 편집기</translation>
+    </message>
+    <message>
+        <source>Filter by name or location</source>
+        <comment>@info:placeholder</comment>
+        <translation>이름이나 주소로 필터</translation>
+    </message>
+    <message>
+        <source>The bookmark file was changed elsewhere and has been read again.</source>
+        <comment>@info:status</comment>
+        <translation>북마크 파일이 다른 곳에서 변경되어 다시 읽었습니다.</translation>
+    </message>
+    <message>
+        <source>There is no bookmark at %1.</source>
+        <comment>@info:status</comment>
+        <translation>%1에 북마크가 없습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>@action:inmenu</comment>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <comment>@action:inmenu</comment>
+        <translation>다시 실행(&amp;D)</translation>
+    </message>
+    <message>
+        <source>New &amp;Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>새 북마크(&amp;B)</translation>
+    </message>
+    <message>
+        <source>New &amp;Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>새 폴더(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New &amp;Separator</source>
+        <comment>@action:inmenu</comment>
+        <translation>새 구분선(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>@action:inmenu</comment>
+        <translation>잘라내기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>@action:inmenu</comment>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>@action:inmenu</comment>
+        <translation>붙여넣기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>@action:inmenu</comment>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <comment>@action:inmenu</comment>
+        <translation>이름 바꾸기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by Name</source>
+        <comment>@action:inmenu</comment>
+        <translation>이름순 정렬(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Filter…</source>
+        <comment>@action:inmenu</comment>
+        <translation>필터(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>북마크 가져오기(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>북마크 내보내기(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>@action:inmenu</comment>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>@title:menu</comment>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>@title:menu</comment>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>@title:menu</comment>
+        <translation>삽입(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <comment>@title:window</comment>
+        <translation>주 도구 모음</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>북마크 폴더 삭제</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+&quot;%1&quot;?</source>
+        <translation>북마크 폴더
+&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>북마크 삭제</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+&quot;%1&quot;?</source>
+        <translation>북마크
+&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you wish to remove the %n selected items?</source>
+        <translation>
+            <numerusform>선택한 항목 %n개를 제거하시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>@action:undo</comment>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>@action:undo</comment>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>@action:undo</comment>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by name.</source>
+        <comment>@info:status</comment>
+        <translation>&apos;%1&apos;을(를) 이름순으로 정렬했습니다.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>북마크</translation>
+    </message>
+    <message>
+        <source>Browser bookmark files (*.html *.htm)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>브라우저 북마크 파일 (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>북마크 가져오기</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <translation>&apos;%1&apos;의 북마크를 트리 끝의 새 폴더로 가져오시겠습니까?</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>가져오기(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>주소가 이미 모음에 있는 북마크 제외(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be imported.</source>
+        <comment>@info</comment>
+        <translation>북마크를 가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Export Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>북마크 내보내기</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be exported.</source>
+        <comment>@info</comment>
+        <translation>북마크를 내보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation>변경 사항을 되돌렸습니다.</translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation>%1 [읽기 전용]</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation>읽기 전용</translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation>이 북마크 파일은 여기에 쓸 수 없으므로 읽기 전용으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation>%1은(는) 여기에 쓸 수 없어 읽기 전용으로 열었습니다.</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser…</source>
+        <comment>@action:inmenu</comment>
+        <translation>브라우저에서 가져오기(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>브라우저에서 가져오기</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,541 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>VelEditorBrowserImportDialog</name>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>&amp;Pomiń zakładki, których adres jest już w kolekcji</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Importuj z przeglądarki</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <comment>@info</comment>
+        <translation>Nie znaleziono profili przeglądarek z zakładkami.</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
+        <comment>@label</comment>
+        <translation>Zaimportuj zakładki tego profilu do nowego folderu na końcu drzewa:</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>@title:column</comment>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>@title:column</comment>
+        <translation>Zawartość</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <comment>@title:column</comment>
+        <translation>Magazyn</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Importuj</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorBrowserTransfer</name>
+    <message>
+        <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
+        <translation>Nie ma profilu przeglądarki ani pliku magazynu %1; --list-browsers wypisuje profile.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>%1 nie jest ani plikiem „Bookmarks” z rodziny Chromium, ani plikiem „places.sqlite” Firefoksa.</translation>
+    </message>
+    <message>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation>Zaimportowano zakładki z %1 do folderu „%2”.</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s own views, left out: %1</source>
+        <translation>Własne widoki przeglądarki, pominięte: %1</translation>
+    </message>
+    <message>
+        <source>The store cannot be read.</source>
+        <translation>Nie można odczytać magazynu.</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1, folders: %2</source>
+        <translation>Zakładki: %1, foldery: %2</translation>
+    </message>
+    <message>
+        <source>No browser profiles with bookmarks were found.</source>
+        <translation>Nie znaleziono profili przeglądarek z zakładkami.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorCommandLine</name>
+    <message>
+        <source>Edits a bookmark file.</source>
+        <translation>Edytuje plik zakładek.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla informacje o wersji.</translation>
+    </message>
+    <message>
+        <source>Shows &lt;caption&gt; as the application part of the window title.</source>
+        <translation>Wyświetla &lt;caption&gt; jako część tytułu okna należącą do aplikacji.</translation>
+    </message>
+    <message>
+        <source>Hides the visit statistics of a web browser.</source>
+        <translation>Ukrywa statystyki odwiedzin przeglądarki internetowej.</translation>
+    </message>
+    <message>
+        <source>Selects the item at &lt;address&gt;, such as /1/0.</source>
+        <translation>Zaznacza element pod adresem &lt;address&gt;, na przykład /1/0.</translation>
+    </message>
+    <message>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <translation>Importuje plik zakładek &lt;html&gt; przeglądarki do nowego folderu na końcu pliku zakładek, wypisuje, co zaimportowano, i kończy działanie bez otwierania okna.</translation>
+    </message>
+    <message>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <translation>Zapisuje cały plik zakładek do &lt;html&gt; jako plik zakładek przeglądarki, wypisuje, co zapisano, i kończy działanie bez otwierania okna.</translation>
+    </message>
+    <message>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <translation>Plik zakładek do edycji; domyślnie plik wersji demonstracyjnej.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Więcej informacji: „%1 --help”.</translation>
+    </message>
+    <message>
+        <source>Only one bookmark file can be given, not %1.</source>
+        <translation>Można podać tylko jeden plik zakładek, a nie %1.</translation>
+    </message>
+    <message>
+        <source>--import-html and --export-html cannot be given together.</source>
+        <translation>Nie można podać jednocześnie --import-html i --export-html.</translation>
+    </message>
+    <message>
+        <source>%1 needs the bookmark file as the last argument.</source>
+        <translation>%1 wymaga pliku zakładek jako ostatniego argumentu.</translation>
+    </message>
+    <message>
+        <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
+        <translation>Z --import-html lub --import-browser: pomija zakładki, których adres jest już w pliku zakładek.</translation>
+    </message>
+    <message>
+        <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
+        <translation>Wypisuje znalezione profile przeglądarek z identyfikatorem, nazwą, liczbami i magazynem każdego z nich i kończy działanie bez otwierania okna.</translation>
+    </message>
+    <message>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>Importuje zakładki przeglądarki do nowego folderu na końcu pliku zakładek i kończy działanie bez otwierania okna. &lt;browser&gt; to identyfikator wypisany przez --list-browsers lub ścieżka pliku magazynu: pliku „Bookmarks” z rodziny Chromium albo pliku „places.sqlite” Firefoksa.</translation>
+    </message>
+    <message>
+        <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
+        <translation>Można podać tylko jedną z opcji --import-html, --export-html, --list-browsers i --import-browser.</translation>
+    </message>
+    <message>
+        <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
+        <translation>--skip-duplicates działa tylko z --import-html lub --import-browser.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDocument</name>
+    <message>
+        <source>Rename</source>
+        <comment>@action:undo</comment>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <comment>@action:undo</comment>
+        <translation>Zmień adres</translation>
+    </message>
+    <message>
+        <source>Change Comment</source>
+        <comment>@action:undo</comment>
+        <translation>Zmień komentarz</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@item default title</comment>
+        <translation>Nowa zakładka</translation>
+    </message>
+    <message>
+        <source>New Bookmark</source>
+        <comment>@action:undo</comment>
+        <translation>Nowa zakładka</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@item default title</comment>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <comment>@action:undo</comment>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>New Separator</source>
+        <comment>@action:undo</comment>
+        <translation>Nowy separator</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>@action:undo</comment>
+        <translation>Przenieś</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <comment>@action:undo</comment>
+        <translation>Sortuj według nazwy</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@action:undo</comment>
+        <translation>Importuj zakładki</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorFileCheck</name>
+    <message>
+        <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
+        <translation>Plik zakładek %1 jest uszkodzony: jego elementy są zagnieżdżone głębiej niż na %2 poziomach.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: it declares entities.</source>
+        <translation>Plik zakładek %1 jest uszkodzony: deklaruje encje.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
+        <translation>Plik zakładek %1 jest uszkodzony: %2 w wierszu %3, kolumnie %4.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorHtmlTransfer</name>
+    <message>
+        <source>Could not read the bookmark file %1: %2</source>
+        <translation>Nie można odczytać pliku zakładek %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>There is no bookmark file at %1.</source>
+        <translation>Pod %1 nie ma pliku zakładek.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <translation>Zaimportowano %1 do folderu „%2”.</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Foldery: %1</translation>
+    </message>
+    <message>
+        <source>Bookmarks: %1</source>
+        <translation>Zakładki: %1</translation>
+    </message>
+    <message>
+        <source>Separators: %1</source>
+        <translation>Separatory: %1</translation>
+    </message>
+    <message>
+        <source>Duplicates skipped: %1</source>
+        <translation>Pominięte duplikaty: %1</translation>
+    </message>
+    <message>
+        <source>Folders nested too deeply, their items moved up: %1</source>
+        <translation>Foldery zagnieżdżone zbyt głęboko, których elementy przeniesiono wyżej: %1</translation>
+    </message>
+    <message>
+        <source>Exported the bookmarks to %1.</source>
+        <translation>Wyeksportowano zakładki do %1.</translation>
+    </message>
+    <message>
+        <source>The bookmarks read before that have been imported.</source>
+        <translation>Zakładki odczytane do tego miejsca zostały zaimportowane.</translation>
+    </message>
+    <message>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation>Nieznany zestaw znaków „%1”: plik odczytano jako UTF-8.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported; the file is unchanged.</source>
+        <translation>Nic nie zaimportowano; plik jest niezmieniony.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorProxyModel</name>
+    <message>
+        <source>Drop</source>
+        <comment>@action:undo</comment>
+        <translation>Upuść</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorWindow</name>
+    <message>
+        <source>Bookmark Editor</source>
+        <comment>@title:window</comment>
+        <translation>Edytor zakładek</translation>
+    </message>
+    <message>
+        <source>Filter by name or location</source>
+        <comment>@info:placeholder</comment>
+        <translation>Filtruj według nazwy lub adresu</translation>
+    </message>
+    <message>
+        <source>The bookmark file was changed elsewhere and has been read again.</source>
+        <comment>@info:status</comment>
+        <translation>Plik zakładek został zmieniony w innym miejscu i wczytano go ponownie.</translation>
+    </message>
+    <message>
+        <source>There is no bookmark at %1.</source>
+        <comment>@info:status</comment>
+        <translation>Pod adresem %1 nie ma zakładki.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>New &amp;Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>Nowa &amp;zakładka</translation>
+    </message>
+    <message>
+        <source>New &amp;Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>Nowy &amp;folder</translation>
+    </message>
+    <message>
+        <source>New &amp;Separator</source>
+        <comment>@action:inmenu</comment>
+        <translation>Nowy &amp;separator</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>@action:inmenu</comment>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>@action:inmenu</comment>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <comment>@action:inmenu</comment>
+        <translation>Zmień &amp;nazwę</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by Name</source>
+        <comment>@action:inmenu</comment>
+        <translation>S&amp;ortuj według nazwy</translation>
+    </message>
+    <message>
+        <source>&amp;Filter…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Filtruj…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Importuj zakładki…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bookmarks…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Eksportuj zakładki…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>@action:inmenu</comment>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Wstaw</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <comment>@title:window</comment>
+        <translation>Główny pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Usuwanie folderu zakładek</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+&quot;%1&quot;?</source>
+        <translation>Czy na pewno usunąć folder zakładek
+„%1”?</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Usuwanie zakładki</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+&quot;%1&quot;?</source>
+        <translation>Czy na pewno usunąć zakładkę
+„%1”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you wish to remove the %n selected items?</source>
+        <translation>
+            <numerusform>Czy na pewno usunąć %n zaznaczony element?</numerusform>
+            <numerusform>Czy na pewno usunąć %n zaznaczone elementy?</numerusform>
+            <numerusform>Czy na pewno usunąć %n zaznaczonych elementów?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>@action:undo</comment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>@action:undo</comment>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>@action:undo</comment>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by name.</source>
+        <comment>@info:status</comment>
+        <translation>Posortowano „%1” według nazwy.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>Zakładki</translation>
+    </message>
+    <message>
+        <source>Browser bookmark files (*.html *.htm)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>Pliki zakładek przeglądarek (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <comment>@item:inlistbox</comment>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Importuj zakładki</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <translation>Zaimportować zakładki z „%1” do nowego folderu na końcu drzewa?</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Importuj</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out bookmarks whose location is already in the collection</source>
+        <comment>@option:check</comment>
+        <translation>&amp;Pomiń zakładki, których adres jest już w kolekcji</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be imported.</source>
+        <comment>@info</comment>
+        <translation>Nie można zaimportować zakładek.</translation>
+    </message>
+    <message>
+        <source>Export Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Eksportuj zakładki</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be exported.</source>
+        <comment>@info</comment>
+        <translation>Nie można wyeksportować zakładek.</translation>
+    </message>
+    <message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation>Zmianę wycofano.</translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation>%1 [tylko do odczytu]</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation>Tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Tego pliku zakładek nie można tu zapisać, dlatego jest wyświetlany tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation>Nie można tu zapisać %1; plik otwarto tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Importuj z p&amp;rzeglądarki…</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <comment>@title:window</comment>
+        <translation>Importuj z przeglądarki</translation>
+    </message>
+</context>
+</TS>

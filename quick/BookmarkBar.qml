@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import VelBookmarks
+
+// The toolbar folder's entries in a row: bookmarks open through the owner,
+// folders open their menu, what does not fit goes to the overflow menu at
+// the end, and entries can be dragged along the bar to reorder them (saved).
+// The row follows the folder row by row: a burst of changes is applied once,
+// and entries that stay keep their buttons.
+ToolBar {
+    id: bar
+
+    property BookmarkManager manager
+    // As for BookmarkMenu: the host's owner, may be null.
+    property QtObject owner: null
+    // The folder shown; by default the manager's toolbar folder.
+    property string folderAddress: manager ? manager.toolbarAddress : ""
+    // The entries, one row per item of the folder.
+    readonly property BookmarkFolderModel model: folderModel
+    // How many entries do not fit and are in the overflow menu.
+    readonly property int overflowCount: folderModel.count - _fitting
+    // The menu of the folder entry opened last while it is open, else null.
+    readonly property Menu openedMenu: _openedMenu
+
+    property int _fitting: 0
+    property Menu _openedMenu: null
+
+    // The button of the entry at @p row (null for a separator or no row).
+    function entryAt(row) {
+        const loader = entries.itemAt(row)
+        return loader ? loader.item : null
+    }
+
+    // Opens the bookmark at @p url through the owner, or the desktop without one.
+    function activate(url) {
+        const modifiers = manager ? manager.keyboardModifiers() : Qt.NoModifier
+        if (owner)
+            owner.activated(url, modifiers)
+        else
+            Qt.openUrlExternally(url)
+    }
+
+    function _updateFitting() {
+        const fitsIn = (limit) => {
+            let fitting = 0
+            while (fitting < entries.count) {
+                const loader = entries.itemAt(fitting)
+                if (!loader || loader.x + loader.width > limit)
+                    break
+                ++fitting
+            }
+            return fitting
+        }
+        // Room for the overflow button only when something goes there.
+        const all = fitsIn(area.width)
+        _fitting = all === entries.count ? all : fitsIn(area.width - overflowButton.implicitWidth)
+    }
+
+    // Where a dragged entry lands: its position among the items before the move.
+    function _dropPosition(row, centre) {
+        let before = 0
+        for (let i = 0; i < entries.count; ++i) {
+            const other = entries.itemAt(i)
+            if (i !== row && other && other.x + other.width / 2 < centre)
+                ++before
+        }
+        return before < row ? before : before + 1
+    }
+
+    function _titleText(title) {
+        return title.replace(/&/g, "&&")
+    }
+
+    BookmarkFolderModel {
+        id: folderModel
+        manager: bar.manager
+        folderAddress: bar.folderAddress
+    }
+
+    contentItem: Item {
+        implicitHeight: Math.max(row.implicitHeight, overflowButton.implicitHeight)
+
+        Item {
+            id: area
+            anchors.fill: parent
+            clip: true
+            onWidthChanged: bar._updateFitting()
+
+            Row {
+                id: row
+                height: parent.height
+                spacing: 2
+                onPositioningComplete: bar._updateFitting()
+
+                Repeater {
+                    id: entries
+                    model: folderModel
+                    onCountChanged: bar._updateFitting()
+
+                    delegate: Loader {
+                        id: entry
+                        required property int index
+                        required property string title
+                        required property url url
+                        required property string address
+                        required property string iconName
+                        required property url iconSource
+                        required property string description
+                        required property bool isFolder
+                        required property bool isSeparator
+                        // Hidden, not removed, while in the overflow menu: the row keeps its layout.
+                        readonly property bool fits: index < bar._fitting
+                        opacity: fits || drag.active ? 1 : 0
+                        enabled: fits
+                        height: row.height
+                        sourceComponent: isSeparator ? separatorComponent : buttonComponent
+
+                        DragHandler {
+                            id: drag
+                            yAxis.enabled: false
+                            onActiveChanged: {
+                                if (active)
+                                    return
+                                const position = bar._dropPosition(entry.index, entry.x + entry.width / 2)
+                                bar.manager.move(entry.address, bar.folderAddress, position)
+                                row.forceLayout()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ToolButton {
+            id: overflowButton
+            objectName: "overflowButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.overflowCount > 0
+            text: "\u00bb"
+            onClicked: {
+                overflowMenu.ensureUpToDate()
+                overflowMenu.popup(overflowButton, 0, overflowButton.height)
+            }
+        }
+    }
+
+    // The entries that do not fit, as a folder's menu without its commands.
+    BookmarkMenu {
+        id: overflowMenu
+        objectName: "overflowMenu"
+        manager: bar.manager
+        owner: bar.owner
+        folderAddress: bar.folderAddress
+        topLevel: false
+        showCommands: false
+        firstEntry: bar._fitting
+    }
+
+    Component {
+        id: buttonComponent
+        ToolButton {
+            readonly property Item entry: parent
+            text: entry ? bar._titleText(entry.title) : ""
+            icon.name: entry ? entry.iconName : ""
+            icon.source: entry ? entry.iconSource : ""
+            display: AbstractButton.TextBesideIcon
+            ToolTip.visible: hovered && entry !== null
+            ToolTip.text: entry ? (entry.description !== "" ? entry.description
+                                   : entry.isFolder ? entry.title : entry.url.toString()) : ""
+            ToolTip.delay: 700
+            onClicked: {
+                if (!entry)
+                    return
+                if (entry.isFolder) {
+                    const menu = folderMenuComponent.createObject(this, { folderAddress: entry.address })
+                    menu.closed.connect(function() {
+                        if (bar._openedMenu === menu)
+                            bar._openedMenu = null
+                        menu.destroy()
+                    })
+                    bar._openedMenu = menu
+                    menu.popup(this, 0, height)
+                } else {
+                    bar.activate(entry.url)
+                }
+            }
+        }
+    }
+    Component {
+        id: separatorComponent
+        ToolSeparator {}
+    }
+    Component {
+        id: folderMenuComponent
+        BookmarkMenu {
+            manager: bar.manager
+            owner: bar.owner
+            topLevel: false
+        }
+    }
+}

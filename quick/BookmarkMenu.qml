@@ -1,0 +1,221 @@
+import QtQuick
+import QtQuick.Controls
+import VelBookmarks
+
+// The bookmarks of one folder as a menu, with its folders as submenus and the
+// bookmark commands, as the widgets' bookmark menu has them: the top-level
+// menu lists add bookmark, bookmark tabs as folder, new folder and edit
+// bookmarks above the bookmarks; a folder's menu lists its bookmarks, then
+// open folder in tabs, add bookmark, bookmark tabs as folder and new folder.
+// Commands that need an owner are left out without one.
+//
+// Entries are built when the menu is about to open and its folder changed
+// since; a submenu is filled when it first opens.
+Menu {
+    id: menu
+
+    property BookmarkManager manager
+    // The host's BookmarkOwner, or any object with its properties and signals; may be null.
+    property QtObject owner: null
+    // The folder shown; "" is the root.
+    property string folderAddress: ""
+    // The top-level menu: commands first, and the editor command.
+    property bool topLevel: true
+    // Whether the commands are listed at all.
+    property bool showCommands: true
+    // The first item of the folder listed (a bar's overflow menu lists only the rest).
+    property int firstEntry: 0
+    // The entries must be built again before the menu is next shown.
+    readonly property bool dirty: _dirty
+    // The dialog that asks for a folder name while it is open, else null.
+    readonly property Dialog nameDialog: _nameDialog
+
+    property bool _dirty: true
+    property Dialog _nameDialog: null
+    property var _submenuComponent: null
+
+    // Builds the entries now if they are out of date, as opening the menu does.
+    function ensureUpToDate() {
+        folderModel.ensureUpToDate()
+        if (_dirty)
+            _rebuild()
+    }
+
+    // The commands, also for hosts that offer them elsewhere.
+    function addBookmark() {
+        if (!owner || !manager)
+            return ""
+        const title = owner.currentTitle
+        const url = owner.currentUrl
+        if (title === "" && url.toString() === "")
+            return ""
+        return manager.addBookmark(title, url, folderAddress)
+    }
+    function addTabsAsFolder(name) {
+        if (!owner || !manager || !owner.hasTabs)
+            return ""
+        return manager.addTabsAsFolder(name, owner.tabs, folderAddress)
+    }
+    function newFolder(name) {
+        if (!owner || !manager)
+            return ""
+        return manager.addFolder(name, folderAddress)
+    }
+    function openFolderInTabs() {
+        if (owner && manager)
+            owner.folderActivated(manager.folderUrls(folderAddress))
+    }
+    function editBookmarks() {
+        return manager ? manager.editBookmarks() : false
+    }
+    function activate(url) {
+        const modifiers = manager ? manager.keyboardModifiers() : Qt.NoModifier
+        if (owner)
+            owner.activated(url, modifiers)
+        else
+            Qt.openUrlExternally(url)
+    }
+
+    function _escaped(title) {
+        // Titles never form a mnemonic.
+        return title.replace(/&/g, "&&")
+    }
+
+    function _askName(title, done) {
+        if (_nameDialog)
+            _nameDialog.destroy()
+        _nameDialog = nameDialogComponent.createObject(Overlay.overlay, { title: title })
+        _nameDialog.accepted.connect(function() { done(_nameDialog.name) })
+        _nameDialog.closed.connect(function() {
+            const dialog = _nameDialog
+            _nameDialog = null
+            dialog.destroy()
+        })
+        _nameDialog.open()
+    }
+
+    function _clear() {
+        while (count > 0) {
+            if (menuAt(0)) {
+                takeMenu(0).destroy()
+            } else {
+                takeItem(0).destroy()
+            }
+        }
+    }
+
+    // Entries and submenus get this menu as parent: owned by the engine
+    // alone, they could be collected while the menu shows them.
+    function _addCommand(properties) {
+        properties["icon.name"] = properties.iconName
+        properties["icon.source"] = manager ? manager.fallbackIcon(properties.iconName) : ""
+        delete properties.iconName
+        addItem(commandComponent.createObject(contentItem, properties))
+    }
+
+    function _addCommands() {
+        const offerAdd = owner !== null && owner.offerAddBookmark
+        const tabs = owner !== null && owner.hasTabs
+        if (!topLevel) {
+            if (count > 0)
+                addItem(separatorComponent.createObject(contentItem))
+            if (tabs)
+                _addCommand({ text: qsTranslate("VelBookmarkMenu", "Open Folder in Tabs", "@action:inmenu"),
+                              iconName: "tab-new", command: openFolderInTabs })
+        }
+        if (offerAdd)
+            _addCommand({ text: qsTranslate("VelStandardAction", "&Add Bookmark", "@action:inmenu"),
+                          iconName: "bookmark-new", objectName: topLevel ? "add_bookmark" : "",
+                          command: addBookmark })
+        if (offerAdd && tabs)
+            _addCommand({ text: qsTranslate("VelBookmarkMenu", "Bookmark Tabs as Folder…", "@action:inmenu"),
+                          iconName: "bookmark-new-list", objectName: topLevel ? "add_bookmarks_list" : "",
+                          command: function() {
+                              _askName(qsTranslate("VelBookmarkDialog", "Add Bookmarks", "@title:window"),
+                                       addTabsAsFolder)
+                          } })
+        if (offerAdd)
+            _addCommand({ text: qsTranslate("VelBookmarkMenu", "New Bookmark Folder…", "@action:inmenu"),
+                          iconName: "folder-new", objectName: topLevel ? "new_bookmark_folder" : "",
+                          command: function() {
+                              _askName(qsTranslate("VelBookmarkDialog", "New Folder", "@title:window"), newFolder)
+                          } })
+        if (topLevel && (owner === null || owner.offerEditBookmark) && manager && manager.editorAvailable)
+            _addCommand({ text: qsTranslate("VelStandardAction", "&Edit Bookmarks…", "@action:inmenu"),
+                          iconName: "bookmarks-organize", objectName: "edit_bookmarks",
+                          command: editBookmarks })
+    }
+
+    function _fill() {
+        if (topLevel && showCommands && folderModel.count > firstEntry)
+            addItem(separatorComponent.createObject(contentItem))
+        for (let row = firstEntry; row < folderModel.count; ++row) {
+            const entry = folderModel.get(row)
+            if (entry.isSeparator) {
+                addItem(separatorComponent.createObject(contentItem))
+            } else if (entry.isFolder) {
+                if (!_submenuComponent)
+                    _submenuComponent = Qt.createComponent("BookmarkMenu.qml")
+                addMenu(_submenuComponent.createObject(menu, {
+                    manager: manager, owner: owner, folderAddress: entry.address, topLevel: false,
+                    title: _escaped(entry.title)
+                }))
+                const item = itemAt(count - 1)
+                item.icon.name = entry.iconName
+                item.icon.source = entry.iconSource
+            } else {
+                addItem(bookmarkComponent.createObject(contentItem, {
+                    text: _escaped(entry.title), url: entry.url, address: entry.address,
+                    "icon.name": entry.iconName, "icon.source": entry.iconSource
+                }))
+            }
+        }
+    }
+
+    function _rebuild() {
+        _dirty = false
+        _clear()
+        if (topLevel && showCommands)
+            _addCommands()
+        _fill()
+        if (!topLevel && showCommands)
+            _addCommands()
+    }
+
+    onAboutToShow: ensureUpToDate()
+    onManagerChanged: _dirty = true
+    onOwnerChanged: _dirty = true
+    onFirstEntryChanged: _dirty = true
+    onShowCommandsChanged: _dirty = true
+
+    BookmarkFolderModel {
+        id: folderModel
+        manager: menu.manager
+        folderAddress: menu.folderAddress
+        onRefreshed: menu._dirty = true
+    }
+
+    Component {
+        id: bookmarkComponent
+        MenuItem {
+            property url url
+            property string address
+            onTriggered: menu.activate(url)
+        }
+    }
+    Component {
+        id: commandComponent
+        MenuItem {
+            property var command
+            onTriggered: command()
+        }
+    }
+    Component {
+        id: separatorComponent
+        MenuSeparator {}
+    }
+    Component {
+        id: nameDialogComponent
+        BookmarkNameDialog {}
+    }
+}

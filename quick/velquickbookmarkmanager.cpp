@@ -1,0 +1,392 @@
+#include "velquickbookmarkmanager.h"
+
+#include "velquickbookmarkroles_p.h"
+
+#include "velbookmarkgroup.h"
+#include "velbookmarkmanager.h"
+#include "veleditbookmarks.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace
+{
+using VelQuickBookmarkRoles::resolve;
+
+std::vector<VelBookmark> itemsOf(const VelBookmarkGroup &folder)
+{
+    std::vector<VelBookmark> items;
+    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item))
+        items.push_back(item);
+    return items;
+}
+
+// Moves the item just appended to @p folder to @p position among the items
+// that were there before it; -1 or past the end leaves it last.
+void placeAppended(VelBookmarkGroup folder, const VelBookmark &item, int position)
+{
+    if (position < 0)
+        return;
+    const std::vector<VelBookmark> items = itemsOf(folder);
+    if (std::size_t(position) + 1 >= items.size())
+        return;
+    folder.moveBookmark(item, position > 0 ? items[std::size_t(position) - 1] : VelBookmark());
+}
+
+bool isSelfOrAncestor(const QDomNode &candidate, QDomNode node)
+{
+    for (; !node.isNull(); node = node.parentNode()) {
+        if (node == candidate)
+            return true;
+    }
+    return false;
+}
+
+QDomElement commonAncestor(const QDomElement &a, QDomNode b)
+{
+    for (; !b.isNull(); b = b.parentNode()) {
+        if (isSelfOrAncestor(b, a))
+            return b.toElement();
+    }
+    return QDomElement();
+}
+}
+
+class VelQuickBookmarkManager::Private
+{
+public:
+    VelQuickBookmarkManager *q = nullptr;
+    QString path = VelQuickBookmarkManager::defaultPath();
+    QString errorString;
+    mutable QString toolbarAddress;
+    bool completed = true;
+    mutable std::unique_ptr<VelBookmarkManager> manager;
+
+    VelBookmarkManager *ensureManager() const
+    {
+        if (!manager) {
+            manager = std::make_unique<VelBookmarkManager>(path);
+            connect(manager.get(), &VelBookmarkManager::changed, q, [this](const QString &address) {
+                updateToolbarAddress();
+                Q_EMIT q->changed(address);
+            });
+            connect(manager.get(), &VelBookmarkManager::error, q, &VelQuickBookmarkManager::error);
+            connect(manager.get(), &VelBookmarkManager::notice, q, &VelQuickBookmarkManager::notice);
+        }
+        return manager.get();
+    }
+
+    void updateToolbarAddress() const
+    {
+        // Not VelBookmarkManager::toolbar(): looking must not mark the root.
+        const QDomElement toolbar = manager->root().findToolbar();
+        const QString address = toolbar.isNull() ? QString() : VelBookmark(toolbar).address();
+        if (address != toolbarAddress) {
+            toolbarAddress = address;
+            Q_EMIT q->toolbarAddressChanged();
+        }
+    }
+
+    bool fail(const QString &message)
+    {
+        errorString = message;
+        Q_EMIT q->errorStringChanged();
+        return false;
+    }
+
+    void succeed()
+    {
+        if (!errorString.isEmpty()) {
+            errorString.clear();
+            Q_EMIT q->errorStringChanged();
+        }
+    }
+
+    VelBookmark item(const QString &address)
+    {
+        const VelBookmark found = resolve(ensureManager(), address);
+        if (found.isNull())
+            fail(tr("There is no bookmark at %1.", "@info").arg(address));
+        return found;
+    }
+
+    // An item that is not the root.
+    VelBookmark child(const QString &address)
+    {
+        if (address.isEmpty() && VelQuickBookmarkRoles::isWellFormedAddress(address)) {
+            fail(tr("The root folder cannot be changed this way.", "@info"));
+            return VelBookmark();
+        }
+        return item(address);
+    }
+
+    VelBookmarkGroup folder(const QString &address)
+    {
+        const VelBookmark found = resolve(ensureManager(), address);
+        if (found.isNull() || !found.isGroup()) {
+            fail(tr("There is no bookmark folder at %1.", "@info").arg(address));
+            return VelBookmarkGroup();
+        }
+        return found.toGroup();
+    }
+
+    // Saves, announces and reports the item's address.
+    QString done(const VelBookmarkGroup &changedFolder, const VelBookmark &item)
+    {
+        succeed();
+        manager->emitChanged(changedFolder);
+        return item.address();
+    }
+
+    static QString tr(const char *text, const char *comment)
+    {
+        return VelQuickBookmarkManager::tr(text, comment);
+    }
+};
+
+VelQuickBookmarkManager::VelQuickBookmarkManager(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    d->q = this;
+}
+
+VelQuickBookmarkManager::~VelQuickBookmarkManager() = default;
+
+QString VelQuickBookmarkManager::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/bookmarks.xml");
+}
+
+QString VelQuickBookmarkManager::path() const
+{
+    return d->path;
+}
+
+void VelQuickBookmarkManager::setPath(const QString &path)
+{
+    if (path == d->path)
+        return;
+    d->path = path;
+    // Until the declaration is complete only the path is kept: the default
+    // file is never loaded on the way to the one the host names.
+    if (d->manager) {
+        d->manager.reset();
+        if (d->completed) {
+            d->ensureManager();
+            d->updateToolbarAddress();
+        }
+    }
+    Q_EMIT pathChanged();
+}
+
+QString VelQuickBookmarkManager::errorString() const
+{
+    return d->errorString;
+}
+
+QString VelQuickBookmarkManager::toolbarAddress() const
+{
+    if (!d->manager) {
+        d->ensureManager();
+        d->updateToolbarAddress();
+    }
+    return d->toolbarAddress;
+}
+
+bool VelQuickBookmarkManager::editorAvailable() const
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("veleditbookmarks")).isEmpty();
+}
+
+VelBookmarkManager *VelQuickBookmarkManager::manager() const
+{
+    if (!d->manager) {
+        d->ensureManager();
+        d->updateToolbarAddress();
+    }
+    return d->manager.get();
+}
+
+bool VelQuickBookmarkManager::save()
+{
+    return manager()->save();
+}
+
+QString VelQuickBookmarkManager::addBookmark(const QString &title, const QUrl &url, const QString &folderAddress,
+                                             int position)
+{
+    VelBookmarkGroup folder = d->folder(folderAddress);
+    if (folder.isNull())
+        return QString();
+    if (url.isEmpty()) {
+        d->fail(tr("A bookmark needs a URL.", "@info"));
+        return QString();
+    }
+    const VelBookmark item = folder.addBookmark(title, url, QString());
+    placeAppended(folder, item, position);
+    return d->done(folder, item);
+}
+
+QString VelQuickBookmarkManager::addFolder(const QString &title, const QString &folderAddress, int position)
+{
+    VelBookmarkGroup folder = d->folder(folderAddress);
+    if (folder.isNull())
+        return QString();
+    const VelBookmarkGroup item = folder.createNewFolder(title);
+    placeAppended(folder, item, position);
+    return d->done(folder, item);
+}
+
+QString VelQuickBookmarkManager::addSeparator(const QString &folderAddress, int position)
+{
+    VelBookmarkGroup folder = d->folder(folderAddress);
+    if (folder.isNull())
+        return QString();
+    const VelBookmark item = folder.createNewSeparator();
+    placeAppended(folder, item, position);
+    return d->done(folder, item);
+}
+
+QString VelQuickBookmarkManager::addTabsAsFolder(const QString &title, const QVariantList &tabs,
+                                                 const QString &folderAddress)
+{
+    VelBookmarkGroup folder = d->folder(folderAddress);
+    if (folder.isNull())
+        return QString();
+    VelBookmarkGroup added = folder.createNewFolder(title);
+    for (const QVariant &tab : tabs) {
+        const QVariantMap page = tab.toMap();
+        const QUrl url = page.value(QStringLiteral("url")).toUrl();
+        // A tab that shows nothing yet has nothing to keep.
+        if (!url.isEmpty())
+            added.addBookmark(page.value(QStringLiteral("title")).toString(), url, QString());
+    }
+    return d->done(folder, added);
+}
+
+bool VelQuickBookmarkManager::rename(const QString &address, const QString &title)
+{
+    VelBookmark item = d->child(address);
+    if (item.isNull())
+        return false;
+    if (item.isSeparator())
+        return d->fail(tr("A separator has no title.", "@info"));
+    item.setFullText(title);
+    d->done(item.parentGroup(), item);
+    return true;
+}
+
+bool VelQuickBookmarkManager::setUrl(const QString &address, const QUrl &url)
+{
+    VelBookmark item = d->child(address);
+    if (item.isNull())
+        return false;
+    if (item.isGroup() || item.isSeparator())
+        return d->fail(tr("Only a bookmark has a URL.", "@info"));
+    if (url.isEmpty())
+        return d->fail(tr("A bookmark needs a URL.", "@info"));
+    item.setUrl(url);
+    d->done(item.parentGroup(), item);
+    return true;
+}
+
+bool VelQuickBookmarkManager::setDescription(const QString &address, const QString &description)
+{
+    VelBookmark item = d->child(address);
+    if (item.isNull())
+        return false;
+    if (item.isSeparator())
+        return d->fail(tr("A separator has no description.", "@info"));
+    item.setDescription(description);
+    d->done(item.parentGroup(), item);
+    return true;
+}
+
+QString VelQuickBookmarkManager::move(const QString &address, const QString &folderAddress, int position)
+{
+    const VelBookmark item = d->child(address);
+    if (item.isNull())
+        return QString();
+    VelBookmarkGroup target = d->folder(folderAddress);
+    if (target.isNull())
+        return QString();
+    if (isSelfOrAncestor(item.internalElement(), target.internalElement())) {
+        d->fail(tr("A folder cannot be moved into itself or into a folder inside it.", "@info"));
+        return QString();
+    }
+    const std::vector<VelBookmark> items = itemsOf(target);
+    const std::size_t end = position < 0 ? items.size() : std::min(items.size(), std::size_t(position));
+    VelBookmark after;
+    for (std::size_t i = end; i > 0 && after.isNull(); --i) {
+        if (items[i - 1] != item)
+            after = items[i - 1];
+    }
+    const VelBookmarkGroup source = item.parentGroup();
+    target.moveBookmark(item, after);
+    return d->done(VelBookmarkGroup(commonAncestor(source.internalElement(), target.internalElement())), item);
+}
+
+bool VelQuickBookmarkManager::remove(const QString &address)
+{
+    const VelBookmark item = d->child(address);
+    if (item.isNull())
+        return false;
+    VelBookmarkGroup folder = item.parentGroup();
+    folder.deleteBookmark(item);
+    d->succeed();
+    manager()->emitChanged(folder);
+    return true;
+}
+
+bool VelQuickBookmarkManager::updateAccessMetadata(const QUrl &url)
+{
+    return manager()->updateAccessMetadata(url.toString());
+}
+
+QVariant VelQuickBookmarkManager::findByAddress(const QString &address) const
+{
+    const VelBookmark item = resolve(manager(), address);
+    if (item.isNull())
+        return QVariant::fromValue(nullptr);
+    return VelQuickBookmarkRoles::toMap(item, address);
+}
+
+QList<QUrl> VelQuickBookmarkManager::folderUrls(const QString &folderAddress) const
+{
+    const VelBookmark folder = resolve(manager(), folderAddress);
+    return folder.isGroup() ? folder.toGroup().groupUrlList() : QList<QUrl>();
+}
+
+bool VelQuickBookmarkManager::editBookmarks()
+{
+    VelEditBookmarks editor;
+    const VelEditBookmarks::LaunchResult result = editor.openForFile(d->path);
+    if (!result.started)
+        return d->fail(result.errorText);
+    d->succeed();
+    return true;
+}
+
+QUrl VelQuickBookmarkManager::fallbackIcon(const QString &iconName) const
+{
+    return VelQuickBookmarkRoles::fallbackIcon(iconName);
+}
+
+int VelQuickBookmarkManager::keyboardModifiers() const
+{
+    return int(QGuiApplication::queryKeyboardModifiers());
+}
+
+void VelQuickBookmarkManager::classBegin()
+{
+    d->completed = false;
+}
+
+void VelQuickBookmarkManager::componentComplete()
+{
+    d->completed = true;
+    manager();
+}

@@ -1,0 +1,289 @@
+#include "browsertestutils.h"
+#include "htmltestutils.h"
+#include "velfirefoxbookmarkimporter.h"
+#include "velhtmlbookmarkimporter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace HtmlTest;
+using namespace BrowserTest;
+
+class tst_VelFirefoxBookmarkImporter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void stores_data();
+    void stores();
+    void refused_data();
+    void refused();
+    void runningBrowser();
+    void datesAndToolbar();
+    void deepNesting();
+};
+
+void tst_VelFirefoxBookmarkImporter::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_VelFirefoxBookmarkImporter::stores_data()
+{
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<int>("bookmarks");
+    QTest::addColumn<int>("separators");
+    QTest::addColumn<int>("queries");
+
+    const QString insertBookmarks = QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded,"
+                                                   " lastModified, guid) VALUES ");
+    QTest::newRow("today's schema: roots by guid, tags, keywords, a query")
+        << modernSchema()
+               + QStringList{
+                   QStringLiteral("INSERT INTO moz_places (id, url, title, last_visit_date, guid) VALUES"
+                                  " (1, 'https://news.example/', 'News site', 1700000500000000, 'p1'),"
+                                  " (2, 'https://search.example/?q=%s', 'Search', NULL, 'p2'),"
+                                  " (3, 'place:sort=8&maxResults=10', 'Most Visited', NULL, 'p3'),"
+                                  " (4, 'https://tagged.example/', 'Tagged page', NULL, 'p4')"),
+                   insertBookmarks
+                       + QStringLiteral("(10, 1, 1, 2, 0, 'News', 1700000000000000, 1700000100000000, 'b10'),"
+                                        " (11, 3, NULL, 2, 1, NULL, 0, 0, 'b11'),"
+                                        " (12, 2, NULL, 2, 2, 'Work', 0, 0, 'b12'),"
+                                        " (13, 1, 2, 12, 0, 'Search', 0, 0, 'b13'),"
+                                        " (14, 1, 3, 3, 0, 'Most Visited', 0, 0, 'b14'),"
+                                        " (15, 1, 4, 3, 1, NULL, 0, 0, 'b15'),"
+                                        " (20, 2, NULL, 4, 0, 'daily', 0, 0, 'b20'), (21, 1, 4, 20, 0, NULL, 0, 0, 'b21'),"
+                                        " (22, 2, NULL, 4, 1, 'work', 0, 0, 'b22'), (23, 1, 4, 22, 0, NULL, 0, 0, 'b23'),"
+                                        " (24, 1, 1, 22, 1, NULL, 0, 0, 'b24')"),
+                   QStringLiteral("INSERT INTO moz_keywords (keyword, place_id) VALUES ('s', 2)")}
+        << lines({QStringLiteral("F \"Bookmarks Menu\""),
+                  QStringLiteral("  B \"News\" <https://news.example/> time_added=1700000000 time_visited=1700000500 tags=work"),
+                  QStringLiteral("  S"), QStringLiteral("  F \"Work\""),
+                  QStringLiteral("    B \"Search\" <https://search.example/?q=%s> keyword=s"),
+                  QStringLiteral("F \"Bookmarks Toolbar\" toolbar"),
+                  QStringLiteral("  B \"Tagged page\" <https://tagged.example/> tags=daily,work")})
+        << 3 << 3 << 1 << 1;
+
+    QTest::newRow("Firefox 3: roots table, toolbar by annotation, livemark, description, old keywords, visits")
+        << firefox3Schema()
+               + QStringList{
+                   QStringLiteral("INSERT INTO moz_places (id, url, title) VALUES (1, 'http://old.example/', 'Old'),"
+                                  " (2, 'http://feed.example/entry', 'Entry'), (3, 'http://site.example/', 'Site')"),
+                   QStringLiteral("INSERT INTO moz_historyvisits (place_id, visit_date) VALUES (1, 1200000000000000),"
+                                  " (1, 1200000900000000)"),
+                   QStringLiteral("INSERT INTO moz_keywords (id, keyword) VALUES (1, 'old')"),
+                   QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, keyword_id, dateAdded) VALUES"
+                                  " (10, 2, NULL, 2, 0, 'Bookmarks Toolbar Folder', NULL, 0),"
+                                  " (11, 1, 1, 10, 0, 'Old', 1, 1199000000000000),"
+                                  " (12, 2, NULL, 2, 1, 'News feed', NULL, 0),"
+                                  " (13, 1, 2, 12, 0, 'Entry', NULL, 0),"
+                                  " (14, 1, 3, 5, 0, 'Site', NULL, 0),"
+                                  " (15, 4, NULL, 5, 1, 'Dynamic', NULL, 0)"),
+                   QStringLiteral("INSERT INTO moz_anno_attributes VALUES (1, 'bookmarks/toolbarFolder'), (2, 'livemark/feedURI'),"
+                                  " (3, 'bookmarkProperties/description'), (4, 'livemark/siteURI')"),
+                   QStringLiteral("INSERT INTO moz_items_annos (item_id, anno_attribute_id, content) VALUES (10, 1, '1'),"
+                                  " (12, 2, 'http://feed.example/rss'), (12, 4, 'http://feed.example/'), (14, 3, 'A site')")}
+        << lines({QStringLiteral("F \"Bookmarks Menu\""), QStringLiteral("  F \"Bookmarks Toolbar Folder\" toolbar"),
+                  QStringLiteral("    B \"Old\" <http://old.example/> time_added=1199000000 time_visited=1200000900 keyword=old"),
+                  QStringLiteral("  B \"News feed\" <http://feed.example/rss>"), QStringLiteral("F \"Other Bookmarks\""),
+                  QStringLiteral("  B \"Site\" <http://site.example/> desc=\"A site\"")})
+        << 3 << 3 << 0 << 0;
+
+    QTest::newRow("a newer schema with the same tables, an extra root, a parent loop")
+        << modernSchema(140)
+               + QStringList{QStringLiteral("INSERT INTO moz_places (id, url, title) VALUES (1, 'https://a.example/', 'A')"),
+                             insertBookmarks
+                                 + QStringLiteral("(30, 2, NULL, 1, 5, 'Extra', 0, 0, 'b30'), (31, 1, 1, 30, 0, 'A', 0, 0, 'b31'),"
+                                                  " (40, 2, NULL, 41, 0, 'Loop', 0, 0, 'b40'), (41, 2, NULL, 40, 0, 'Loop', 0, 0, 'b41'),"
+                                                  " (42, 1, 1, 41, 0, 'Lost', 0, 0, 'b42')")}
+        << lines({QStringLiteral("F \"Extra\""), QStringLiteral("  B \"A\" <https://a.example/>")}) << 1 << 1 << 0 << 0;
+
+    QTest::newRow("no bookmarks") << modernSchema() << QString() << 0 << 0 << 0 << 0;
+}
+
+void tst_VelFirefoxBookmarkImporter::stores()
+{
+    QFETCH(QStringList, sql);
+    QFETCH(QString, tree);
+    QFETCH(int, folders);
+    QFETCH(int, bookmarks);
+    QFETCH(int, separators);
+    QFETCH(int, queries);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("places.sqlite"));
+    const QString error = makeDatabase(file, sql);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QCOMPARE(VelBrowserBookmarkImporter::detectFormat(file), VelBrowserBookmarkImporter::FirefoxPlaces);
+    QDomDocument doc = newDocument();
+    VelFirefoxBookmarkImporter importer;
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QCOMPARE(importer.importedGroup().fullText(), QStringLiteral("Firefox Bookmarks"));
+    QCOMPARE(dump(importer.importedGroup()), tree);
+    VelBrowserBookmarkImporter::Report report = importer.report();
+    QCOMPARE(report.folders, folders);
+    QCOMPARE(report.bookmarks, bookmarks);
+    QCOMPARE(report.separators, separators);
+    QCOMPARE(report.skippedQueries, queries);
+
+    QVERIFY(importer.inspect(file));
+    report = importer.report();
+    QCOMPARE(report.bookmarks, bookmarks);
+    QCOMPARE(report.folders, folders);
+    // Only the copy was opened: nothing was made beside the store.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("places.sqlite")});
+}
+
+void tst_VelFirefoxBookmarkImporter::refused_data()
+{
+    QTest::addColumn<QStringList>("sql"); // empty: @p text is written instead
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not a database") << QStringList() << QByteArray("SQLite format 3") << "could not be read as a database";
+    QTest::newRow("another database") << QStringList{QStringLiteral("CREATE TABLE notes (id INTEGER)")} << QByteArray()
+                                      << "is not a Firefox bookmark database";
+    QTest::newRow("schema older than Firefox 3") << modernSchema(6) << QByteArray()
+                                                 << "in a layout that this program does not know (schema version 6)";
+    QTest::newRow("unknown layout")
+        << QStringList{QStringLiteral("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT)"),
+                       QStringLiteral("CREATE TABLE moz_bookmarks (id INTEGER PRIMARY KEY, type INTEGER, fk INTEGER, title TEXT)"),
+                       QStringLiteral("PRAGMA user_version = 90")}
+        << QByteArray() << "in a layout that this program does not know (schema version 90)";
+    QTest::newRow("no roots") << QStringList(modernSchema()) + QStringList{QStringLiteral("DELETE FROM moz_bookmarks")}
+                              << QByteArray() << "has no bookmark folders";
+    QTest::newRow("missing") << QStringList() << QByteArray() << "There is no file at";
+}
+
+void tst_VelFirefoxBookmarkImporter::refused()
+{
+    QFETCH(QStringList, sql);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("places.sqlite"));
+    if (!sql.isEmpty()) {
+        const QString error = makeDatabase(file, sql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else if (!text.isEmpty()) {
+        QVERIFY(writeFile(file, text + QByteArray(100, '\0')));
+    }
+
+    QDomDocument doc = newDocument();
+    const QString before = doc.toString();
+    VelFirefoxBookmarkImporter importer;
+    QVERIFY(!importer.importFile(file, rootOf(doc)));
+    QVERIFY2(importer.errorString().contains(message), qPrintable(importer.errorString()));
+    QVERIFY2(importer.errorString().contains(QDir::toNativeSeparators(file)), qPrintable(importer.errorString()));
+    QVERIFY(importer.importedGroup().isNull());
+    QCOMPARE(doc.toString(), before);
+}
+
+// A running browser holds the database open and keeps its latest writes in
+// the "-wal" file; they are read, and the profile's files stay as they were.
+void tst_VelFirefoxBookmarkImporter::runningBrowser()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("places.sqlite"));
+    Database browser(file);
+    QString error = browser.run(QStringList{QStringLiteral("PRAGMA journal_mode = WAL"),
+                                            QStringLiteral("PRAGMA wal_autocheckpoint = 0")}
+                                + modernSchema()
+                                + QStringList{QStringLiteral("INSERT INTO moz_places (id, url, title) VALUES (1, 'https://wal.example/', 'W')"),
+                                              QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded, guid)"
+                                                             " VALUES (10, 1, 1, 5, 0, 'In the log', 0, 'b10')")});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(QFileInfo(file + QLatin1String("-wal")).size() > 0);
+
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QMap<QString, QByteArray> contents;
+    for (const QString &name : files)
+        contents.insert(name, readFile(dir.filePath(name)));
+
+    QDomDocument doc = newDocument();
+    VelFirefoxBookmarkImporter importer;
+    QVERIFY2(importer.importFile(file, rootOf(doc), QStringLiteral("Firefox (default)")), qPrintable(importer.errorString()));
+    QCOMPARE(dump(importer.importedGroup()),
+             lines({QStringLiteral("F \"Other Bookmarks\""), QStringLiteral("  B \"In the log\" <https://wal.example/>")}));
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+    for (const QString &name : files)
+        QCOMPARE(readFile(dir.filePath(name)), contents.value(name));
+    // The browser goes on writing.
+    error = browser.run({QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded, guid)"
+                                        " VALUES (11, 1, 1, 5, 1, 'Later', 0, 'b11')")});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_VelFirefoxBookmarkImporter::datesAndToolbar()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("places.sqlite"));
+    const QString error = makeDatabase(
+        file, modernSchema()
+                  + QStringList{QStringLiteral("INSERT INTO moz_places (id, url, title, last_visit_date) VALUES"
+                                               " (1, 'https://d.example/', 'D', 1560900000123456)"),
+                                QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded,"
+                                               " lastModified, guid) VALUES (10, 1, 1, 3, 0, 'D', 1560896902000000,"
+                                               " 1560896999000000, 'b10')")});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // The document's own toolbar stays; Firefox's is marked privately.
+    QDomDocument doc = newDocument();
+    VelBookmarkGroup mine = rootOf(doc).createNewFolder(QStringLiteral("Mine"));
+    mine.internalElement().setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
+    VelFirefoxBookmarkImporter importer;
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QCOMPARE(rootOf(doc).findToolbar(), mine.internalElement());
+    const VelBookmarkGroup toolbar = importer.importedGroup().first().toGroup();
+    QCOMPARE(toolbar.metaDataItem(QStringLiteral("personal_toolbar_folder")), QStringLiteral("true"));
+    const QDomElement bookmark = toolbar.first().internalElement();
+    QCOMPARE(bookmark.attribute(QStringLiteral("added")), QStringLiteral("2019-06-18T22:28:22Z"));
+    QCOMPARE(bookmark.attribute(QStringLiteral("visited")), QStringLiteral("2019-06-18T23:20:00Z"));
+    QCOMPARE(bookmark.attribute(QStringLiteral("modified")), QStringLiteral("2019-06-18T22:29:59Z"));
+    QCOMPARE(toolbar.first().metaDataItem(QStringLiteral("time_added")), QStringLiteral("1560896902"));
+}
+
+// A chain of 2,000 folders: read without recursion, created down to the
+// document's limit, the bookmark at its end in the deepest folder allowed.
+void tst_VelFirefoxBookmarkImporter::deepNesting()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("places.sqlite"));
+    const int n = 2000;
+    const QString error = makeDatabase(
+        file, modernSchema()
+                  + QStringList{QStringLiteral("WITH RECURSIVE chain(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM chain WHERE i < %1)"
+                                               " INSERT INTO moz_bookmarks (id, type, parent, position, title, dateAdded, guid)"
+                                               " SELECT i, 2, CASE WHEN i = 100 THEN 5 ELSE i - 1 END, 0, 'x', 0, 'g' || i FROM chain")
+                                    .arg(99 + n),
+                                QStringLiteral("INSERT INTO moz_places (id, url) VALUES (1, 'https://deep.example/')"),
+                                QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded, guid)"
+                                               " VALUES (%1, 1, 1, %2, 0, 'Deep', 0, 'deep')")
+                                    .arg(100 + n)
+                                    .arg(99 + n)});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QDomDocument doc = newDocument();
+    VelFirefoxBookmarkImporter importer;
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    const VelBrowserBookmarkImporter::Report report = importer.report();
+    // The chain hangs below "Other Bookmarks".
+    QCOMPARE(report.folders + report.foldersBeyondDepth, n + 1);
+    QVERIFY(report.foldersBeyondDepth > 0);
+    QCOMPARE(report.bookmarks, 1);
+    QCOMPARE(maxElementDepth(doc.documentElement()), VelHtmlBookmarkImporter::MaxNestingDepth);
+}
+
+QTEST_GUILESS_MAIN(tst_VelFirefoxBookmarkImporter)
+#include "tst_velfirefoxbookmarkimporter.moc"

@@ -1,0 +1,229 @@
+#include "velbookmarkmerge_p.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+namespace
+{
+/*
+ * Trees written in short: "u=T" a bookmark with href "u" and title "T",
+ * "u=T{v3}" the same with a visit count of 3, "-" a separator, "Name[ ... ]"
+ * a folder. Items are separated by spaces.
+ */
+QDomDocument tree(const QString &items)
+{
+    QString xml = QStringLiteral("<!DOCTYPE xbel><xbel>");
+    QString token;
+    const auto flush = [&] {
+        if (token.isEmpty())
+            return;
+        if (token == QLatin1String("-")) {
+            xml += QStringLiteral("<separator/>");
+        } else if (token.endsWith(QLatin1Char('['))) {
+            xml += QStringLiteral("<folder><title>%1</title>").arg(token.chopped(1));
+        } else {
+            const qsizetype eq = token.indexOf(QLatin1Char('='));
+            QString title = token.mid(eq + 1);
+            QString info;
+            const qsizetype brace = title.indexOf(QLatin1String("{v"));
+            if (brace >= 0) {
+                info = QStringLiteral("<info><metadata owner=\"http://www.velbookmarks.org\"><visit_count>%1</visit_count>"
+                                      "</metadata></info>")
+                           .arg(title.mid(brace + 2).chopped(1));
+                title = title.left(brace);
+            }
+            xml += QStringLiteral("<bookmark href=\"%1\"><title>%2</title>%3</bookmark>").arg(token.left(eq), title, info);
+        }
+        token.clear();
+    };
+    for (const QChar c : items) {
+        if (c == QLatin1Char(' ')) {
+            flush();
+        } else if (c == QLatin1Char(']')) {
+            flush();
+            xml += QStringLiteral("</folder>");
+        } else {
+            token += c;
+            if (c == QLatin1Char('['))
+                flush();
+        }
+    }
+    flush();
+    xml += QStringLiteral("</xbel>");
+    QDomDocument document;
+    if (!document.setContent(xml))
+        qWarning("bad tree %s", qPrintable(items));
+    return document;
+}
+
+QString describe(const QDomElement &folder)
+{
+    QStringList parts;
+    for (QDomElement item = folder.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        const QString tag = item.tagName();
+        if (tag == QLatin1String("separator")) {
+            parts.append(QStringLiteral("-"));
+        } else if (tag == QLatin1String("folder")) {
+            const QString inside = describe(item);
+            parts.append(item.firstChildElement(QStringLiteral("title")).text() + QLatin1Char('[') + inside
+                         + (inside.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char(']'));
+        } else if (tag == QLatin1String("bookmark")) {
+            QString text = item.attribute(QStringLiteral("href")) + QLatin1Char('=') + item.firstChildElement(QStringLiteral("title")).text();
+            const QDomElement visits = item.firstChildElement(QStringLiteral("info"))
+                                           .firstChildElement(QStringLiteral("metadata"))
+                                           .firstChildElement(QStringLiteral("visit_count"));
+            if (!visits.isNull())
+                text += QStringLiteral("{v%1}").arg(visits.text());
+            parts.append(text);
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// The short form with folders closed as "Name[a=A ]": written back the same
+// way tree() reads it.
+QString normalised(const QString &items)
+{
+    return describe(tree(items).documentElement());
+}
+}
+
+class tst_VelBookmarkMerge : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void merge_data();
+    void merge();
+    void keepsFrameAndLeavesOursAlone();
+    void manyItemsFewChanges();
+};
+
+void tst_VelBookmarkMerge::merge_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("ours");
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("conflicts");
+
+    QTest::newRow("both add at the end") << "a=A" << "a=A b=B" << "a=A c=C" << "a=A c=C b=B" << 0;
+    QTest::newRow("both add in different folders") << "a=A F[x=X]" << "a=A b=B F[x=X]" << "a=A F[x=X c=C]"
+                                                   << "a=A b=B F[x=X c=C]" << 0;
+    QTest::newRow("both add the same position, one inside") << "F[x=X]" << "F[x=X] b=B" << "F[c=C x=X]" << "F[c=C x=X] b=B" << 0;
+    QTest::newRow("add vs delete") << "a=A b=B" << "a=A b=B c=C" << "a=A" << "a=A c=C" << 0;
+    QTest::newRow("delete vs unchanged") << "a=A b=B c=C" << "a=A c=C" << "a=A b=B c=C" << "a=A c=C" << 0;
+    QTest::newRow("delete vs rename keeps it renamed") << "a=A b=B" << "a=A" << "a=A b=B2" << "a=A b=B2" << 0;
+    QTest::newRow("rename vs delete keeps it renamed") << "a=A b=B" << "a=A b=B2" << "a=A" << "a=A b=B2" << 0;
+    QTest::newRow("both delete the same") << "a=A b=B" << "a=A" << "a=A" << "a=A" << 0;
+    QTest::newRow("rename vs move") << "a=A F[] b=B" << "a=A2 F[] b=B" << "F[a=A] b=B" << "F[a=A2] b=B" << 0;
+    QTest::newRow("move vs rename") << "a=A F[] b=B" << "F[a=A] b=B" << "a=A2 F[] b=B" << "F[a=A2] b=B" << 0;
+    QTest::newRow("same title changed twice") << "a=A b=B" << "a=Ours b=B" << "a=Theirs b=B" << "a=Ours b=B" << 1;
+    QTest::newRow("same title changed alike") << "a=A" << "a=X" << "a=X" << "a=X" << 0;
+    QTest::newRow("URL on one side, title on the other") << "a=A" << "x=A" << "a=T" << "x=T" << 0;
+    QTest::newRow("folder deleted while the other adds into it")
+        << "F[a=A b=B] c=C" << "F[a=A b=B n=N] c=C" << "c=C" << "F[a=A b=B n=N] c=C" << 0;
+    QTest::newRow("folder adds while the other deletes it")
+        << "F[a=A b=B] c=C" << "c=C" << "F[a=A n=N b=B] c=C" << "F[a=A n=N b=B] c=C" << 0;
+    QTest::newRow("untouched folder deleted") << "F[a=A] c=C" << "F[a=A] c=C d=D" << "c=C" << "c=C d=D" << 0;
+    QTest::newRow("item moved out before its folder is deleted") << "F[a=A b=B] c=C" << "F[a=A b=B] c=C" << "c=C a=A"
+                                                                 << "c=C a=A" << 0;
+    QTest::newRow("folder renamed vs added into") << "F[a=A]" << "G[a=A]" << "F[a=A b=B]" << "G[a=A b=B]" << 0;
+    QTest::newRow("separators added at both ends") << "a=A - b=B" << "a=A - b=B -" << "- a=A - b=B" << "- a=A - b=B -" << 0;
+    QTest::newRow("separator deleted vs separator added")
+        << "a=A - b=B - c=C" << "a=A b=B - c=C" << "a=A - b=B - c=C -" << "a=A b=B - c=C -" << 0;
+    QTest::newRow("metadata of different items") << "a=A{v1} b=B{v1}" << "a=A{v2} b=B{v1}" << "a=A{v1} b=B{v5}"
+                                                 << "a=A{v2} b=B{v5}" << 0;
+    QTest::newRow("visit vs rename of one item") << "a=A{v1}" << "a=A{v2}" << "a=Z{v1}" << "a=Z{v2}" << 0;
+    QTest::newRow("visits of one item on both sides") << "a=A{v1}" << "a=A{v2}" << "a=A{v3}" << "a=A{v2}" << 1;
+    QTest::newRow("first visit vs other metadata") << "a=A" << "a=A{v1}" << "a=B" << "a=B{v1}" << 0;
+    QTest::newRow("reorder vs add") << "a=A b=B c=C" << "c=C a=A b=B" << "a=A b=B c=C d=D" << "c=C a=A b=B d=D" << 0;
+    QTest::newRow("moved to different folders") << "F[] G[] a=A" << "F[a=A] G[]" << "F[] G[a=A]" << "F[a=A] G[]" << 1;
+    QTest::newRow("folders moved into each other") << "F[] G[]" << "F[G[]]" << "G[F[]]" << "F[G[]]" << 0;
+    QTest::newRow("theirs replaced everything") << "a=A b=B c=C" << "a=A b=B c=C n=N" << "w=W x=X y=Y z=Z"
+                                                << "w=W x=X y=Y z=Z n=N" << 0;
+    QTest::newRow("nothing to start from") << "" << "a=A" << "b=B" << "b=B a=A" << 0;
+    QTest::newRow("duplicates keep their count") << "a=A a=A" << "a=A a=A a=A" << "a=A" << "a=A a=A" << 0;
+}
+
+void tst_VelBookmarkMerge::merge()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, ours);
+    QFETCH(QString, theirs);
+    QFETCH(QString, expected);
+    QFETCH(int, conflicts);
+
+    const VelBookmarkMerge::Result result =
+        VelBookmarkMerge::merge(base.isEmpty() ? QDomDocument() : tree(base), tree(ours), tree(theirs));
+    QCOMPARE(describe(result.document.documentElement()), normalised(expected));
+    QCOMPARE(result.conflicts, conflicts);
+
+    // Merging is symmetric apart from who wins a conflict.
+    if (conflicts == 0) {
+        const VelBookmarkMerge::Result swapped =
+            VelBookmarkMerge::merge(base.isEmpty() ? QDomDocument() : tree(base), tree(theirs), tree(ours));
+        QCOMPARE(swapped.conflicts, 0);
+        QCOMPARE(QString(describe(swapped.document.documentElement())).split(QLatin1Char(' ')).size(),
+                 normalised(expected).split(QLatin1Char(' ')).size());
+    }
+}
+
+// The result is a document of its own with ours' declaration, document type
+// and the nodes beside the root; ours' own tree is untouched.
+void tst_VelBookmarkMerge::keepsFrameAndLeavesOursAlone()
+{
+    QDomDocument ours;
+    QVERIFY(ours.setContent(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<!-- before -->\n"
+                                              "<xbel folded=\"no\"><title>Root</title><bookmark href=\"a\"><title>A</title>"
+                                              "<desc>kept</desc></bookmark><info><metadata owner=\"x\"/></info></xbel>\n<!-- after -->")));
+    const QString oursBefore = ours.toString(1);
+    const QDomDocument base = tree(QStringLiteral("a=A"));
+    const QDomDocument theirs = tree(QStringLiteral("a=A b=B"));
+
+    const VelBookmarkMerge::Result result = VelBookmarkMerge::merge(base, ours, theirs);
+    QCOMPARE(ours.toString(1), oursBefore);
+    const QDomDocument merged = result.document;
+    QCOMPARE(merged.doctype().name(), QStringLiteral("xbel"));
+    QVERIFY(merged.firstChild().isProcessingInstruction());
+    QVERIFY(merged.documentElement().previousSibling().isComment());
+    QCOMPARE(merged.documentElement().nextSibling().toComment().data(), QStringLiteral(" after "));
+    const QDomElement root = merged.documentElement();
+    QCOMPARE(root.attribute(QStringLiteral("folded")), QStringLiteral("no"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("title")).text(), QStringLiteral("Root"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("bookmark")).firstChildElement(QStringLiteral("desc")).text(), QStringLiteral("kept"));
+    QCOMPARE(describe(root), QStringLiteral("a=A b=B"));
+    // The root's "info" stays after the items, where ours had it.
+    QCOMPARE(root.lastChildElement().tagName(), QStringLiteral("info"));
+}
+
+// A large collection with changes spread over it: every change of either
+// side lands, and the untouched items stay in order.
+void tst_VelBookmarkMerge::manyItemsFewChanges()
+{
+    QStringList base;
+    for (int f = 0; f < 20; ++f) {
+        QString folder = QStringLiteral("F%1[").arg(f);
+        for (int i = 0; i < 50; ++i)
+            folder += QStringLiteral(" u%1.%2=T%1.%2").arg(f).arg(i);
+        base.append(folder + QStringLiteral(" ]"));
+    }
+    QStringList ours = base;
+    QStringList theirs = base;
+    QStringList expected = base;
+    for (int f = 0; f < 20; f += 2) {
+        ours[f].replace(QStringLiteral("=T%1.7 ").arg(f), QStringLiteral("=Ours%1 ").arg(f));
+        expected[f].replace(QStringLiteral("=T%1.7 ").arg(f), QStringLiteral("=Ours%1 ").arg(f));
+        theirs[f + 1].replace(QStringLiteral(" ]"), QStringLiteral(" new%1=N ]").arg(f));
+        expected[f + 1].replace(QStringLiteral(" ]"), QStringLiteral(" new%1=N ]").arg(f));
+        theirs[f].remove(QStringLiteral(" u%1.20=T%1.20").arg(f));
+        expected[f].remove(QStringLiteral(" u%1.20=T%1.20").arg(f));
+    }
+    const VelBookmarkMerge::Result result = VelBookmarkMerge::merge(tree(base.join(QLatin1Char(' '))), tree(ours.join(QLatin1Char(' '))),
+                                                                    tree(theirs.join(QLatin1Char(' '))));
+    QCOMPARE(describe(result.document.documentElement()), normalised(expected.join(QLatin1Char(' '))));
+    QCOMPARE(result.conflicts, 0);
+}
+
+QTEST_GUILESS_MAIN(tst_VelBookmarkMerge)
+#include "tst_velbookmarkmerge.moc"

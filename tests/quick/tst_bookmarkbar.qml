@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import VelBookmarks
+
+TestCase {
+    id: testCase
+    name: "BookmarkBar"
+    width: 800
+    height: 400
+    // Visible, so that the bar takes clicks.
+    visible: true
+    when: windowShown
+
+    readonly property string sample: fixture.xbel(
+        '<bookmark href="https://outside.example/"><title>Outside</title></bookmark>'
+        + '<folder toolbar="yes"><title>Toolbar</title>'
+        + '<bookmark href="https://a.example/"><title>A</title></bookmark>'
+        + '<folder><title>F</title><bookmark href="https://b.example/"><title>B</title></bookmark></folder>'
+        + '<separator/>'
+        + '<bookmark href="https://c.example/"><title>C</title></bookmark>'
+        + '</folder>')
+
+    Component {
+        id: managerComponent
+        BookmarkManager {}
+    }
+    Component {
+        id: ownerComponent
+        BookmarkOwner {}
+    }
+    Component {
+        id: barComponent
+        BookmarkBar {
+            width: 800
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+    function makeBar(path, properties) {
+        const manager = createTemporaryObject(managerComponent, testCase, { path: path })
+        let all = { manager: manager, owner: createTemporaryObject(ownerComponent, testCase) }
+        for (const key in properties)
+            all[key] = properties[key]
+        const bar = createTemporaryObject(barComponent, testCase, all)
+        waitForRendering(bar)
+        return bar
+    }
+    function buttons(bar) {
+        let texts = []
+        for (let row = 0; row < bar.model.count; ++row) {
+            const entry = bar.entryAt(row)
+            texts.push(entry.text === undefined ? "|" : entry.text)
+        }
+        return texts.join(", ")
+    }
+
+    function test_entries() {
+        const bar = makeBar(fixture.newFile(sample))
+        compare(bar.folderAddress, "/1")
+        compare(buttons(bar), "A, F, |, C")
+        compare(bar.overflowCount, 0)
+        verify(!findChild(bar, "overflowButton").visible)
+        compare(bar.entryAt(1).icon.name, "folder-bookmarks")
+    }
+
+    function test_activate() {
+        const bar = makeBar(fixture.newFile(sample))
+        const activated = spyOn(bar.owner, "activated")
+        mouseClick(bar.entryAt(3))
+        compare(activated.count, 1)
+        compare(activated.signalArguments[0][0], "https://c.example/")
+    }
+
+    function test_folderMenu() {
+        const bar = makeBar(fixture.newFile(sample))
+        const folder = bar.entryAt(1)
+        mouseClick(folder)
+        const opened = bar.openedMenu
+        verify(opened !== null)
+        compare(opened.folderAddress, "/1/1")
+        tryCompare(opened, "opened", true)
+        compare(opened.itemAt(0).text, "B")
+        opened.close()
+        tryCompare(bar, "openedMenu", null)
+    }
+
+    // A burst of edits rebuilds the bar once, and buttons of entries that stay are kept.
+    function test_burst() {
+        const bar = makeBar(fixture.newFile(sample))
+        const refreshed = spyOn(bar.model, "refreshed")
+        const first = bar.entryAt(0)
+        for (let i = 0; i < 4; ++i)
+            bar.manager.addBookmark("N" + i, "https://n.example/" + i, "/1")
+        bar.manager.rename("/1/0", "A2")
+        tryCompare(bar.model, "count", 8)
+        compare(refreshed.count, 1)
+        compare(buttons(bar), "A2, F, |, C, N0, N1, N2, N3")
+        verify(bar.entryAt(0) === first)
+        // Changes elsewhere leave the bar alone.
+        bar.manager.addBookmark("Elsewhere", "https://e.example/", "/1/1")
+        wait(0)
+        compare(refreshed.count, 1)
+    }
+
+    // What does not fit goes to the overflow menu, in order.
+    function test_overflow() {
+        const bar = makeBar(fixture.newFile(sample), { width: 120 })
+        verify(bar.overflowCount > 0)
+        verify(bar.overflowCount < bar.model.count)
+        const overflowButton = findChild(bar, "overflowButton")
+        verify(overflowButton.visible)
+        mouseClick(overflowButton)
+        const menu = findChild(bar, "overflowMenu")
+        tryCompare(menu, "opened", true)
+        compare(menu.count, bar.overflowCount)
+        compare(menu.itemAt(menu.count - 1).text, "C")
+        menu.close()
+        bar.width = 800
+        tryCompare(bar, "overflowCount", 0)
+    }
+
+    // Dragging an entry along the bar moves the bookmark and saves the order.
+    function test_dragToReorder() {
+        const path = fixture.newFile(sample)
+        const bar = makeBar(path)
+        const a = bar.entryAt(0)
+        const c = bar.entryAt(3)
+        const target = c.mapToItem(a, c.width - 2, c.height / 2)
+        mouseDrag(a, a.width / 2, a.height / 2, target.x - a.width / 2, 0)
+        tryCompare(bar.model, "count", 4)
+        tryVerify(() => buttons(bar) === "F, |, C, A")
+        compare(fixture.tree(path),
+                "Outside<https://outside.example/>, Toolbar[F[B<https://b.example/>], |, C<https://c.example/>, A<https://a.example/>]")
+    }
+
+    function test_otherFolder() {
+        const bar = makeBar(fixture.newFile(sample), { folderAddress: "" })
+        compare(buttons(bar), "Outside, Toolbar")
+    }
+}
