@@ -81,11 +81,11 @@ unset XDG_CURRENT_DESKTOP
 failed=()
 for t in "${tests[@]}"; do
     name=$(basename "$t")
-    if (cd "$out" && timeout 300 "$build/tests/$t" -o "$out/$name.txt,txt" >/dev/null 2>&1); then
+    if (cd "$out" && timeout 300 "$build/tests/$t" >"$out/$name.log" 2>&1); then
         echo "PASS $name"
     else
         echo "FAIL $name"
-        cat "$out/$name.txt" >&2 || true
+        cat "$out/$name.log" >&2
         failed+=("$name")
     fi
 done
