@@ -189,6 +189,15 @@ Menu {
     onFirstEntryChanged: _dirty = true
     onShowCommandsChanged: _dirty = true
 
+    // The top-level menu's add-bookmark command keeps the standard shortcut,
+    // in the whole application, whether or not the menu is open.
+    Shortcut {
+        sequence: "Ctrl+B"
+        context: Qt.ApplicationShortcut
+        enabled: menu.topLevel && menu.showCommands && menu.owner !== null && menu.owner.offerAddBookmark
+        onActivated: menu.addBookmark()
+    }
+
     BookmarkFolderModel {
         id: folderModel
         manager: menu.manager
