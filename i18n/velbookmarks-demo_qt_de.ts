@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>&amp;Lesezeichen</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ wurde zu „%2“ hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

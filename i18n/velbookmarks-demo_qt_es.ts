@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>&amp;Marcadores</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Se añadió «%1» a «%2».</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

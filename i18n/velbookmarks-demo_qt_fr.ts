@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>&amp;Marque-pages</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marque-pages</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» ajouté à «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

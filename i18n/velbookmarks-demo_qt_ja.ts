@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>ブックマーク(&amp;B)</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>ブックマーク</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>「%1」を「%2」に追加しました。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

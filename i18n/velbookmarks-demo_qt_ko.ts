@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>북마크(&amp;B)</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>북마크</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>&apos;%1&apos;을(를) &apos;%2&apos;에 추가했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>&amp;Zakładki</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Zakładki</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Dodano „%1” do „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>&amp;Favoritos</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>“%1” adicionado a “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

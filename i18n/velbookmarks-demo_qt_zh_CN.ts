@@ -60,6 +60,14 @@
         <source>&amp;Bookmarks</source>
         <translation>书签(&amp;B)</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>已将“%1”添加到“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
