@@ -118,8 +118,12 @@ function(_vel_setup_cpack)
     set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME velbookmarks-programs)
     set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${runtime} ${exact}")
+    if(TARGET velbookmarks-quick-demo)
+        string(APPEND CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS ", libvelbookmarksquick${PROJECT_VERSION_MAJOR} ${exact}")
+    endif()
     set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${PROJECT_DESCRIPTION} (programs)
- The bookmark editor veleditbookmarks and the demo host velbookmarks-demo.")
+ The bookmark editor veleditbookmarks and the demo hosts velbookmarks-demo
+ and velbookmarks-quick-demo.")
 
     # Qt Quick hosts only: the other packages do not need Qt Quick.
     set(CPACK_DEBIAN_QUICK_PACKAGE_NAME libvelbookmarksquick${PROJECT_VERSION_MAJOR})

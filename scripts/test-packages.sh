@@ -105,6 +105,12 @@ grep -q 'https://example.org/' "$work/exported.html"
 XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen velbookmarks-demo --bookmarks "$work/demo.xml" \
     --screenshot "$work/demo.png" 2>/dev/null
 "$src/scripts/check-screenshot.sh" "$work/demo.png"
+if [ -x /usr/bin/velbookmarks-quick-demo ]; then
+    # Its QML module comes from the Qt Quick package, found beside the program.
+    XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen velbookmarks-quick-demo --bookmarks "$work/demo.xml" \
+        --screenshot "$work/quick.png" 2>/dev/null
+    [ -s "$work/quick.png" ] || { echo "velbookmarks-quick-demo wrote no picture" >&2; exit 1; }
+fi
 rm -rf "$work"
 
 remove
