@@ -575,9 +575,13 @@ void tst_HostileFiles::savedFilesAreNamespaceWellFormed()
     else
         QVERIFY2(error.contains(remainingError), qPrintable(error));
     QVERIFY(saved.contains("xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""));
-    // Loads again as the tree that was saved.
+    // Loads again as the tree that was saved. Compared as written again: the
+    // DOM's own text lists attributes in hash order, which depends on how
+    // the document was built.
     VelBookmarkManager reloaded(m_path);
-    QCOMPARE(reloaded.internalDocument().toString(), manager.internalDocument().toString());
+    const QString again = m_path + QLatin1String(".again");
+    QVERIFY(reloaded.saveAs(again, false));
+    QCOMPARE(readFile(again), saved);
 
     // A copy elsewhere declares them too, and leaves the document as it was.
     if (content.isNull())
