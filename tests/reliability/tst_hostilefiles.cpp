@@ -1,6 +1,7 @@
 #include "managertestutils.h"
 
 #include "velbookmarkmanager.h"
+#include "veldomwriter_p.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -314,7 +315,8 @@ void tst_HostileFiles::strayLinksOfDeadWritersGo()
     QVERIFY(writeFile(m_path, sampleXbel()));
     QProcess live;
     live.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-    QVERIFY(live.waitForStarted());
+    if (!live.waitForStarted())
+        QSKIP("No child process can be started here (as under qemu-user)");
     const QString bak = m_path + QLatin1String(".bak");
     // Above any process id the system gives out.
     const QString deadStray = bak + QLatin1String(".lnk999999999.0");
@@ -575,9 +577,10 @@ void tst_HostileFiles::savedFilesAreNamespaceWellFormed()
     else
         QVERIFY2(error.contains(remainingError), qPrintable(error));
     QVERIFY(saved.contains("xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""));
-    // Loads again as the tree that was saved.
+    // Loads again as the tree that was saved (compared with attributes in
+    // order: Qt's own text has them in hash order).
     VelBookmarkManager reloaded(m_path);
-    QCOMPARE(reloaded.internalDocument().toString(), manager.internalDocument().toString());
+    QCOMPARE(VelDomWriter::toUtf8(reloaded.internalDocument(), 1), VelDomWriter::toUtf8(manager.internalDocument(), 1));
 
     // A copy elsewhere declares them too, and leaves the document as it was.
     if (content.isNull())
