@@ -452,6 +452,9 @@ void registerCoreCases()
         for (const int n : sizes())
             registerLoad(shape, n);
         registerLoad(shape, 50000);
+        addScaling({QStringLiteral("load, ") + shapeName(shape),
+                    {caseId(QStringLiteral("load"), shape, 10000), caseId(QStringLiteral("load"), shape, 50000)},
+                    QStringLiteral("manager construction"), Goal::atMost(1.5)});
     }
     for (const Shape shape : {Shape::Flat, Shape::Nested}) {
         for (const int n : sizes())

@@ -40,7 +40,7 @@
         <translation>(no se pudo copiar)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Otro programa cambió a la vez algunos de los mismos marcadores en %1. Se conservaron los cambios hechos aquí; la versión del otro programa se guardó como %2.</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. La causa del error debe corregirse lo antes posible.</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>No se pudo leer el archivo de marcadores %1, así que se cargó en su lugar su copia de seguridad %2.</translation>
@@ -207,13 +207,13 @@
         <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: no tiene «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de marcadores</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de herramientas de marcadores</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>No es un archivo de marcadores: no contiene ninguna lista, marcador, carpeta ni separador.</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>No se pudo abrir %1: no es un archivo normal.</translation>

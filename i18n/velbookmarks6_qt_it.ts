@@ -40,7 +40,7 @@
         <translation>(impossibile copiarlo)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Un altro programma ha modificato contemporaneamente alcuni degli stessi segnalibri in %1. Le modifiche fatte qui sono state mantenute; la versione dell’altro programma è stata salvata come %2.</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. La causa dell’errore va eliminata al più presto.</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Non è stato possibile leggere il file dei segnalibri %1, quindi è stato caricato al suo posto il backup %2.</translation>
@@ -207,13 +207,13 @@
         <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: non ha «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra dei preferiti</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra dei segnalibri</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>Questo non è un file di segnalibri: non contiene alcun elenco, segnalibro, cartella o separatore.</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>Impossibile aprire %1: non è un file normale.</translation>

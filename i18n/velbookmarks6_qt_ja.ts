@@ -40,7 +40,7 @@
         <translation>(コピーできませんでした)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>別のプログラムが %1 の同じブックマークの一部を同時に変更しました。ここでの変更は保持され、別のプログラムのバージョンは %2 として保存されました。</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。できるだけ早くエラーの原因を取り除いてください。</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>ブックマークファイル %1 を読み込めなかったため、代わりにバックアップ %2 を読み込みました。</translation>
@@ -207,13 +207,13 @@
         <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: 「roots」がありません。</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>ブックマーク バー</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>ブックマークツールバー</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>これはブックマークファイルではありません: リスト、ブックマーク、フォルダー、区切りのいずれも含まれていません。</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>%1 を開けませんでした: 通常のファイルではありません。</translation>

@@ -40,7 +40,7 @@
         <translation>(복사할 수 없음)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>다른 프로그램이 %1의 같은 북마크 일부를 동시에 변경했습니다. 여기에서 한 변경 사항은 유지되었고, 다른 프로그램의 버전은 %2(으)로 저장되었습니다.</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>북마크를 %1에 저장할 수 없습니다. 보고된 오류: %2. 이 오류 메시지는 한 번만 표시됩니다. 오류의 원인을 가능한 한 빨리 해결해야 합니다.</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>북마크 파일 %1을(를) 읽을 수 없어서 대신 백업 %2을(를) 불러왔습니다.</translation>
@@ -207,13 +207,13 @@
         <translation>%1은(는) Chromium 계열 브라우저의 북마크 파일이 아닙니다: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation>%1은(는) Chromium 계열 브라우저의 북마크 파일이 아닙니다: &apos;roots&apos;가 없습니다.</translation>
+        <translation>%1은(는) Chromium 계열 브라우저의 북마크 파일이 아닙니다: 'roots'가 없습니다.</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>북마크바</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>북마크 도구 모음</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>북마크 파일이 아닙니다: 목록, 북마크, 폴더, 구분선이 하나도 없습니다.</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>%1을(를) 열 수 없습니다: 일반 파일이 아닙니다.</translation>

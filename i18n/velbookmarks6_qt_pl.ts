@@ -40,7 +40,7 @@
         <translation>(nie można skopiować)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Inny program w tym samym czasie zmienił niektóre z tych samych zakładek w %1. Zachowano zmiany wprowadzone tutaj; wersję innego programu zapisano jako %2.</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Przyczynę błędu należy usunąć jak najszybciej.</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Nie można odczytać pliku zakładek %1, dlatego zamiast niego wczytano jego kopię zapasową %2.</translation>
@@ -207,13 +207,13 @@
         <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: nie ma „roots”.</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Pasek zakładek</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Pasek zakładek</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>To nie jest plik zakładek: nie zawiera listy, zakładki, folderu ani separatora.</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>Nie można otworzyć %1: nie jest to zwykły plik.</translation>

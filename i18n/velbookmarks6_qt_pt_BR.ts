@@ -40,7 +40,7 @@
         <translation>(não foi possível copiar)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Outro programa alterou ao mesmo tempo alguns dos mesmos favoritos em %1. As alterações feitas aqui foram mantidas; a versão do outro programa foi salva como %2.</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>Não foi possível salvar os favoritos em %1. O erro informado foi: %2. Esta mensagem de erro será exibida apenas uma vez. A causa do erro precisa ser corrigida o quanto antes.</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Não foi possível ler o arquivo de favoritos %1; por isso, o backup %2 foi carregado no lugar dele.</translation>
@@ -207,13 +207,13 @@
         <translation>%1 não é um arquivo de favoritos de um navegador da família Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 não é um arquivo de favoritos de um navegador da família Chromium: não tem “roots”.</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de favoritos</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de favoritos</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>Este não é um arquivo de favoritos: ele não contém nenhuma lista, favorito, pasta ou separador.</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>

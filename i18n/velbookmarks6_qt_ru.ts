@@ -40,7 +40,7 @@
         <translation>(не удалось скопировать)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Другая программа одновременно изменила некоторые из тех же закладок в %1. Изменения, сделанные здесь, сохранены; версия другой программы сохранена как %2.</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее.</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Не удалось прочитать файл закладок %1, поэтому вместо него загружена его резервная копия %2.</translation>
@@ -207,13 +207,13 @@
         <translation>%1 не является файлом закладок браузера семейства Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 не является файлом закладок браузера семейства Chromium: в нём нет «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Панель закладок</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Панель закладок</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>Это не файл закладок: в нём нет ни списка, ни закладки, ни папки, ни разделителя.</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>Не удалось открыть %1: это не обычный файл.</translation>

@@ -40,7 +40,7 @@
         <translation>(не вдалося скопіювати)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Інша програма одночасно змінила деякі з тих самих закладок у %1. Зміни, зроблені тут, збережено; версію іншої програми збережено як %2.</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>Не вдалося зберегти закладки у %1. Повідомлення про помилку: %2. Це повідомлення буде показано лише один раз. Причину помилки слід усунути якнайшвидше.</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Не вдалося прочитати файл закладок %1, тому замість нього завантажено його резервну копію %2.</translation>
@@ -207,13 +207,13 @@
         <translation>%1 не є файлом закладок браузера родини Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 не є файлом закладок браузера родини Chromium: у ньому немає «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Панель закладок</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Панель закладок</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>Це не файл закладок: у ньому немає ні списку, ні закладки, ні теки, ні роздільника.</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>Не вдалося відкрити %1: це не звичайний файл.</translation>

@@ -40,7 +40,7 @@
         <translation>（无法复制）</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>另一个程序同时修改了 %1 中的部分相同书签。此处所做的更改已保留；另一个程序的版本已保存为 %2。</translation>
     </message>
@@ -64,7 +64,7 @@
         <comment>@info</comment>
         <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。请尽快排除错误原因。</translation>
     </message>
-    <message>
+<message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>无法读取书签文件 %1，因此改为加载了其备份 %2。</translation>
@@ -207,13 +207,13 @@
         <translation>%1 不是 Chromium 系列浏览器的书签文件：%2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 不是 Chromium 系列浏览器的书签文件：其中没有“roots”。</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>书签栏</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>书签工具栏</translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
         <comment>@info</comment>
         <translation>这不是书签文件：其中没有任何列表、书签、文件夹或分隔符。</translation>
     </message>
-    <message>
+<message>
         <source>Could not open %1: it is not a regular file.</source>
         <comment>@info</comment>
         <translation>无法打开 %1：它不是普通文件。</translation>

@@ -697,6 +697,8 @@ bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookma
                              .arg(line);
         break;
     case TreeBuilder::Stop::NoStructure:
+        // Nothing was imported, not even into a folder given for IntoFolder.
+        d->imported = VelBookmarkGroup();
         d->report.stopLine = 0;
         d->report.stopColumn = 0;
         d->errorString = tr("This is not a bookmark file: it holds no list, bookmark, folder or separator.", "@info");

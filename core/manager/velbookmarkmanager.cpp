@@ -617,7 +617,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             ok = commitOrCancel(file, written);
             if (ok && ownFile) {
                 // Still under the lock: what is there now is what was written.
-                d->fileState = VelFileState::of(filename);
+                d->fileState = VelFileState::pinned(filename);
                 d->base = bytes;
             }
             if (written && !ok) {

@@ -15,8 +15,10 @@ class QDomDocument;
  * byte order mark and an XML 1.0 declaration naming UTF-8), ASCII names with
  * at most one colon, the five predefined entities and character references,
  * comments, processing instructions, CDATA sections and a document type
- * without an internal subset. Element and attribute names are shared: one
- * QString per distinct name.
+ * without an internal subset. Element and attribute names are shared, one
+ * QString per distinct name, and so are repeated short values (attribute
+ * values and text up to 64 ASCII characters) as far as a small table keeps
+ * them.
  *
  * The document is the one QDomDocument::setContent() builds from the same
  * bytes without namespace processing, node for node: types, names, values

@@ -428,6 +428,8 @@ void tst_VelHtmlBookmarkImporter::notABookmarkFile()
         QCOMPARE(importer.report().stopLine, 0);
         // Into a folder itself, likewise.
         QVERIFY(!importer.importData(data, rootOf(doc), VelHtmlBookmarkImporter::IntoFolder));
+        QVERIFY(importer.importedGroup().isNull());
+        QVERIFY(rootOf(doc).first().isNull());
     }
 }
 

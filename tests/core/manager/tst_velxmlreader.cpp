@@ -268,6 +268,7 @@ void tst_VelXmlReader::edgeFiles_data()
         "<!--a--><?p x?>\n<xbel><!----><?q?><?r  ?></xbel><!--b--><?s t ?>", true);
     row("-- in comment", "<xbel><!-- a -- b --></xbel>", false);
     row("comment ending in -", "<xbel><!-- a ---></xbel>", false);
+    row("instruction named like the declaration", "<?xml-stylesheet href='a.css'?><xbel/>", true);
     row("reserved instruction target", "<xbel><?XmL x?></xbel>", false);
     row("instruction without space", "<xbel><?p#?></xbel>", false);
     row("CDATA outside the root", "<![CDATA[x]]><xbel/>", false);
