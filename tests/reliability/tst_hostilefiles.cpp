@@ -247,6 +247,8 @@ void tst_HostileFiles::sideFileInPlaceOfLink_data()
     QTest::newRow("backup, pipe") << QStringLiteral(".bak") << true << false;
     QTest::newRow("copy of a damaged file, link") << QStringLiteral(".corrupt") << false << true;
     QTest::newRow("copy of a damaged file, pipe") << QStringLiteral(".corrupt") << true << true;
+    QTest::newRow("lock file, link") << QStringLiteral(".lock") << false << false;
+    QTest::newRow("lock file, pipe") << QStringLiteral(".lock") << true << false;
 }
 
 // Anyone who can write in the folder can put a link in place of a side file:
@@ -272,6 +274,8 @@ void tst_HostileFiles::sideFileInPlaceOfLink()
         ignoreLoadWarnings(2);
     VelBookmarkManager manager(m_path);
     manager.root().createNewFolder(QStringLiteral("Added"));
+    if (suffix == QLatin1String(".lock"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Removing the link or special file")));
     QVERIFY(manager.save(true));
     QCOMPARE(readFile(victim), QByteArray("precious"));
 
@@ -279,6 +283,9 @@ void tst_HostileFiles::sideFileInPlaceOfLink()
         // Left alone; the copy takes the next number.
         QCOMPARE(kindOf(side), pipe ? Kind::Pipe : Kind::Link);
         QCOMPARE(readFile(side + QLatin1String(".1")), damaged(1));
+    } else if (suffix == QLatin1String(".lock")) {
+        // Taken away before the lock was made, and the lock is gone with the save.
+        QCOMPARE(kindOf(side), Kind::Missing);
     } else {
         // Replaced by the file itself.
         QCOMPARE(kindOf(side), Kind::Regular);
