@@ -40,7 +40,7 @@
         <translation>(no se pudo copiar)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Otro programa cambió a la vez algunos de los mismos marcadores en %1. Se conservaron los cambios hechos aquí; la versión del otro programa se guardó como %2.</translation>
     </message>
@@ -63,6 +63,71 @@
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
         <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. La causa del error debe corregirse lo antes posible.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>No se pudo leer el archivo de marcadores %1, así que se cargó en su lugar su copia de seguridad %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 no se cargó porque está anidado a demasiada profundidad o se expande demasiado, y no hay ninguna copia de seguridad utilizable: no se muestra ningún marcador.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 está dañado y no hay ninguna copia de seguridad utilizable: solo se muestran los marcadores anteriores al daño.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>No se pudo conservar una copia del archivo.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>El archivo tal como estaba se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 supera los %2 MiB, el máximo que se lee. No se cargó y se deja tal como está: no se muestra ningún marcador y se rechaza guardar.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 no es un archivo normal (una tubería, un dispositivo o una carpeta). No se leyó y se deja tal como está: no se muestra ningún marcador y se rechaza guardar.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>No se pudo leer el archivo de marcadores %1: %2. No se muestra ningún marcador.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: el archivo que hay allí supera los %2 MiB, el máximo que se lee, así que no se sustituye.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: no es un archivo normal (una tubería, un dispositivo o una carpeta), así que no se sustituye.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: ocuparían más de %2 MiB, el máximo que se vuelve a leer. El archivo se dejó tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: hay carpetas anidadas en más de %2 niveles y el archivo no se podría volver a leer. El archivo se dejó tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: sus declaraciones de entidades no se podrían volver a leer. El archivo se dejó tal como estaba.</translation>
     </message>
 </context>
 <context>
@@ -142,13 +207,13 @@
         <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: no tiene «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de marcadores</translation>
     </message>
     <message>
@@ -191,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de herramientas de marcadores</translation>
     </message>
     <message>
@@ -279,6 +344,16 @@
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
         <translation>No es un archivo de marcadores: no contiene ninguna lista, marcador, carpeta ni separador.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>No se pudo abrir %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>No se pudo abrir %1: supera los %2 MiB, el máximo que se lee.</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
         <translation>(impossibile copiarlo)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Un altro programma ha modificato contemporaneamente alcuni degli stessi segnalibri in %1. Le modifiche fatte qui sono state mantenute; la versione dell’altro programma è stata salvata come %2.</translation>
     </message>
@@ -63,6 +63,71 @@
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
         <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. La causa dell’errore va eliminata al più presto.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Non è stato possibile leggere il file dei segnalibri %1, quindi è stato caricato al suo posto il backup %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 non è stato caricato perché è annidato troppo in profondità o si espande troppo, e non esiste un backup utilizzabile: non viene mostrato alcun segnalibro.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 è danneggiato e non esiste un backup utilizzabile: vengono mostrati solo i segnalibri che precedono il danno.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Non è stato possibile conservare una copia del file.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>Il file com’era è conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 supera i %2 MiB, il massimo che viene letto. Non è stato caricato e resta com’è: non viene mostrato alcun segnalibro e il salvataggio è rifiutato.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 non è un file normale (una pipe, un dispositivo o una cartella). Non è stato letto e resta com’è: non viene mostrato alcun segnalibro e il salvataggio è rifiutato.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Non è stato possibile leggere il file dei segnalibri %1: %2. Non viene mostrato alcun segnalibro.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: il file presente supera i %2 MiB, il massimo che viene letto, quindi non viene sostituito.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: non è un file normale (una pipe, un dispositivo o una cartella), quindi non viene sostituito.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: occuperebbero più di %2 MiB, il massimo che viene riletto. Il file è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: ci sono cartelle annidate oltre %2 livelli e il file non potrebbe essere riletto. Il file è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: le sue dichiarazioni di entità non potrebbero essere rilette. Il file è rimasto com’era.</translation>
     </message>
 </context>
 <context>
@@ -142,13 +207,13 @@
         <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: non ha «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra dei preferiti</translation>
     </message>
     <message>
@@ -191,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra dei segnalibri</translation>
     </message>
     <message>
@@ -279,6 +344,16 @@
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
         <translation>Questo non è un file di segnalibri: non contiene alcun elenco, segnalibro, cartella o separatore.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Impossibile aprire %1: supera i %2 MiB, il massimo che viene letto.</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
         <translation>(복사할 수 없음)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>다른 프로그램이 %1의 같은 북마크 일부를 동시에 변경했습니다. 여기에서 한 변경 사항은 유지되었고, 다른 프로그램의 버전은 %2(으)로 저장되었습니다.</translation>
     </message>
@@ -63,6 +63,71 @@
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
         <translation>북마크를 %1에 저장할 수 없습니다. 보고된 오류: %2. 이 오류 메시지는 한 번만 표시됩니다. 오류의 원인을 가능한 한 빨리 해결해야 합니다.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>북마크 파일 %1을(를) 읽을 수 없어서 대신 백업 %2을(를) 불러왔습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>북마크 파일 %1은(는) 너무 깊이 중첩되었거나 너무 크게 확장되어 불러오지 않았으며, 사용할 수 있는 백업이 없습니다. 북마크가 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>북마크 파일 %1이(가) 손상되었고 사용할 수 있는 백업이 없습니다. 손상된 부분 이전의 북마크만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>파일의 사본을 보관할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>원래 상태의 파일은 %1(으)로 보관되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>북마크 파일 %1이(가) 읽을 수 있는 최대 크기인 %2 MiB보다 큽니다. 불러오지 않았고 그대로 두었습니다. 북마크가 표시되지 않으며 저장이 거부됩니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>북마크 파일 %1은(는) 일반 파일이 아닙니다(파이프, 장치 또는 폴더). 읽지 않았고 그대로 두었습니다. 북마크가 표시되지 않으며 저장이 거부됩니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>북마크 파일 %1을(를) 읽을 수 없습니다: %2. 북마크가 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>%1에 북마크를 저장할 수 없습니다: 그곳의 파일이 읽을 수 있는 최대 크기인 %2 MiB보다 커서 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>%1에 북마크를 저장할 수 없습니다: 일반 파일이 아니어서(파이프, 장치 또는 폴더) 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>%1에 북마크를 저장할 수 없습니다: 다시 읽을 수 있는 최대 크기인 %2 MiB를 넘게 됩니다. 파일은 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>%1에 북마크를 저장할 수 없습니다: 폴더가 %2단계보다 깊이 중첩되어 파일을 다시 읽을 수 없게 됩니다. 파일은 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>%1에 북마크를 저장할 수 없습니다: 엔티티 선언을 다시 읽을 수 없게 됩니다. 파일은 그대로 두었습니다.</translation>
     </message>
 </context>
 <context>
@@ -142,13 +207,13 @@
         <translation>%1은(는) Chromium 계열 브라우저의 북마크 파일이 아닙니다: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation>%1은(는) Chromium 계열 브라우저의 북마크 파일이 아닙니다: &apos;roots&apos;가 없습니다.</translation>
+        <translation>%1은(는) Chromium 계열 브라우저의 북마크 파일이 아닙니다: 'roots'가 없습니다.</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>북마크바</translation>
     </message>
     <message>
@@ -191,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>북마크 도구 모음</translation>
     </message>
     <message>
@@ -279,6 +344,16 @@
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
         <translation>북마크 파일이 아닙니다: 목록, 북마크, 폴더, 구분선이 하나도 없습니다.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>%1을(를) 열 수 없습니다: 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>%1을(를) 열 수 없습니다: 읽을 수 있는 최대 크기인 %2 MiB보다 큽니다.</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
         <translation>(nie można skopiować)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Inny program w tym samym czasie zmienił niektóre z tych samych zakładek w %1. Zachowano zmiany wprowadzone tutaj; wersję innego programu zapisano jako %2.</translation>
     </message>
@@ -63,6 +63,71 @@
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
         <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Przyczynę błędu należy usunąć jak najszybciej.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Nie można odczytać pliku zakładek %1, dlatego zamiast niego wczytano jego kopię zapasową %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Plik zakładek %1 nie został wczytany, ponieważ jest zagnieżdżony zbyt głęboko lub rozwija się zbyt mocno, a nie ma użytecznej kopii zapasowej: nie są wyświetlane żadne zakładki.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>Plik zakładek %1 jest uszkodzony, a nie ma użytecznej kopii zapasowej: wyświetlane są tylko zakładki sprzed uszkodzenia.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Nie można zachować kopii pliku.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>Plik w pierwotnej postaci zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Plik zakładek %1 jest większy niż %2 MiB, czyli więcej, niż jest odczytywane. Nie został wczytany i pozostaje bez zmian: nie są wyświetlane żadne zakładki, a zapisywanie jest odrzucane.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Plik zakładek %1 nie jest zwykłym plikiem (to potok, urządzenie lub folder). Nie został odczytany i pozostaje bez zmian: nie są wyświetlane żadne zakładki, a zapisywanie jest odrzucane.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Nie można odczytać pliku zakładek %1: %2. Nie są wyświetlane żadne zakładki.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: znajdujący się tam plik jest większy niż %2 MiB, czyli więcej, niż jest odczytywane, więc nie zostanie zastąpiony.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: nie jest to zwykły plik (to potok, urządzenie lub folder), więc nie zostanie zastąpiony.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: zajęłyby więcej niż %2 MiB, czyli więcej, niż jest ponownie odczytywane. Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: foldery są zagnieżdżone głębiej niż na %2 poziomach i pliku nie dałoby się ponownie odczytać. Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: jego deklaracji encji nie dałoby się ponownie odczytać. Plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -142,13 +207,13 @@
         <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 nie jest plikiem zakładek przeglądarki z rodziny Chromium: nie ma „roots”.</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Pasek zakładek</translation>
     </message>
     <message>
@@ -191,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Pasek zakładek</translation>
     </message>
     <message>
@@ -279,6 +344,16 @@
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
         <translation>To nie jest plik zakładek: nie zawiera listy, zakładki, folderu ani separatora.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Nie można otworzyć %1: nie jest to zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Nie można otworzyć %1: jest większy niż %2 MiB, czyli więcej, niż jest odczytywane.</translation>
     </message>
 </context>
 </TS>

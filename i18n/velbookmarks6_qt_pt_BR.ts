@@ -40,7 +40,7 @@
         <translation>(não foi possível copiar)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Outro programa alterou ao mesmo tempo alguns dos mesmos favoritos em %1. As alterações feitas aqui foram mantidas; a versão do outro programa foi salva como %2.</translation>
     </message>
@@ -63,6 +63,71 @@
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
         <translation>Não foi possível salvar os favoritos em %1. O erro informado foi: %2. Esta mensagem de erro será exibida apenas uma vez. A causa do erro precisa ser corrigida o quanto antes.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível ler o arquivo de favoritos %1; por isso, o backup %2 foi carregado no lugar dele.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>O arquivo de favoritos %1 não foi carregado porque está aninhado em profundidade excessiva ou se expande demais, e não há backup utilizável: nenhum favorito é exibido.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>O arquivo de favoritos %1 está danificado e não há backup utilizável: só são exibidos os favoritos anteriores ao dano.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível guardar uma cópia do arquivo.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>O arquivo como estava foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>O arquivo de favoritos %1 tem mais de %2 MiB, o máximo que é lido. Ele não foi carregado e permanece como está: nenhum favorito é exibido e salvar é recusado.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>O arquivo de favoritos %1 não é um arquivo comum (um pipe, um dispositivo ou uma pasta). Ele não foi lido e permanece como está: nenhum favorito é exibido e salvar é recusado.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível ler o arquivo de favoritos %1: %2. Nenhum favorito é exibido.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: o arquivo existente tem mais de %2 MiB, o máximo que é lido; por isso, ele não é substituído.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: não é um arquivo comum (um pipe, um dispositivo ou uma pasta); por isso, ele não é substituído.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: eles ocupariam mais de %2 MiB, o máximo que é lido de novo. O arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: há pastas aninhadas em mais de %2 níveis, e o arquivo não poderia ser lido de novo. O arquivo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: suas declarações de entidades não poderiam ser lidas de novo. O arquivo ficou como estava.</translation>
     </message>
 </context>
 <context>
@@ -142,13 +207,13 @@
         <translation>%1 não é um arquivo de favoritos de um navegador da família Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 não é um arquivo de favoritos de um navegador da família Chromium: não tem “roots”.</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de favoritos</translation>
     </message>
     <message>
@@ -191,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Barra de favoritos</translation>
     </message>
     <message>
@@ -279,6 +344,16 @@
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
         <translation>Este não é um arquivo de favoritos: ele não contém nenhuma lista, favorito, pasta ou separador.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível abrir %1: ele tem mais de %2 MiB, o máximo que é lido.</translation>
     </message>
 </context>
 </TS>

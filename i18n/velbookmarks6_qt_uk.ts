@@ -40,7 +40,7 @@
         <translation>(не вдалося скопіювати)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Інша програма одночасно змінила деякі з тих самих закладок у %1. Зміни, зроблені тут, збережено; версію іншої програми збережено як %2.</translation>
     </message>
@@ -63,6 +63,71 @@
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
         <translation>Не вдалося зберегти закладки у %1. Повідомлення про помилку: %2. Це повідомлення буде показано лише один раз. Причину помилки слід усунути якнайшвидше.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося прочитати файл закладок %1, тому замість нього завантажено його резервну копію %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 не завантажено, бо він надто глибоко вкладений або надто сильно розгортається, а придатної резервної копії немає: закладки не показано.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 пошкоджено, а придатної резервної копії немає: показано лише закладки до місця пошкодження.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти копію файлу.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>Файл у попередньому вигляді збережено як %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 більший за %2 МіБ — максимум, який читається. Його не завантажено й залишено як є: закладки не показано, збереження заборонено.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 не є звичайним файлом (це канал, пристрій або тека). Його не прочитано й залишено як є: закладки не показано, збереження заборонено.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося прочитати файл закладок %1: %2. Закладки не показано.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: наявний там файл більший за %2 МіБ — максимум, який читається, тому його не замінено.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: це не звичайний файл (канал, пристрій або тека), тому його не замінено.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: вони зайняли б понад %2 МіБ — максимум, який читається знову. Файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: теки вкладено глибше за %2 рівнів, і файл не вдалося б прочитати знову. Файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: його оголошення сутностей не вдалося б прочитати знову. Файл залишено без змін.</translation>
     </message>
 </context>
 <context>
@@ -142,13 +207,13 @@
         <translation>%1 не є файлом закладок браузера родини Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
         <translation>%1 не є файлом закладок браузера родини Chromium: у ньому немає «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Панель закладок</translation>
     </message>
     <message>
@@ -191,7 +256,7 @@
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
+        <comment>@title:group a browser's toolbar folder</comment>
         <translation>Панель закладок</translation>
     </message>
     <message>
@@ -279,6 +344,16 @@
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
         <translation>Це не файл закладок: у ньому немає ні списку, ні закладки, ні теки, ні роздільника.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося відкрити %1: це не звичайний файл.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося відкрити %1: він більший за %2 МіБ — максимум, який читається.</translation>
     </message>
 </context>
 </TS>

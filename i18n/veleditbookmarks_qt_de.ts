@@ -277,6 +277,14 @@
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>Es wurde nichts importiert; die Datei ist unverändert.</translation>
     </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorProxyModel</name>

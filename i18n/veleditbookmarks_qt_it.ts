@@ -51,15 +51,15 @@
         <translation>Non esiste alcun profilo di browser o file di archivio %1; --list-browsers elenca i profili.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
         <translation>%1 non è né un file «Bookmarks» della famiglia Chromium né un «places.sqlite» di Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
         <translation>Segnalibri di %1 importati nella cartella «%2».</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
+        <source>The browser's own views, left out: %1</source>
         <translation>Viste proprie del browser, tralasciate: %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>Seleziona l’elemento in &lt;address&gt;, per esempio /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importa il file dei segnalibri &lt;html&gt; di un browser in una nuova cartella alla fine del file dei segnalibri, mostra cosa è stato importato ed esce senza aprire finestre.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Scrive l’intero file dei segnalibri in &lt;html&gt; come file dei segnalibri di un browser, mostra cosa è stato scritto ed esce senza aprire finestre.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <source>The bookmark file to edit; the demo's by default.</source>
         <translation>Il file dei segnalibri da modificare; in mancanza, quello della demo.</translation>
     </message>
     <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <source>Try "%1 --help" for more information.</source>
         <translation>Prova «%1 --help» per ulteriori informazioni.</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Elenca i profili di browser trovati, con ID, nome, conteggi e archivio di ciascuno, ed esce senza aprire finestre.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
         <translation>Importa i segnalibri di un browser in una nuova cartella alla fine del file dei segnalibri ed esce senza aprire finestre. &lt;browser&gt; è un ID mostrato da --list-browsers, o il percorso di un file di archivio: un file «Bookmarks» della famiglia Chromium o un «places.sqlite» di Firefox.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>Non c’è alcun file dei segnalibri in %1.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <source>Imported %1 into the folder "%2".</source>
         <translation>%1 importato nella cartella «%2».</translation>
     </message>
     <message>
@@ -270,12 +270,20 @@
         <translation>I segnalibri letti fino a quel punto sono stati importati.</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
         <translation>Set di caratteri sconosciuto «%1»: il file è stato letto come UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>Non è stato importato nulla; il file è invariato.</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>supera i %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -410,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Eliminare davvero la cartella di segnalibri
 «%1»?</translation>
     </message>
@@ -421,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Eliminare davvero il segnalibro
 «%1»?</translation>
     </message>
@@ -448,7 +456,7 @@
         <translation>Incolla</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
         <translation>«%1» ordinato per nome.</translation>
     </message>
@@ -473,7 +481,7 @@
         <translation>Importa segnalibri</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
         <translation>Importare i segnalibri di «%1» in una nuova cartella alla fine dell’albero?</translation>
     </message>
     <message>

@@ -83,15 +83,16 @@ Menu {
 
     function _askName(title, done) {
         if (_nameDialog)
-            _nameDialog.destroy()
-        _nameDialog = nameDialogComponent.createObject(Overlay.overlay, { title: title })
-        _nameDialog.accepted.connect(function() { done(_nameDialog.name) })
-        _nameDialog.closed.connect(function() {
-            const dialog = _nameDialog
-            _nameDialog = null
+            _nameDialog.close()
+        const dialog = nameDialogComponent.createObject(Overlay.overlay, { title: title })
+        dialog.accepted.connect(function() { done(dialog.name) })
+        dialog.closed.connect(function() {
+            if (_nameDialog === dialog)
+                _nameDialog = null
             dialog.destroy()
         })
-        _nameDialog.open()
+        _nameDialog = dialog
+        dialog.open()
     }
 
     function _clear() {
@@ -104,7 +105,7 @@ Menu {
         }
     }
 
-    // Entries and submenus get this menu as parent: owned by the engine
+    // Entries and submenus are made with a parent: owned by the engine
     // alone, they could be collected while the menu shows them.
     function _addCommand(properties) {
         properties["icon.name"] = properties.iconName
@@ -187,6 +188,15 @@ Menu {
     onOwnerChanged: _dirty = true
     onFirstEntryChanged: _dirty = true
     onShowCommandsChanged: _dirty = true
+
+    // The top-level menu's add-bookmark command keeps the standard shortcut,
+    // in the whole application, whether or not the menu is open.
+    Shortcut {
+        sequence: "Ctrl+B"
+        context: Qt.ApplicationShortcut
+        enabled: menu.topLevel && menu.showCommands && menu.owner !== null && menu.owner.offerAddBookmark
+        onActivated: menu.addBookmark()
+    }
 
     BookmarkFolderModel {
         id: folderModel

@@ -102,6 +102,7 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     createMenus();
 
     connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
+    connect(m_document->manager(), &VelBookmarkManager::notice, this, &VelEditorWindow::showNotice);
     connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
         // A save that failed takes its edit back with a fresh read of the file.
         if (!m_failedSave.isEmpty()) {
@@ -783,6 +784,21 @@ void VelEditorWindow::showSaveError(const QString &message)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void VelEditorWindow::showNotice(const QString &message)
+{
+    statusBar()->showMessage(message);
+    // The manager tells each event once; a box still open with the same text
+    // is not doubled.
+    if (m_noticeBox && m_noticeBox->text() == message)
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("noticeBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    m_noticeBox = box;
 }
 
 QJsonObject VelEditorWindow::stateReport() const

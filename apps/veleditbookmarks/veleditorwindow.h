@@ -9,8 +9,10 @@
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 class QLineEdit;
+class QMessageBox;
 class QTimer;
 class QTreeView;
 class VelEditorDocument;
@@ -101,6 +103,7 @@ private:
     void applyFilter(const QString &text);
     void showContextMenu(const QPoint &position);
     void showSaveError(const QString &message);
+    void showNotice(const QString &message);
     QAction *makeAction(const QString &name, const QString &text, const QString &icon, const QKeySequence &shortcut,
                        void (VelEditorWindow::*slot)());
 
@@ -117,6 +120,7 @@ private:
     QString m_failedSave;
     /// A new bookmark whose name is being given; its location is asked next.
     QPersistentModelIndex m_newBookmark;
+    QPointer<QMessageBox> m_noticeBox;
     /// The folder of the last imported or exported file; the answer to the duplicates question.
     QString m_transferFolder;
     bool m_skipDuplicates = false;

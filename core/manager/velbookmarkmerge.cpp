@@ -33,8 +33,8 @@ struct Node {
     int parent = -1;
     std::vector<int> children; // items only, in order
     bool folder = false;
-    // Tag, sorted attributes and every child that is not an item: equal
-    // strings mean equal items apart from their contents.
+    // Tag, sorted attributes and every child that is not an item (see
+    // ownContent()): equal for items that differ at most in their items.
     QByteArray own;
     int match = -1; // the base node (for ours and theirs)
     int identity = -1;

@@ -188,6 +188,23 @@ TestCase {
         compare(fixture.tree(path), data.tree)
     }
 
+    // Only the top-level menu's command has the shortcut.
+    function test_addBookmarkShortcut_data() {
+        return [
+            { tag: "top-level menu", address: "", added: true },
+            { tag: "folder menu", address: "/1", added: false },
+        ]
+    }
+
+    function test_addBookmarkShortcut(data) {
+        const path = fixture.newFile(sample)
+        const before = fixture.tree(path)
+        const owner = createTemporaryObject(ownerComponent, testCase)
+        makeMenu(path, owner, data.address)
+        keyClick(Qt.Key_B, Qt.ControlModifier)
+        compare(fixture.tree(path), data.added ? before + ", Page<https://page.example/>" : before)
+    }
+
     function test_addNothing() {
         const path = fixture.newFile(sample)
         const before = fixture.read(path)

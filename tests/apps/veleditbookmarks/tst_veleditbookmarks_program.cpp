@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace EditorTest;
 
 // The built program itself: its exit status and output for the command
@@ -379,6 +381,25 @@ void tst_VelEditBookmarksProgram::transferFailures_data()
                                                    << "veleditbookmarks: Could not write @dir/afile/out.html: ";
     QTest::newRow("import without the bookmark file")
         << QStringList{"--import-html", "@html"} << "veleditbookmarks: --import-html needs the bookmark file";
+
+    // Never read, so nothing hangs or fills the memory.
+    QTest::newRow("import of a pipe") << QStringList{"--import-html", "@dir/pipe", "@file"}
+                                      << "veleditbookmarks: Could not open @dir/pipe: it is not a regular file.";
+    QTest::newRow("import of a device") << QStringList{"--import-html", "/dev/zero", "@file"}
+                                        << "veleditbookmarks: Could not open /dev/zero: it is not a regular file.";
+    QTest::newRow("import of an oversized file")
+        << QStringList{"--import-html", "@dir/huge", "@file"}
+        << "veleditbookmarks: Could not open @dir/huge: it is larger than 32 MiB, the most that is read.";
+    QTest::newRow("import into a pipe") << QStringList{"--import-html", "@html", "@dir/pipe"}
+                                        << "veleditbookmarks: Could not read the bookmark file @dir/pipe: it is not a regular file";
+    QTest::newRow("import into a link to a device")
+        << QStringList{"--import-html", "@html", "@dir/zero"}
+        << "veleditbookmarks: Could not read the bookmark file @dir/zero: it is not a regular file";
+    QTest::newRow("import into an oversized file")
+        << QStringList{"--import-html", "@html", "@dir/huge"}
+        << "veleditbookmarks: Could not read the bookmark file @dir/huge: it is larger than 32 MiB";
+    QTest::newRow("export of a pipe") << QStringList{"--export-html", "@dir/out.html", "@dir/pipe"}
+                                      << "veleditbookmarks: Could not read the bookmark file @dir/pipe: it is not a regular file";
 }
 
 // A clear message and a failure status; nothing written anywhere.
@@ -397,6 +418,13 @@ void tst_VelEditBookmarksProgram::transferFailures()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("dt.html")), QByteArray("<DT>\n")));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "not a folder"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero"))));
+    {
+        // Sparse: no disk space taken.
+        QFile huge(dir.filePath(QStringLiteral("huge")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(32) * 1024 * 1024 + 1));
+    }
     message.replace(QLatin1String("@dir"), dir.path());
     arguments.replaceInStrings(QStringLiteral("@file"), file);
     arguments.replaceInStrings(QStringLiteral("@html"), htmlFile);

@@ -35,6 +35,8 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+#include <sys/stat.h>
+
 using namespace EditorTest;
 
 namespace
@@ -173,6 +175,7 @@ private Q_SLOTS:
     void saveErrorIsShownOnce();
     void readOnlyFileOpensReadOnly_data();
     void readOnlyFileOpensReadOnly();
+    void noticeIsShown();
     void importFromTheMenu_data();
     void importFromTheMenu();
     void exportFromTheMenu_data();
@@ -767,6 +770,25 @@ void tst_VelEditorWindow::readOnlyFileOpensReadOnly()
     QCOMPARE(errors.count(), 0);
     QCOMPARE(readFile(readOnly.file), before);
     QCOMPARE(document->undoStack()->count(), 0);
+}
+
+// A bookmark file that is a pipe: not read (nothing hangs), and the window
+// says so, once.
+void tst_VelEditorWindow::noticeIsShown()
+{
+    VelEditorCommandLine::Options pipe = options();
+    pipe.file = m_dir->filePath(QStringLiteral("pipe.xml"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe.file).constData(), 0600), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^VelBookmarkManager::parse : refused .*not a regular file")));
+    VelEditorWindow window(pipe);
+    QSignalSpy notices(window.document()->manager(), &VelBookmarkManager::notice);
+    QTRY_COMPARE(notices.count(), 1);
+    const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>(QStringLiteral("noticeBox"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.constFirst()->isVisible());
+    QCOMPARE(boxes.constFirst()->text(), notices.at(0).at(0).toString());
+    QVERIFY(boxes.constFirst()->text().contains(QDir::toNativeSeparators(pipe.file)));
+    QCOMPARE(names(window), QString());
 }
 
 void tst_VelEditorWindow::importFromTheMenu_data()
