@@ -60,6 +60,16 @@
         <source>&amp;Bookmarks</source>
         <translation>북마크(&amp;B)</translation>
     </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>북마크</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <comment>@info:status bookmark title, folder</comment>
+        <translation>"%1"을(를) "%2"에 추가했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

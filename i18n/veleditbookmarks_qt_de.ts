@@ -544,5 +544,10 @@
         <comment>@info:status</comment>
         <translation>%1 kann hier nicht geschrieben werden; die Datei wird schreibgeschützt geöffnet.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>„%1“ hat noch keine Adresse: Es öffnet nichts, bis es eine hat.</translation>
+    </message>
     </context>
 </TS>

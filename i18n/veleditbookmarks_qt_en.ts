@@ -542,5 +542,10 @@
         <comment>@title:window</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -544,5 +544,10 @@
         <comment>@title:window</comment>
         <translation>Importar desde un navegador</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» aún no tiene dirección: no abre nada hasta que tenga una.</translation>
+    </message>
 </context>
 </TS>

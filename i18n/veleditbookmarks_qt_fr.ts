@@ -544,5 +544,10 @@
         <comment>@title:window</comment>
         <translation>Importer depuis un navigateur</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>« %1 » n’a pas encore d’adresse : il n’ouvre rien tant qu’il n’en a pas.</translation>
+    </message>
 </context>
 </TS>

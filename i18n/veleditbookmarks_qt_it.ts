@@ -544,5 +544,10 @@
         <comment>@title:window</comment>
         <translation>Importa da browser</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» non ha ancora un indirizzo: non apre nulla finché non ne ha uno.</translation>
+    </message>
 </context>
 </TS>

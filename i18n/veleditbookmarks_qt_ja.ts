@@ -543,5 +543,10 @@
         <comment>@title:window</comment>
         <translation>ブラウザーからインポート</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>「%1」にはまだ場所がありません。場所を設定するまで何も開きません。</translation>
+    </message>
 </context>
 </TS>

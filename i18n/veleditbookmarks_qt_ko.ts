@@ -543,5 +543,10 @@
         <comment>@title:window</comment>
         <translation>브라우저에서 가져오기</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>"%1"에 아직 위치가 없습니다. 위치가 생길 때까지 아무것도 열지 않습니다.</translation>
+    </message>
 </context>
 </TS>

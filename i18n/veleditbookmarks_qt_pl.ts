@@ -545,5 +545,10 @@
         <comment>@title:window</comment>
         <translation>Importuj z przeglądarki</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>„%1” nie ma jeszcze adresu: nic nie otworzy, dopóki go nie dostanie.</translation>
+    </message>
 </context>
 </TS>

@@ -544,5 +544,10 @@
         <comment>@title:window</comment>
         <translation>Importar de um navegador</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>"%1" ainda não tem endereço: não abre nada até ter um.</translation>
+    </message>
 </context>
 </TS>

@@ -545,5 +545,10 @@
         <comment>@title:window</comment>
         <translation>Импорт из браузера</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>У «%1» пока нет адреса: пока его нет, он ничего не открывает.</translation>
+    </message>
 </context>
 </TS>

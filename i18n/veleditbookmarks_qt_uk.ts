@@ -545,5 +545,10 @@
         <comment>@title:window</comment>
         <translation>Імпорт з браузера</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ще не має адреси: доки її немає, він нічого не відкриває.</translation>
+    </message>
 </context>
 </TS>

@@ -543,5 +543,10 @@
         <comment>@title:window</comment>
         <translation>从浏览器导入</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
+        <comment>@info:status</comment>
+        <translation>“%1”还没有位置：在设置位置之前它不会打开任何内容。</translation>
+    </message>
 </context>
 </TS>
