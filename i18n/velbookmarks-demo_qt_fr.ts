@@ -62,11 +62,13 @@
     </message>
     <message>
         <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
         <translation>Marque-pages</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>«&#xa0;%1&#xa0;» ajouté à «&#xa0;%2&#xa0;».</translation>
+        <comment>@info:status bookmark title, folder</comment>
+        <translation>« %1 » ajouté à « %2 ».</translation>
     </message>
 </context>
 <context>

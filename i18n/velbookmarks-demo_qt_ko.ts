@@ -62,11 +62,13 @@
     </message>
     <message>
         <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
         <translation>북마크</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>&apos;%1&apos;을(를) &apos;%2&apos;에 추가했습니다.</translation>
+        <comment>@info:status bookmark title, folder</comment>
+        <translation>"%1"을(를) "%2"에 추가했습니다.</translation>
     </message>
 </context>
 <context>

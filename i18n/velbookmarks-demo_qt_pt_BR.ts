@@ -62,11 +62,13 @@
     </message>
     <message>
         <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
         <translation>Favoritos</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>“%1” adicionado a “%2”.</translation>
+        <comment>@info:status bookmark title, folder</comment>
+        <translation>"%1" adicionado a "%2".</translation>
     </message>
 </context>
 <context>

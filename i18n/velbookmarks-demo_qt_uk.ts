@@ -62,10 +62,12 @@
     </message>
     <message>
         <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
         <translation>Закладки</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
+        <comment>@info:status bookmark title, folder</comment>
         <translation>«%1» додано до «%2».</translation>
     </message>
 </context>

@@ -42,25 +42,21 @@ chmod 700 "$out/run"
 
 # The screen has the size of the demo's picture, so a picture of the whole
 # screen passes the same check.
-xvfb_args=(-screen 0 800x560x24 -nolisten tcp -noreset)
-if [ -n "${VEL_X_DISPLAY:-}" ]; then
-    Xvfb "$VEL_X_DISPLAY" "${xvfb_args[@]}" >"$out/xvfb.log" 2>&1 &
-    xvfb=$!
-    display=$VEL_X_DISPLAY
-else
-    exec 3>"$out/display"
-    Xvfb -displayfd 3 "${xvfb_args[@]}" >"$out/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    display=
-fi
+# -displayfd: the server writes its display number once it listens (and
+# picks a free one when none is given).
+xvfb_args=(-screen 0 800x560x24 -nolisten tcp -noreset -displayfd 3)
+exec 3>"$out/display"
+# shellcheck disable=SC2086 # no display given: no word at all
+Xvfb ${VEL_X_DISPLAY:-} "${xvfb_args[@]}" >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
 
-# Ready when it answers; -displayfd writes the number once it listens.
 ready=false
+display=
 for _ in $(seq 100); do
     kill -0 "$xvfb" 2>/dev/null || break
-    [ -z "$display" ] && [ -s "$out/display" ] && display=:$(head -n1 "$out/display")
+    [ -s "$out/display" ] && display=:$(head -n1 "$out/display")
     if [ -n "$display" ] && DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
         ready=true
         break

@@ -114,8 +114,11 @@ void VelDemoWindow::confirmAdded(const VelBookmarkMenu *menu)
     if (added.isNull() || added.isGroup() || added.isSeparator()) {
         return;
     }
-    const QString where = folder.hasParent() ? VelBookmarkTitle::fullText(folder) : tr("Bookmarks");
-    statusBar()->showMessage(tr("Added \"%1\" to \"%2\".").arg(VelBookmarkTitle::fullText(added), where), 8000);
+    const QString where =
+        folder.hasParent() ? VelBookmarkTitle::fullText(folder) : tr("Bookmarks", "@item the root folder");
+    statusBar()->showMessage(
+        tr("Added \"%1\" to \"%2\".", "@info:status bookmark title, folder").arg(VelBookmarkTitle::fullText(added), where),
+        8000);
 }
 
 VelDemoSession *VelDemoWindow::session() const

@@ -1,6 +1,7 @@
 #include "managertestutils.h"
 
 #include "velbookmarkmanager.h"
+#include "veldomwriter_p.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -246,6 +247,8 @@ void tst_HostileFiles::sideFileInPlaceOfLink_data()
     QTest::newRow("backup, pipe") << QStringLiteral(".bak") << true << false;
     QTest::newRow("copy of a damaged file, link") << QStringLiteral(".corrupt") << false << true;
     QTest::newRow("copy of a damaged file, pipe") << QStringLiteral(".corrupt") << true << true;
+    QTest::newRow("lock file, link") << QStringLiteral(".lock") << false << false;
+    QTest::newRow("lock file, pipe") << QStringLiteral(".lock") << true << false;
 }
 
 // Anyone who can write in the folder can put a link in place of a side file:
@@ -271,6 +274,8 @@ void tst_HostileFiles::sideFileInPlaceOfLink()
         ignoreLoadWarnings(2);
     VelBookmarkManager manager(m_path);
     manager.root().createNewFolder(QStringLiteral("Added"));
+    if (suffix == QLatin1String(".lock"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Removing the link or special file")));
     QVERIFY(manager.save(true));
     QCOMPARE(readFile(victim), QByteArray("precious"));
 
@@ -278,6 +283,9 @@ void tst_HostileFiles::sideFileInPlaceOfLink()
         // Left alone; the copy takes the next number.
         QCOMPARE(kindOf(side), pipe ? Kind::Pipe : Kind::Link);
         QCOMPARE(readFile(side + QLatin1String(".1")), damaged(1));
+    } else if (suffix == QLatin1String(".lock")) {
+        // Taken away before the lock was made, and the lock is gone with the save.
+        QCOMPARE(kindOf(side), Kind::Missing);
     } else {
         // Replaced by the file itself.
         QCOMPARE(kindOf(side), Kind::Regular);
@@ -314,7 +322,8 @@ void tst_HostileFiles::strayLinksOfDeadWritersGo()
     QVERIFY(writeFile(m_path, sampleXbel()));
     QProcess live;
     live.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-    QVERIFY(live.waitForStarted());
+    if (!live.waitForStarted())
+        QSKIP("No child process can be started here (as under qemu-user)");
     const QString bak = m_path + QLatin1String(".bak");
     // Above any process id the system gives out.
     const QString deadStray = bak + QLatin1String(".lnk999999999.0");
@@ -575,9 +584,10 @@ void tst_HostileFiles::savedFilesAreNamespaceWellFormed()
     else
         QVERIFY2(error.contains(remainingError), qPrintable(error));
     QVERIFY(saved.contains("xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""));
-    // Loads again as the tree that was saved.
+    // Loads again as the tree that was saved (compared with attributes in
+    // order: Qt's own text has them in hash order).
     VelBookmarkManager reloaded(m_path);
-    QCOMPARE(reloaded.internalDocument().toString(), manager.internalDocument().toString());
+    QCOMPARE(VelDomWriter::toUtf8(reloaded.internalDocument(), 1), VelDomWriter::toUtf8(manager.internalDocument(), 1));
 
     // A copy elsewhere declares them too, and leaves the document as it was.
     if (content.isNull())
