@@ -68,7 +68,7 @@
     <message>
         <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
         <comment>@info:status bookmark title, folder</comment>
-        <translation>"%1"을(를) "%2"에 추가했습니다.</translation>
+        <translation>&quot;%1&quot;을(를) &quot;%2&quot;에 추가했습니다.</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@
     <message>
         <source>Added &quot;%1&quot; to &quot;%2&quot;.</source>
         <comment>@info:status bookmark title, folder</comment>
-        <translation>"%1" adicionado a "%2".</translation>
+        <translation>&quot;%1&quot; adicionado a &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -51,15 +51,15 @@
         <translation>Es gibt kein Browserprofil und keine Speicherdatei %1; --list-browsers listet die Profile auf.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 ist weder eine „Bookmarks“-Datei der Chromium-Familie noch eine „places.sqlite“ von Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>Die Lesezeichen von %1 wurden in den Ordner „%2“ importiert.</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>Eigene Ansichten des Browsers, ausgelassen: %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>Wählt das Element an der Adresse &lt;address&gt; aus, etwa /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importiert die Lesezeichendatei &lt;html&gt; eines Browsers in einen neuen Ordner am Ende der Lesezeichendatei, gibt aus, was importiert wurde, und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Schreibt die ganze Lesezeichendatei als Lesezeichendatei eines Browsers nach &lt;html&gt;, gibt aus, was geschrieben wurde, und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Die zu bearbeitende Lesezeichendatei; ohne Angabe die der Demo.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Weitere Informationen erhalten Sie mit „%1 --help“.</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Listet die gefundenen Browserprofile mit Kennung, Name, Anzahlen und Speicher auf und endet, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>Importiert die Lesezeichen eines Browsers in einen neuen Ordner am Ende der Lesezeichendatei und endet, ohne ein Fenster zu öffnen. &lt;browser&gt; ist eine Kennung, die --list-browsers anzeigt, oder der Pfad einer Speicherdatei: eine „Bookmarks“-Datei der Chromium-Familie oder eine „places.sqlite“ von Firefox.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>Unter %1 gibt es keine Lesezeichendatei.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>%1 wurde in den Ordner „%2“ importiert.</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>Die bis dahin gelesenen Lesezeichen wurden importiert.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>Unbekannter Zeichensatz „%1“: Die Datei wurde als UTF-8 gelesen.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>Es wurde nichts importiert; die Datei ist unverändert.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Möchten Sie den Lesezeichenordner
 „%1“ wirklich entfernen?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Möchten Sie das Lesezeichen
 „%1“ wirklich entfernen?</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>„%1“ wurde nach Namen sortiert.</translation>
     </message>
@@ -481,7 +481,7 @@
         <translation>Lesezeichen importieren</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>Die Lesezeichen aus „%1“ in einen neuen Ordner am Ende des Baums importieren?</translation>
     </message>
     <message>
@@ -519,7 +519,7 @@
         <comment>@title:window</comment>
         <translation>Aus Browser importieren</translation>
     </message>
-<message>
+    <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
         <translation>Die Änderung wurde zurückgenommen.</translation>
@@ -549,5 +549,5 @@
         <comment>@info:status</comment>
         <translation>„%1“ hat noch keine Adresse: Es öffnet nichts, bis es eine hat.</translation>
     </message>
-    </context>
+</context>
 </TS>

@@ -51,15 +51,15 @@
         <translation>No hay ningún perfil de navegador ni archivo de almacén %1; --list-browsers muestra los perfiles.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 no es ni un archivo «Bookmarks» de la familia Chromium ni un «places.sqlite» de Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>Se importaron los marcadores de %1 en la carpeta «%2».</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>Vistas propias del navegador, omitidas: %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>Selecciona el elemento en &lt;address&gt;, por ejemplo /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importa el archivo de marcadores &lt;html&gt; de un navegador en una nueva carpeta al final del archivo de marcadores, muestra lo importado y sale sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Escribe todo el archivo de marcadores en &lt;html&gt; como archivo de marcadores de navegador, muestra lo escrito y sale sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>El archivo de marcadores que editar; el de la demo si no se indica.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Pruebe «%1 --help» para obtener más información.</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Muestra los perfiles de navegador encontrados, con el identificador, el nombre, los recuentos y el almacén de cada uno, y sale sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>Importa los marcadores de un navegador en una nueva carpeta al final del archivo de marcadores y sale sin abrir ninguna ventana. &lt;browser&gt; es un identificador que muestra --list-browsers, o la ruta de un archivo de almacén: un archivo «Bookmarks» de la familia Chromium o un «places.sqlite» de Firefox.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>No hay ningún archivo de marcadores en %1.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>Se importó %1 en la carpeta «%2».</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>Se importaron los marcadores leídos hasta ese punto.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>Juego de caracteres desconocido «%1»: el archivo se leyó como UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>No se importó nada; el archivo no ha cambiado.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>¿Seguro que quiere eliminar la carpeta de marcadores
 «%1»?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>¿Seguro que quiere eliminar el marcador
 «%1»?</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Pegar</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>«%1» ordenado por nombre.</translation>
     </message>
@@ -481,7 +481,7 @@
         <translation>Importar marcadores</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>¿Importar los marcadores de «%1» en una nueva carpeta al final del árbol?</translation>
     </message>
     <message>

@@ -21,7 +21,7 @@
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation>Importer les marque-pages de ce profil dans un nouveau dossier à la fin de l’arborescence :</translation>
+        <translation>Importer les marque-pages de ce profil dans un nouveau dossier à la fin de l’arborescence&#xa0;:</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -48,19 +48,19 @@
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation>Il n’y a ni profil de navigateur ni fichier de stockage %1 ; --list-browsers affiche la liste des profils.</translation>
+        <translation>Il n’y a ni profil de navigateur ni fichier de stockage %1&#xa0;; --list-browsers affiche la liste des profils.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
-        <translation>%1 n’est ni un fichier « Bookmarks » de la famille Chromium ni un « places.sqlite » de Firefox.</translation>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>%1 n’est ni un fichier «&#xa0;Bookmarks&#xa0;» de la famille Chromium ni un «&#xa0;places.sqlite&#xa0;» de Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
-        <translation>Marque-pages de %1 importés dans le dossier « %2 ».</translation>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation>Marque-pages de %1 importés dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
-        <translation>Vues propres au navigateur, omises : %1</translation>
+        <source>The browser&apos;s own views, left out: %1</source>
+        <translation>Vues propres au navigateur, omises&#xa0;: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation>Marque-pages : %1, dossiers : %2</translation>
+        <translation>Marque-pages&#xa0;: %1, dossiers&#xa0;: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
@@ -102,20 +102,20 @@
         <translation>Sélectionne l’élément à l’adresse &lt;address&gt;, par exemple /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importe le fichier de marque-pages &lt;html&gt; d’un navigateur dans un nouveau dossier à la fin du fichier de marque-pages, affiche ce qui a été importé et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Écrit tout le fichier de marque-pages dans &lt;html&gt; au format des navigateurs, affiche ce qui a été écrit et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
-        <translation>Le fichier de marque-pages à modifier ; par défaut celui de la démo.</translation>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <translation>Le fichier de marque-pages à modifier&#xa0;; par défaut celui de la démo.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Only one bookmark file can be given, not %1.</source>
@@ -131,15 +131,15 @@
     </message>
     <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation>Avec --import-html ou --import-browser : omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
+        <translation>Avec --import-html ou --import-browser&#xa0;: omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
         <translation>Affiche les profils de navigateur trouvés, avec l’identifiant, le nom, les nombres et le stockage de chacun, et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
-        <translation>Importe les marque-pages d’un navigateur dans un nouveau dossier à la fin du fichier de marque-pages et quitte sans ouvrir de fenêtre. &lt;browser&gt; est un identifiant affiché par --list-browsers, ou le chemin d’un fichier de stockage : un fichier « Bookmarks » de la famille Chromium ou un « places.sqlite » de Firefox.</translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>Importe les marque-pages d’un navigateur dans un nouveau dossier à la fin du fichier de marque-pages et quitte sans ouvrir de fenêtre. &lt;browser&gt; est un identifiant affiché par --list-browsers, ou le chemin d’un fichier de stockage&#xa0;: un fichier «&#xa0;Bookmarks&#xa0;» de la famille Chromium ou un «&#xa0;places.sqlite&#xa0;» de Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
@@ -212,22 +212,22 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation>Le fichier de marque-pages %1 est endommagé : ses éléments sont imbriqués sur plus de %2 niveaux.</translation>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: ses éléments sont imbriqués sur plus de %2 niveaux.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation>Le fichier de marque-pages %1 est endommagé : il déclare des entités.</translation>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: il déclare des entités.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation>Le fichier de marque-pages %1 est endommagé : %2 ligne %3, colonne %4.</translation>
+        <translation>Le fichier de marque-pages %1 est endommagé&#xa0;: %2 ligne %3, colonne %4.</translation>
     </message>
 </context>
 <context>
     <name>VelEditorHtmlTransfer</name>
     <message>
         <source>Could not read the bookmark file %1: %2</source>
-        <translation>Impossible de lire le fichier de marque-pages %1 : %2</translation>
+        <translation>Impossible de lire le fichier de marque-pages %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -238,28 +238,28 @@
         <translation>Il n’y a pas de fichier de marque-pages à l’emplacement %1.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
-        <translation>%1 importé dans le dossier « %2 ».</translation>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <translation>%1 importé dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Folders: %1</source>
-        <translation>Dossiers : %1</translation>
+        <translation>Dossiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bookmarks: %1</source>
-        <translation>Marque-pages : %1</translation>
+        <translation>Marque-pages&#xa0;: %1</translation>
     </message>
     <message>
         <source>Separators: %1</source>
-        <translation>Séparateurs : %1</translation>
+        <translation>Séparateurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Duplicates skipped: %1</source>
-        <translation>Doublons omis : %1</translation>
+        <translation>Doublons omis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Folders nested too deeply, their items moved up: %1</source>
-        <translation>Dossiers trop imbriqués, dont le contenu a été remonté : %1</translation>
+        <translation>Dossiers trop imbriqués, dont le contenu a été remonté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exported the bookmarks to %1.</source>
@@ -270,14 +270,14 @@
         <translation>Les marque-pages lus jusque-là ont été importés.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
-        <translation>Jeu de caractères inconnu « %1 » : le fichier a été lu en UTF-8.</translation>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation>Jeu de caractères inconnu «&#xa0;%1&#xa0;»&#xa0;: le fichier a été lu en UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation>Rien n’a été importé ; le fichier est inchangé.</translation>
+        <translation>Rien n’a été importé&#xa0;; le fichier est inchangé.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
@@ -418,9 +418,9 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le dossier de marque-pages
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Bookmark Deletion</source>
@@ -429,15 +429,15 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le marque-page
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you wish to remove the %n selected items?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n) ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n)&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -456,9 +456,9 @@
         <translation>Coller</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
-        <translation>« %1 » trié par nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» trié par nom.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
@@ -481,8 +481,8 @@
         <translation>Importer des marque-pages</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
-        <translation>Importer les marque-pages de « %1 » dans un nouveau dossier à la fin de l’arborescence ?</translation>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <translation>Importer les marque-pages de «&#xa0;%1&#xa0;» dans un nouveau dossier à la fin de l’arborescence&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -527,12 +527,12 @@
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation>Ce fichier de marque-pages ne peut pas être écrit ici ; il est donc affiché en lecture seule.</translation>
+        <translation>Ce fichier de marque-pages ne peut pas être écrit ici&#xa0;; il est donc affiché en lecture seule.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation>%1 ne peut pas être écrit ici ; il est ouvert en lecture seule.</translation>
+        <translation>%1 ne peut pas être écrit ici&#xa0;; il est ouvert en lecture seule.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>

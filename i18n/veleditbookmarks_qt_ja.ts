@@ -51,15 +51,15 @@
         <translation>ブラウザープロファイルまたは保存ファイル %1 はありません。--list-browsers でプロファイルを一覧できます。</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 は Chromium 系の「Bookmarks」ファイルでも Firefox の「places.sqlite」でもありません。</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>%1 のブックマークをフォルダー「%2」にインポートしました。</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>ブラウザー独自のビュー (除外): %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>&lt;address&gt; の項目 (例: /1/0) を選択します。</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>ブラウザーのブックマークファイル &lt;html&gt; をブックマークファイルの末尾の新しいフォルダーにインポートし、インポートした内容を表示して、ウィンドウを開かずに終了します。</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>ブックマークファイル全体をブラウザーのブックマークファイルとして &lt;html&gt; に書き出し、書き出した内容を表示して、ウィンドウを開かずに終了します。</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>編集するブックマークファイル。省略するとデモのファイルです。</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>詳しくは「%1 --help」を実行してください。</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>見つかったブラウザープロファイルを ID、名前、件数、保存先とともに一覧表示し、ウィンドウを開かずに終了します。</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>ブラウザーのブックマークをブックマークファイルの末尾の新しいフォルダーにインポートし、ウィンドウを開かずに終了します。&lt;browser&gt; は --list-browsers が表示する ID、または保存ファイルのパス (Chromium 系の「Bookmarks」ファイルか Firefox の「places.sqlite」) です。</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>%1 にブックマークファイルがありません。</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>%1 をフォルダー「%2」にインポートしました。</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>それまでに読み込んだブックマークはインポートされました。</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>不明な文字セット「%1」: ファイルを UTF-8 として読み込みました。</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>何もインポートされませんでした。ファイルは変更されていません。</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>ブックマークフォルダー
 「%1」を削除してもよろしいですか?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>ブックマーク
 「%1」を削除してもよろしいですか?</translation>
     </message>
@@ -455,7 +455,7 @@
         <translation>貼り付け</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>「%1」を名前で並べ替えました。</translation>
     </message>
@@ -480,7 +480,7 @@
         <translation>ブックマークのインポート</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>「%1」のブックマークをツリーの末尾の新しいフォルダーにインポートしますか?</translation>
     </message>
     <message>

@@ -51,15 +51,15 @@
         <translation>브라우저 프로필이나 저장소 파일 %1이(가) 없습니다. --list-browsers로 프로필 목록을 볼 수 있습니다.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
-        <translation>%1은(는) Chromium 계열의 'Bookmarks' 파일도 Firefox의 'places.sqlite'도 아닙니다.</translation>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>%1은(는) Chromium 계열의 &apos;Bookmarks&apos; 파일도 Firefox의 &apos;places.sqlite&apos;도 아닙니다.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
-        <translation>%1의 북마크를 폴더 '%2'(으)로 가져왔습니다.</translation>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
+        <translation>%1의 북마크를 폴더 &apos;%2&apos;(으)로 가져왔습니다.</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>브라우저 자체 보기, 제외됨: %1</translation>
     </message>
     <message>
@@ -102,20 +102,20 @@
         <translation>&lt;address&gt;에 있는 항목(예: /1/0)을 선택합니다.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>브라우저의 북마크 파일 &lt;html&gt;을 북마크 파일 끝의 새 폴더로 가져오고, 가져온 내용을 출력한 뒤 창을 열지 않고 끝냅니다.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>북마크 파일 전체를 브라우저 북마크 파일 형식으로 &lt;html&gt;에 쓰고, 쓴 내용을 출력한 뒤 창을 열지 않고 끝냅니다.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>편집할 북마크 파일입니다. 지정하지 않으면 데모의 파일입니다.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
-        <translation>자세한 정보는 '%1 --help'를 실행하십시오.</translation>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>자세한 정보는 &apos;%1 --help&apos;를 실행하십시오.</translation>
     </message>
     <message>
         <source>Only one bookmark file can be given, not %1.</source>
@@ -138,8 +138,8 @@
         <translation>찾은 브라우저 프로필을 각각의 ID, 이름, 개수, 저장소와 함께 나열하고 창을 열지 않고 끝냅니다.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
-        <translation>브라우저의 북마크를 북마크 파일 끝의 새 폴더로 가져오고 창을 열지 않고 끝냅니다. &lt;browser&gt;는 --list-browsers가 표시하는 ID이거나 저장소 파일의 경로(Chromium 계열의 'Bookmarks' 파일 또는 Firefox의 'places.sqlite')입니다.</translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
+        <translation>브라우저의 북마크를 북마크 파일 끝의 새 폴더로 가져오고 창을 열지 않고 끝냅니다. &lt;browser&gt;는 --list-browsers가 표시하는 ID이거나 저장소 파일의 경로(Chromium 계열의 &apos;Bookmarks&apos; 파일 또는 Firefox의 &apos;places.sqlite&apos;)입니다.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
@@ -238,8 +238,8 @@
         <translation>%1에 북마크 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
-        <translation>%1을(를) 폴더 '%2'(으)로 가져왔습니다.</translation>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <translation>%1을(를) 폴더 &apos;%2&apos;(으)로 가져왔습니다.</translation>
     </message>
     <message>
         <source>Folders: %1</source>
@@ -270,14 +270,14 @@
         <translation>그 전까지 읽은 북마크를 가져왔습니다.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
-        <translation>알 수 없는 문자 집합 '%1': 파일을 UTF-8로 읽었습니다.</translation>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
+        <translation>알 수 없는 문자 집합 &apos;%1&apos;: 파일을 UTF-8로 읽었습니다.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>아무것도 가져오지 않았습니다. 파일은 변경되지 않았습니다.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
     </message>
@@ -418,9 +418,9 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>북마크 폴더
-'%1'을(를) 제거하시겠습니까?</translation>
+&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>Bookmark Deletion</source>
@@ -429,9 +429,9 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>북마크
-'%1'을(를) 제거하시겠습니까?</translation>
+&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you wish to remove the %n selected items?</source>
@@ -455,9 +455,9 @@
         <translation>붙여넣기</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
-        <translation>'%1'을(를) 이름순으로 정렬했습니다.</translation>
+        <translation>&apos;%1&apos;을(를) 이름순으로 정렬했습니다.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
@@ -480,8 +480,8 @@
         <translation>북마크 가져오기</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
-        <translation>'%1'의 북마크를 트리 끝의 새 폴더로 가져오시겠습니까?</translation>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <translation>&apos;%1&apos;의 북마크를 트리 끝의 새 폴더로 가져오시겠습니까?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -546,7 +546,7 @@
     <message>
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
-        <translation>"%1"에 아직 위치가 없습니다. 위치가 생길 때까지 아무것도 열지 않습니다.</translation>
+        <translation>&quot;%1&quot;에 아직 위치가 없습니다. 위치가 생길 때까지 아무것도 열지 않습니다.</translation>
     </message>
 </context>
 </TS>

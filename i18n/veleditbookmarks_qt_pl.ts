@@ -51,15 +51,15 @@
         <translation>Nie ma profilu przeglądarki ani pliku magazynu %1; --list-browsers wypisuje profile.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 nie jest ani plikiem „Bookmarks” z rodziny Chromium, ani plikiem „places.sqlite” Firefoksa.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>Zaimportowano zakładki z %1 do folderu „%2”.</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>Własne widoki przeglądarki, pominięte: %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>Zaznacza element pod adresem &lt;address&gt;, na przykład /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importuje plik zakładek &lt;html&gt; przeglądarki do nowego folderu na końcu pliku zakładek, wypisuje, co zaimportowano, i kończy działanie bez otwierania okna.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Zapisuje cały plik zakładek do &lt;html&gt; jako plik zakładek przeglądarki, wypisuje, co zapisano, i kończy działanie bez otwierania okna.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Plik zakładek do edycji; domyślnie plik wersji demonstracyjnej.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Więcej informacji: „%1 --help”.</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Wypisuje znalezione profile przeglądarek z identyfikatorem, nazwą, liczbami i magazynem każdego z nich i kończy działanie bez otwierania okna.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>Importuje zakładki przeglądarki do nowego folderu na końcu pliku zakładek i kończy działanie bez otwierania okna. &lt;browser&gt; to identyfikator wypisany przez --list-browsers lub ścieżka pliku magazynu: pliku „Bookmarks” z rodziny Chromium albo pliku „places.sqlite” Firefoksa.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>Pod %1 nie ma pliku zakładek.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>Zaimportowano %1 do folderu „%2”.</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>Zakładki odczytane do tego miejsca zostały zaimportowane.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>Nieznany zestaw znaków „%1”: plik odczytano jako UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>Nic nie zaimportowano; plik jest niezmieniony.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>nie jest to zwykły plik</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Czy na pewno usunąć folder zakładek
 „%1”?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Czy na pewno usunąć zakładkę
 „%1”?</translation>
     </message>
@@ -457,7 +457,7 @@
         <translation>Wklej</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>Posortowano „%1” według nazwy.</translation>
     </message>
@@ -482,7 +482,7 @@
         <translation>Importuj zakładki</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>Zaimportować zakładki z „%1” do nowego folderu na końcu drzewa?</translation>
     </message>
     <message>

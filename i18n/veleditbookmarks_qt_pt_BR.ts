@@ -51,15 +51,15 @@
         <translation>Não há perfil de navegador nem arquivo de armazenamento %1; --list-browsers lista os perfis.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 não é um arquivo “Bookmarks” da família Chromium nem um “places.sqlite” do Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>Os favoritos de %1 foram importados para a pasta “%2”.</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>Visualizações próprias do navegador, deixadas de fora: %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>Seleciona o item em &lt;address&gt;, por exemplo /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importa o arquivo de favoritos &lt;html&gt; de um navegador para uma nova pasta no fim do arquivo de favoritos, mostra o que foi importado e sai sem abrir uma janela.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Grava todo o arquivo de favoritos em &lt;html&gt; como arquivo de favoritos de navegador, mostra o que foi gravado e sai sem abrir uma janela.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>O arquivo de favoritos a editar; por padrão, o da demonstração.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Lista os perfis de navegador encontrados, com o ID, o nome, as contagens e o armazenamento de cada um, e sai sem abrir uma janela.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>Importa os favoritos de um navegador para uma nova pasta no fim do arquivo de favoritos e sai sem abrir uma janela. &lt;browser&gt; é um ID mostrado por --list-browsers, ou o caminho de um arquivo de armazenamento: um arquivo “Bookmarks” da família Chromium ou um “places.sqlite” do Firefox.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>Não há arquivo de favoritos em %1.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>%1 importado para a pasta “%2”.</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>Os favoritos lidos até esse ponto foram importados.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>Conjunto de caracteres desconhecido “%1”: o arquivo foi lido como UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>Nada foi importado; o arquivo não foi alterado.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Tem certeza de que deseja remover a pasta de favoritos
 “%1”?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Tem certeza de que deseja remover o favorito
 “%1”?</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Colar</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>“%1” ordenado por nome.</translation>
     </message>
@@ -481,7 +481,7 @@
         <translation>Importar favoritos</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>Importar os favoritos de “%1” para uma nova pasta no fim da árvore?</translation>
     </message>
     <message>
@@ -547,7 +547,7 @@
     <message>
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ainda não tem endereço: não abre nada até ter um.</translation>
+        <translation>&quot;%1&quot; ainda não tem endereço: não abre nada até ter um.</translation>
     </message>
 </context>
 </TS>

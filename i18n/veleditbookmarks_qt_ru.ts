@@ -51,15 +51,15 @@
         <translation>Нет профиля браузера или файла хранилища %1; --list-browsers выводит список профилей.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 не является ни файлом «Bookmarks» семейства Chromium, ни файлом «places.sqlite» Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>Закладки %1 импортированы в папку «%2».</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>Собственные представления браузера, пропущены: %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>Выбирает элемент по адресу &lt;address&gt;, например /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Импортирует файл закладок браузера &lt;html&gt; в новую папку в конце файла закладок, выводит, что было импортировано, и завершается, не открывая окна.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Записывает весь файл закладок в &lt;html&gt; как файл закладок браузера, выводит, что было записано, и завершается, не открывая окна.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Редактируемый файл закладок; по умолчанию — файл демонстрации.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Подробнее: «%1 --help».</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Выводит найденные профили браузеров с идентификатором, именем, количествами и хранилищем каждого и завершается, не открывая окна.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>Импортирует закладки браузера в новую папку в конце файла закладок и завершается, не открывая окна. &lt;browser&gt; — идентификатор, который выводит --list-browsers, или путь к файлу хранилища: файлу «Bookmarks» семейства Chromium или «places.sqlite» Firefox.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>Файла закладок %1 не существует.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>%1 импортирован в папку «%2».</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>Закладки, прочитанные до этого места, импортированы.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>Неизвестная кодировка «%1»: файл прочитан как UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>Ничего не импортировано; файл не изменён.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Вы действительно хотите удалить папку закладок
 «%1»?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Вы действительно хотите удалить закладку
 «%1»?</translation>
     </message>
@@ -457,7 +457,7 @@
         <translation>Вставка</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>Папка «%1» отсортирована по имени.</translation>
     </message>
@@ -482,7 +482,7 @@
         <translation>Импорт закладок</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>Импортировать закладки из «%1» в новую папку в конце дерева?</translation>
     </message>
     <message>

@@ -51,15 +51,15 @@
         <translation>Немає профілю браузера або файлу сховища %1; --list-browsers виводить список профілів.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 не є ні файлом «Bookmarks» родини Chromium, ні файлом «places.sqlite» Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>Закладки %1 імпортовано до теки «%2».</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>Власні подання браузера, пропущено: %1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>Вибирає елемент за адресою &lt;address&gt;, наприклад /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Імпортує файл закладок браузера &lt;html&gt; до нової теки в кінці файлу закладок, виводить, що імпортовано, і завершує роботу, не відкриваючи вікна.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Записує весь файл закладок у &lt;html&gt; як файл закладок браузера, виводить, що записано, і завершує роботу, не відкриваючи вікна.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>Файл закладок для редагування; типово — файл демонстрації.</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Докладніше: «%1 --help».</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Виводить знайдені профілі браузерів з ідентифікатором, назвою, кількостями та сховищем кожного і завершує роботу, не відкриваючи вікна.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>Імпортує закладки браузера до нової теки в кінці файлу закладок і завершує роботу, не відкриваючи вікна. &lt;browser&gt; — ідентифікатор, який виводить --list-browsers, або шлях до файлу сховища: файлу «Bookmarks» родини Chromium або «places.sqlite» Firefox.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>Файлу закладок %1 не існує.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>%1 імпортовано до теки «%2».</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>Закладки, прочитані до цього місця, імпортовано.</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>Невідоме кодування «%1»: файл прочитано як UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>Нічого не імпортовано; файл не змінено.</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>це не звичайний файл</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Ви справді хочете вилучити теку закладок
 «%1»?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>Ви справді хочете вилучити закладку
 «%1»?</translation>
     </message>
@@ -457,7 +457,7 @@
         <translation>Вставлення</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>Теку «%1» упорядковано за назвою.</translation>
     </message>
@@ -482,7 +482,7 @@
         <translation>Імпорт закладок</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>Імпортувати закладки з «%1» до нової теки в кінці дерева?</translation>
     </message>
     <message>

@@ -51,15 +51,15 @@
         <translation>没有浏览器配置文件或存储文件 %1；--list-browsers 会列出配置文件。</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
         <translation>%1 既不是 Chromium 系列的“Bookmarks”文件，也不是 Firefox 的“places.sqlite”。</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
         <translation>已将 %1 的书签导入到文件夹“%2”。</translation>
     </message>
     <message>
-        <source>The browser's own views, left out: %1</source>
+        <source>The browser&apos;s own views, left out: %1</source>
         <translation>浏览器自身的视图，已跳过：%1</translation>
     </message>
     <message>
@@ -102,19 +102,19 @@
         <translation>选中位于 &lt;address&gt; 的项目，例如 /1/0。</translation>
     </message>
     <message>
-        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>将浏览器的书签文件 &lt;html&gt; 导入到书签文件末尾的新文件夹中，输出导入的内容，然后不打开窗口直接退出。</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
         <translation>将整个书签文件以浏览器书签文件格式写入 &lt;html&gt;，输出写入的内容，然后不打开窗口直接退出。</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo's by default.</source>
+        <source>The bookmark file to edit; the demo&apos;s by default.</source>
         <translation>要编辑的书签文件；默认为演示程序的书签文件。</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>运行“%1 --help”以获取更多信息。</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>列出找到的浏览器配置文件及其 ID、名称、数量和存储，然后不打开窗口直接退出。</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
         <translation>将某个浏览器的书签导入到书签文件末尾的新文件夹中，然后不打开窗口直接退出。&lt;browser&gt; 是 --list-browsers 显示的 ID，或存储文件的路径：Chromium 系列的“Bookmarks”文件或 Firefox 的“places.sqlite”。</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
         <translation>%1 处没有书签文件。</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder "%2".</source>
+        <source>Imported %1 into the folder &quot;%2&quot;.</source>
         <translation>已将 %1 导入到文件夹“%2”。</translation>
     </message>
     <message>
@@ -270,14 +270,14 @@
         <translation>此前读取的书签已导入。</translation>
     </message>
     <message>
-        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
         <translation>未知字符集“%1”：已按 UTF-8 读取该文件。</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
         <translation>未导入任何内容；文件未更改。</translation>
     </message>
-<message>
+    <message>
         <source>it is not a regular file</source>
         <translation>它不是普通文件</translation>
     </message>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>确定要移除书签文件夹
 “%1”吗？</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-"%1"?</source>
+&quot;%1&quot;?</source>
         <translation>确定要移除书签
 “%1”吗？</translation>
     </message>
@@ -455,7 +455,7 @@
         <translation>粘贴</translation>
     </message>
     <message>
-        <source>Sorted "%1" by name.</source>
+        <source>Sorted &quot;%1&quot; by name.</source>
         <comment>@info:status</comment>
         <translation>已按名称对“%1”排序。</translation>
     </message>
@@ -480,7 +480,7 @@
         <translation>导入书签</translation>
     </message>
     <message>
-        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
         <translation>要将“%1”中的书签导入到树末尾的新文件夹中吗？</translation>
     </message>
     <message>
