@@ -13,6 +13,7 @@ void registerCoreCases();
 void registerModelCases();
 void registerMemoryCases();
 void registerImportCases();
+void registerMergeCases();
 void registerMenuCases();    // VEL_BENCH_HAVE_MENUS
 void registerDialogCases();  // VEL_BENCH_HAVE_DIALOG
 void registerToolbarCases(); // VEL_BENCH_HAVE_TOOLBAR

@@ -86,6 +86,7 @@ int main(int argc, char **argv)
     Bench::registerModelCases();
     Bench::registerMemoryCases();
     Bench::registerImportCases();
+    Bench::registerMergeCases();
 #ifdef VEL_BENCH_HAVE_MENUS
     Bench::registerMenuCases();
 #endif

@@ -30,11 +30,20 @@ function(vel_set_strict_definitions target)
 endfunction()
 
 # A shared library of this project: versioned, hidden symbols, an export header
-# named <basename>_export.h, exported into the VelBookmarks package.
+# named <basename>_export.h, exported into the VelBookmarks package. PACKAGE
+# names the install component of the library (default runtime); its
+# development files go to <PACKAGE>-dev then (default dev).
 function(vel_add_library target)
-    cmake_parse_arguments(L "" "EXPORT_BASE;EXPORT_SET" "" ${ARGN})
+    cmake_parse_arguments(L "" "EXPORT_BASE;EXPORT_SET;PACKAGE" "" ${ARGN})
     if(NOT L_EXPORT_SET)
         set(L_EXPORT_SET VelBookmarksTargets)
+    endif()
+    if(L_PACKAGE)
+        set(runtime ${L_PACKAGE})
+        set(dev ${L_PACKAGE}-dev)
+    else()
+        set(runtime runtime)
+        set(dev dev)
     endif()
     add_library(${target} SHARED)
     add_library(VelBookmarks::${target} ALIAS ${target})
@@ -43,7 +52,9 @@ function(vel_add_library target)
         SOVERSION ${PROJECT_VERSION_MAJOR}
         EXPORT_NAME ${target}
         # Installed side by side: each finds the others wherever the prefix is.
-        INSTALL_RPATH "$ORIGIN")
+        INSTALL_RPATH "$ORIGIN"
+        VEL_RUNTIME_COMPONENT ${runtime}
+        VEL_DEV_COMPONENT ${dev})
     string(TOLOWER ${target} lower)
     string(TOUPPER ${target} upper)
     # Internals that tests reach are exported only from test builds.
@@ -73,11 +84,11 @@ function(vel_add_library target)
         target_link_options(${target} PRIVATE -Wl,--no-undefined)
     endif()
     install(TARGETS ${target} EXPORT ${L_EXPORT_SET}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${runtime} NAMELINK_COMPONENT ${dev}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${dev}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${runtime})
     install(FILES ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${lower}_export.h
-        DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT dev)
+        DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT ${dev})
     set_property(GLOBAL APPEND PROPERTY VEL_SHARED_LIBRARIES ${target})
 endfunction()
 
@@ -86,12 +97,16 @@ endfunction()
 function(vel_library_sources target)
     cmake_parse_arguments(S "" "" "SOURCES;PUBLIC_HEADERS" ${ARGN})
     target_sources(${target} PRIVATE ${S_SOURCES} ${S_PUBLIC_HEADERS})
+    get_target_property(dev ${target} VEL_DEV_COMPONENT)
+    if(NOT dev)
+        set(dev dev)
+    endif()
     foreach(header IN LISTS S_PUBLIC_HEADERS)
         get_filename_component(abs ${header} ABSOLUTE)
         get_filename_component(name ${header} NAME)
         file(CONFIGURE OUTPUT ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${name}
              CONTENT "#include \"${abs}\"\n" @ONLY)
-        install(FILES ${header} DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT dev)
+        install(FILES ${header} DESTINATION ${VEL_INSTALL_INCLUDE_DIR} COMPONENT ${dev})
     endforeach()
 endfunction()
 

@@ -6,6 +6,8 @@
 #   runtime    the shared libraries and their catalogs (the default component)
 #   dev        headers, the CMake package, the pkg-config files, the .so links
 #   programs   veleditbookmarks, the demo host and their catalogs
+#   quick      the Qt Quick library, its QML module and catalogs (when built)
+#   quick-dev  its headers, CMake targets and pkg-config file
 
 # Writes <target>.pc and installs it to <libdir>/pkgconfig. REQUIRES names
 # pkg-config modules the public headers need (Qt's own: Qt6Core, Qt6Widgets,
@@ -59,7 +61,8 @@ Requires: ${requires}
 Libs: -L\${libdir} ${libs}
 Cflags: -I\${includedir} -I\${includedir}/VelBookmarks
 ")
-    install(FILES ${pc_file} DESTINATION ${pc_install_dir} COMPONENT dev)
+    get_target_property(dev ${target} VEL_DEV_COMPONENT)
+    install(FILES ${pc_file} DESTINATION ${pc_install_dir} COMPONENT ${dev})
 endfunction()
 
 # The Debian packages: only for this project as the top-level one.
@@ -72,6 +75,9 @@ function(_vel_setup_cpack)
     set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
     set(CPACK_DEB_COMPONENT_INSTALL ON)
     set(CPACK_COMPONENTS_ALL runtime dev programs)
+    if(TARGET VelBookmarksQuick)
+        list(APPEND CPACK_COMPONENTS_ALL quick quick-dev)
+    endif()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -114,6 +120,19 @@ function(_vel_setup_cpack)
     set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${runtime} ${exact}")
     set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${PROJECT_DESCRIPTION} (programs)
  The bookmark editor veleditbookmarks and the demo host velbookmarks-demo.")
+
+    # Qt Quick hosts only: the other packages do not need Qt Quick.
+    set(CPACK_DEBIAN_QUICK_PACKAGE_NAME libvelbookmarksquick${PROJECT_VERSION_MAJOR})
+    set(CPACK_DEBIAN_QUICK_PACKAGE_SECTION libs)
+    set(CPACK_DEBIAN_QUICK_PACKAGE_DEPENDS "${runtime} ${exact}, qml6-module-qtquick, qml6-module-qtquick-controls")
+    set(CPACK_COMPONENT_QUICK_DESCRIPTION "${PROJECT_DESCRIPTION} (Qt Quick)
+ The shared library VelBookmarksQuick and the QML module VelBookmarks 1.0:
+ the bookmark manager, the bookmark models, menu and bar for QML.")
+    set(CPACK_DEBIAN_QUICK-DEV_PACKAGE_NAME libvelbookmarksquick-dev)
+    set(CPACK_DEBIAN_QUICK-DEV_PACKAGE_SECTION libdevel)
+    set(CPACK_DEBIAN_QUICK-DEV_PACKAGE_DEPENDS "libvelbookmarksquick${PROJECT_VERSION_MAJOR} ${exact}, libvelbookmarks-dev ${exact}, qt6-declarative-dev (>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
+    set(CPACK_COMPONENT_QUICK-DEV_DESCRIPTION "${PROJECT_DESCRIPTION} (Qt Quick development files)
+ Headers, CMake targets and the pkg-config file of VelBookmarksQuick.")
 
     include(CPack)
 endfunction()

@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <cstdio>
 #include <cerrno>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -17,11 +21,37 @@ namespace VelBackup
 
 namespace
 {
+#ifdef Q_OS_UNIX
+// Removes the temporary links "<backup>.lnk<pid>.<n>" that writers killed
+// between the link and the rename left behind: each pins an old version on
+// the disk. Links of live processes other than this one may be in use.
+void removeStrayLinks(const QString &backupName)
+{
+    const QFileInfo backup(backupName);
+    const QString prefix = backup.fileName() + QLatin1String(".lnk");
+    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(prefix)
+                                     + QLatin1String("([0-9]{1,10})\\.[0-9]+$"));
+    const QDir dir = backup.dir();
+    const QStringList names = dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
+            continue;
+        const qlonglong pid = match.captured(1).toLongLong();
+        const bool alive = pid > 0 && pid != ::getpid() && pid <= qlonglong(std::numeric_limits<pid_t>::max())
+            && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+        if (!alive)
+            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    }
+}
+#endif
+
 // Links the file under a temporary name beside the backup, then renames that
 // over the backup, so an earlier backup is replaced whole or kept.
 bool linkBackup(const QString &fileName, const QString &backupName)
 {
 #ifdef Q_OS_UNIX
+    removeStrayLinks(backupName);
     const QByteArray source = QFile::encodeName(fileName);
     const QByteArray target = QFile::encodeName(backupName);
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -33,10 +63,12 @@ bool linkBackup(const QString &fileName, const QString &backupName)
                 continue;
             return false;
         }
-        if (std::rename(temporary.constData(), target.constData()) == 0)
-            return true;
+        // rename() replaces a link at the backup's name instead of following
+        // it. When the backup is already a name of the same file, it succeeds
+        // without doing anything, so the temporary name goes in any case.
+        const bool renamed = std::rename(temporary.constData(), target.constData()) == 0;
         ::unlink(temporary.constData());
-        return false;
+        return renamed;
     }
 #else
     Q_UNUSED(fileName);
@@ -69,18 +101,16 @@ bool simpleBackupFile(const QString &fileName, const QString &backupDir, const Q
         return false;
     }
 
-    // QSaveFile writes to a temporary file beside the backup and renames it
-    // on commit; without the direct-write fallback a failure leaves the old
-    // backup untouched.
-    QSaveFile out(backupName);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // A new temporary file beside the backup, renamed over it when complete:
+    // a failure leaves the old backup untouched, and a symbolic link put in
+    // the backup's place is replaced, never written through.
+    QTemporaryFile out(backupName + QLatin1String(".XXXXXX"));
+    if (!out.open()) {
         return false;
     }
-    // The temporary file would otherwise get the old backup's bits or the
-    // umask's, which may be looser than those of the original.
+    // The temporary file would otherwise get the umask's bits, which may be
+    // looser than those of the original.
     if (!out.setPermissions(in.permissions())) {
-        out.cancelWriting();
         return false;
     }
 
@@ -88,22 +118,33 @@ bool simpleBackupFile(const QString &fileName, const QString &backupDir, const Q
     for (;;) {
         const qint64 got = in.read(buffer, sizeof buffer);
         if (got < 0) {
-            out.cancelWriting();
             return false;
         }
         if (got == 0) {
             break;
         }
         if (out.write(buffer, got) != got) {
-            out.cancelWriting();
             return false;
         }
     }
     if (!out.flush()) {
-        out.cancelWriting();
         return false;
     }
-    return out.commit();
+#ifdef Q_OS_UNIX
+    if (::fdatasync(out.handle()) != 0
+        || std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(backupName).constData()) != 0) {
+        return false;
+    }
+    out.setAutoRemove(false);
+    return true;
+#else
+    QFile::remove(backupName);
+    if (!out.rename(backupName)) {
+        return false;
+    }
+    out.setAutoRemove(false);
+    return true;
+#endif
 }
 
 }

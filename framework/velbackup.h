@@ -29,7 +29,10 @@ enum BackupMode {
  *
  * The copy is written to a temporary file in the backup's folder and renamed
  * over the backup only once complete, so an earlier backup is either kept
- * whole or replaced whole. The backup gets the permission bits of the file.
+ * whole or replaced whole, and a symbolic link standing at the backup's name
+ * is replaced, never written through. The backup gets the permission bits of
+ * the file. No temporary name is left behind, and those that killed writers
+ * left are removed.
  *
  * @return true when the backup was written; false, with nothing changed, when
  * @p fileName is not a readable regular file, when the backup name is the

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QUrl>
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,13 +28,26 @@ int depth(const QDomElement &element)
     return below + 1;
 }
 
+// What an export writes as the link text of an untitled bookmark, and so
+// what a second import reads as its title.
+QString untitledText(const QDomElement &bookmark)
+{
+    const QUrl url(bookmark.attribute(QStringLiteral("href")), QUrl::TolerantMode);
+    if (url.isLocalFile() && !url.fileName().isEmpty())
+        return url.fileName();
+    return url.toDisplayString();
+}
+
 // The imported content; private toolbar marks are left out, since only one
 // folder per file carries the mark on export.
 void dump(const VelBookmarkGroup &group, QString &out)
 {
     for (VelBookmark item = group.first(); !item.isNull(); item = group.next(item)) {
         const QDomElement e = item.internalElement();
-        out += e.tagName() + u'|' + e.namedItem(QStringLiteral("title")).toElement().text() + u'|'
+        QString title = e.namedItem(QStringLiteral("title")).toElement().text();
+        if (title.isEmpty() && e.tagName() == QLatin1String("bookmark"))
+            title = untitledText(e);
+        out += e.tagName() + u'|' + title + u'|'
             + e.attribute(QStringLiteral("href")) + u'|' + e.attribute(QStringLiteral("toolbar")) + u'|'
             + e.namedItem(QStringLiteral("desc")).toElement().text();
         for (const char *key : {"time_added", "time_visited", "tags", "keyword"})
@@ -90,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const VelHtmlBookmarkImporter::Report report = importer.report();
     check(complete == report.complete);
     check(complete == importer.errorString().isEmpty());
-    check(complete || report.stopLine > 0);
+    // Incomplete: stopped at a place, or no bookmark file at all, which adds nothing.
+    check(complete || report.stopLine > 0 || importer.importedGroup().isNull());
     check(depth(doc.documentElement()) <= VelHtmlBookmarkImporter::MaxNestingDepth);
 
     QDomDocument reread;

@@ -68,9 +68,10 @@ function(vel_add_catalog_loader target catalog)
     vel_compile_catalog_loader(${target} ${catalog})
     # A program's catalog goes with the program, a library's with the library.
     get_target_property(type ${target} TYPE)
+    get_target_property(component ${target} VEL_RUNTIME_COMPONENT)
     if(type STREQUAL "EXECUTABLE")
         set(component programs)
-    else()
+    elseif(NOT component)
         set(component runtime)
     endif()
 
@@ -122,8 +123,9 @@ function(_vel_add_catalog_lupdate target catalog ts_files)
     file(WRITE ${VEL_CATALOG_SOURCES_DIR}/${catalog}.lst "${source_lines}\n")
 
     # No source locations in the .ts files: they would change with every edit.
+    # Texts gone from the code are dropped, translations and all.
     qt6_add_lupdate(${target}
         TS_FILES ${ts_files}
         SOURCES ${sources}
-        OPTIONS -locations none -silent)
+        OPTIONS -locations none -no-obsolete -silent)
 endfunction()

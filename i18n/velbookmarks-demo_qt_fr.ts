@@ -5,7 +5,7 @@
     <name>VelDemoPage</name>
     <message>
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
-        <translation>Cette démo ne charge aucune page depuis le réseau. La page à cette adresse serait affichée ici :</translation>
+        <translation>Cette démo ne charge aucune page depuis le réseau. La page à cette adresse serait affichée ici&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
         <translation>(no se pudo copiar)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Otro programa cambió a la vez algunos de los mismos marcadores en %1. Se conservaron los cambios hechos aquí; la versión del otro programa se guardó como %2.</translation>
     </message>
@@ -52,17 +52,82 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. El archivo está en un sistema de archivos montado como de solo lectura.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. No se puede escribir aquí el archivo o su carpeta (falta permiso, o hay un archivo donde debe haber una carpeta).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los marcadores en %1. El error notificado fue: %2. Este mensaje de error solo se mostrará una vez. La causa del error debe corregirse lo antes posible.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>No se pudo leer el archivo de marcadores %1, así que se cargó en su lugar su copia de seguridad %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 no se cargó porque está anidado a demasiada profundidad o se expande demasiado, y no hay ninguna copia de seguridad utilizable: no se muestra ningún marcador.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 está dañado y no hay ninguna copia de seguridad utilizable: solo se muestran los marcadores anteriores al daño.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>No se pudo conservar una copia del archivo.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>El archivo tal como estaba se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 supera los %2 MiB, el máximo que se lee. No se cargó y se deja tal como está: no se muestra ningún marcador y se rechaza guardar.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>El archivo de marcadores %1 no es un archivo normal (una tubería, un dispositivo o una carpeta). No se leyó y se deja tal como está: no se muestra ningún marcador y se rechaza guardar.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>No se pudo leer el archivo de marcadores %1: %2. No se muestra ningún marcador.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: el archivo que hay allí supera los %2 MiB, el máximo que se lee, así que no se sustituye.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: no es un archivo normal (una tubería, un dispositivo o una carpeta), así que no se sustituye.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: ocuparían más de %2 MiB, el máximo que se vuelve a leer. El archivo se dejó tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: hay carpetas anidadas en más de %2 niveles y el archivo no se podría volver a leer. El archivo se dejó tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: sus declaraciones de entidades no se podrían volver a leer. El archivo se dejó tal como estaba.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +163,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">No hay ninguna carpeta en la que importar.</translation>
+        <translation>No hay ninguna carpeta en la que importar.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo en %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para un almacén de marcadores.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +186,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +194,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores de Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">No se pudo abrir %1: %2</translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: no tiene «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Barra de marcadores</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otros marcadores</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores del móvil</translation>
     </message>
 </context>
 <context>
@@ -167,67 +232,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1 como base de datos: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una base de datos de marcadores de Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene marcadores de Firefox con una estructura que este programa no conoce (versión de esquema %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene carpetas de marcadores que este programa pueda encontrar.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menú de marcadores</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Barra de herramientas de marcadores</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otros marcadores</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores del móvil</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores de Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: el controlador SQLite de Qt SQL no está instalado.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: no hay una carpeta temporal para una copia: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +343,17 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de marcadores: no contiene ninguna lista, marcador, carpeta ni separador.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>No se pudo abrir %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>No se pudo abrir %1: supera los %2 MiB, el máximo que se lee.</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
         <comment>@info</comment>
-        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite ; il s’agit très probablement d’un disque plein.</translation>
+        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite ; il s’agit très probablement d’un disque plein.</translation>
     </message>
     <message>
         <source>Another program left the bookmark file %1 damaged. It was kept as %2 and replaced by the bookmarks shown here.</source>
@@ -40,29 +40,94 @@
         <translation>(copie impossible)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
-        <translation>Un autre programme a modifié en même temps certains des mêmes marque-pages dans %1. Les modifications faites ici ont été conservées ; la version de l’autre programme a été enregistrée sous %2.</translation>
+        <translation>Un autre programme a modifié en même temps certains des mêmes marque-pages dans %1. Les modifications faites ici ont été conservées ; la version de l’autre programme a été enregistrée sous %2.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1: another program has been saving this file for too long. Try again in a moment.</source>
         <comment>@info</comment>
-        <translation>Impossible d’enregistrer les marque-pages dans %1 : un autre programme enregistre ce fichier depuis trop longtemps. Réessayez dans un instant.</translation>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : un autre programme enregistre ce fichier depuis trop longtemps. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. Le fichier se trouve sur un système de fichiers monté en lecture seule.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. Le fichier ou son dossier ne peut pas être écrit ici (pas d’autorisation, ou un fichier se trouve là où un dossier est nécessaire).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée : %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Le fichier de marque-pages %1 n’a pas pu être lu ; sa sauvegarde %2 a été chargée à la place.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Le fichier de marque-pages %1 n’a pas été chargé, car il est imbriqué trop profondément ou s’étend trop, et aucune sauvegarde utilisable n’existe : aucun marque-page n’est affiché.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>Le fichier de marque-pages %1 est endommagé et aucune sauvegarde utilisable n’existe : seuls les marque-pages situés avant l’endommagement sont affichés.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Une copie du fichier n’a pas pu être conservée.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>Le fichier tel qu’il était est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Le fichier de marque-pages %1 dépasse %2 Mio, le maximum lu. Il n’a pas été chargé et reste tel quel : aucun marque-page n’est affiché et l’enregistrement est refusé.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Le fichier de marque-pages %1 n’est pas un fichier ordinaire (un tube, un périphérique ou un dossier). Il n’a pas été lu et reste tel quel : aucun marque-page n’est affiché et l’enregistrement est refusé.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Le fichier de marque-pages %1 n’a pas pu être lu : %2. Aucun marque-page n’est affiché.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : le fichier qui s’y trouve dépasse %2 Mio, le maximum lu ; il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : ce n’est pas un fichier ordinaire (un tube, un périphérique ou un dossier) ; il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : ils occuperaient plus de %2 Mio, le maximum relu. Le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : des dossiers sont imbriqués sur plus de %2 niveaux, et le fichier ne pourrait pas être relu. Le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : ses déclarations d’entités ne pourraient pas être relues. Le fichier est resté tel quel.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +163,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">Il n’y a aucun dossier où importer.</translation>
+        <translation>Il n’y a aucun dossier où importer.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucun fichier à l’emplacement %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour un stockage de marque-pages.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +186,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +194,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Favoris Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de favoris d’un navigateur de la famille Chromium : %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de favoris d’un navigateur de la famille Chromium : il n’a pas de « roots ».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Barre de favoris</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autres favoris</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Favoris sur mobile</translation>
     </message>
 </context>
 <context>
@@ -167,67 +232,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 comme base de données : %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une base de marque-pages de Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient des marque-pages Firefox dans une structure que ce programme ne connaît pas (version de schéma %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun dossier de marque-pages que ce programme sache trouver.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menu des marque-pages</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Barre personnelle</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autres marque-pages</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marque-pages mobiles</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marque-pages Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : le pilote SQLite de Qt SQL n’est pas installé.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : aucun dossier temporaire pour une copie : %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1 : %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +305,7 @@
     <message>
         <source>Could not write %1: %2</source>
         <comment>@info</comment>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -253,7 +318,7 @@
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>There is no folder to import into.</source>
@@ -263,22 +328,32 @@
     <message>
         <source>Reading stopped at line %1, column %2: the file ends inside a tag or comment.</source>
         <comment>@info</comment>
-        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier se termine au milieu d’une balise ou d’un commentaire.</translation>
+        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier se termine au milieu d’une balise ou d’un commentaire.</translation>
     </message>
     <message>
         <source>Reading stopped at line %1, column %2: the file holds binary data there.</source>
         <comment>@info</comment>
-        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier contient là des données binaires.</translation>
+        <translation>Lecture interrompue ligne %1, colonne %2 : le fichier contient là des données binaires.</translation>
     </message>
     <message>
         <source>The file ends at line %1 before all of its folders are closed; it may be cut short.</source>
         <comment>@info</comment>
-        <translation>Le fichier se termine ligne %1 avant que tous ses dossiers soient fermés ; il est peut-être tronqué.</translation>
+        <translation>Le fichier se termine ligne %1 avant que tous ses dossiers soient fermés ; il est peut-être tronqué.</translation>
     </message>
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier de marque-pages : il ne contient ni liste, ni marque-page, ni dossier, ni séparateur.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’ouvrir %1 : il dépasse %2 Mio, le maximum lu.</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
         <translation>(impossibile copiarlo)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Un altro programma ha modificato contemporaneamente alcuni degli stessi segnalibri in %1. Le modifiche fatte qui sono state mantenute; la versione dell’altro programma è stata salvata come %2.</translation>
     </message>
@@ -52,17 +52,82 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. Il file si trova su un file system montato in sola lettura.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. Il file o la sua cartella non possono essere scritti qui (permesso mancante, o c’è un file dove deve esserci una cartella).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i segnalibri in %1. L’errore segnalato è: %2. Questo messaggio di errore verrà mostrato una sola volta. La causa dell’errore va eliminata al più presto.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Non è stato possibile leggere il file dei segnalibri %1, quindi è stato caricato al suo posto il backup %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 non è stato caricato perché è annidato troppo in profondità o si espande troppo, e non esiste un backup utilizzabile: non viene mostrato alcun segnalibro.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 è danneggiato e non esiste un backup utilizzabile: vengono mostrati solo i segnalibri che precedono il danno.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Non è stato possibile conservare una copia del file.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>Il file com’era è conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 supera i %2 MiB, il massimo che viene letto. Non è stato caricato e resta com’è: non viene mostrato alcun segnalibro e il salvataggio è rifiutato.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Il file dei segnalibri %1 non è un file normale (una pipe, un dispositivo o una cartella). Non è stato letto e resta com’è: non viene mostrato alcun segnalibro e il salvataggio è rifiutato.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Non è stato possibile leggere il file dei segnalibri %1: %2. Non viene mostrato alcun segnalibro.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: il file presente supera i %2 MiB, il massimo che viene letto, quindi non viene sostituito.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: non è un file normale (una pipe, un dispositivo o una cartella), quindi non viene sostituito.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: occuperebbero più di %2 MiB, il massimo che viene riletto. Il file è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: ci sono cartelle annidate oltre %2 livelli e il file non potrebbe essere riletto. Il file è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: le sue dichiarazioni di entità non potrebbero essere rilette. Il file è rimasto com’era.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +163,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">Non c’è alcuna cartella in cui importare.</translation>
+        <translation>Non c’è alcuna cartella in cui importare.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è alcun file in %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo grande per un archivio di segnalibri.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +186,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +194,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti di Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">Impossibile aprire %1: %2</translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file dei preferiti di un browser della famiglia Chromium: non ha «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Barra dei preferiti</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altri preferiti</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti su dispositivi mobili</translation>
     </message>
 </context>
 <context>
@@ -167,67 +232,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1 come database: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database dei segnalibri di Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene segnalibri di Firefox in una struttura che questo programma non conosce (versione dello schema %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene cartelle di segnalibri che questo programma sappia trovare.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menu segnalibri</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Barra dei segnalibri</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altri segnalibri</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri da dispositivi mobili</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri di Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: il driver SQLite di Qt SQL non è installato.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: nessuna cartella temporanea per una copia: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +343,17 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file di segnalibri: non contiene alcun elenco, segnalibro, cartella o separatore.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Impossibile aprire %1: supera i %2 MiB, il massimo che viene letto.</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
         <translation>(コピーできませんでした)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>別のプログラムが %1 の同じブックマークの一部を同時に変更しました。ここでの変更は保持され、別のプログラムのバージョンは %2 として保存されました。</translation>
     </message>
@@ -52,17 +52,82 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。ファイルは読み取り専用でマウントされたファイルシステム上にあります。</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。ここではファイルまたはそのフォルダーに書き込めません (権限がないか、フォルダーがあるべき場所にファイルがあります)。</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークを %1 に保存できません。報告されたエラー: %2。このエラーメッセージは一度だけ表示されます。できるだけ早くエラーの原因を取り除いてください。</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>ブックマークファイル %1 を読み込めなかったため、代わりにバックアップ %2 を読み込みました。</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>ブックマークファイル %1 は入れ子が深すぎるか展開が大きすぎるため読み込まれず、使えるバックアップもありません。ブックマークは表示されません。</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>ブックマークファイル %1 は破損しており、使えるバックアップもありません。破損箇所より前のブックマークだけを表示しています。</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>ファイルのコピーを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>元のファイルは %1 として保存されています。</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>ブックマークファイル %1 は読み込みの上限である %2 MiB を超えています。読み込まれず、そのまま残されています。ブックマークは表示されず、保存は拒否されます。</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>ブックマークファイル %1 は通常のファイルではありません (パイプ、デバイス、またはフォルダー)。読み込まれず、そのまま残されています。ブックマークは表示されず、保存は拒否されます。</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>ブックマークファイル %1 を読み込めませんでした: %2。ブックマークは表示されません。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>%1 にブックマークを保存できません: そこにあるファイルは読み込みの上限である %2 MiB を超えているため、置き換えません。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>%1 にブックマークを保存できません: 通常のファイルではない (パイプ、デバイス、またはフォルダー) ため、置き換えません。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>%1 にブックマークを保存できません: 再読み込みの上限である %2 MiB を超えてしまいます。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>%1 にブックマークを保存できません: フォルダーの入れ子が %2 階層を超えており、ファイルを再び読み込めなくなります。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>%1 にブックマークを保存できません: エンティティ宣言を再び読み込めなくなります。ファイルは元のままです。</translation>
     </message>
 </context>
 <context>
@@ -98,22 +163,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">インポート先のフォルダーがありません。</translation>
+        <translation>インポート先のフォルダーがありません。</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 にファイルがありません。</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はブックマークの保存先としては大きすぎます。</translation>
     </message>
 </context>
 <context>
@@ -121,7 +186,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +194,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chromium のブックマーク</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">%1 を開けませんでした: %2</translation>
+        <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: 「roots」がありません。</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>ブックマーク バー</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>その他のブックマーク</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>モバイルのブックマーク</translation>
     </message>
 </context>
 <context>
@@ -167,67 +232,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をデータベースとして読み込めませんでした: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は Firefox のブックマークデータベースではありません。</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には、このプログラムが知らない構造の Firefox ブックマークが含まれています (スキーマバージョン %2)。</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には、このプログラムが見つけられるブックマークフォルダーがありません。</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークメニュー</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>ブックマークツールバー</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>他のブックマーク</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>モバイルのブックマーク</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Firefox のブックマーク</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: Qt SQL の SQLite ドライバーがインストールされていません。</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: コピー用の一時フォルダーがありません: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をコピーできませんでした: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をコピーできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -278,7 +343,17 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>これはブックマークファイルではありません: リスト、ブックマーク、フォルダー、区切りのいずれも含まれていません。</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>%1 を開けませんでした: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>%1 を開けませんでした: 読み込みの上限である %2 MiB を超えています。</translation>
     </message>
 </context>
 </TS>

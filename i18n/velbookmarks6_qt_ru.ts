@@ -40,7 +40,7 @@
         <translation>(не удалось скопировать)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Другая программа одновременно изменила некоторые из тех же закладок в %1. Изменения, сделанные здесь, сохранены; версия другой программы сохранена как %2.</translation>
     </message>
@@ -52,17 +52,82 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Файл находится в файловой системе, смонтированной только для чтения.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Файл или его папку нельзя записать здесь (нет прав, или на месте папки находится файл).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Не удалось прочитать файл закладок %1, поэтому вместо него загружена его резервная копия %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 не загружен, так как он слишком глубоко вложен или слишком сильно разворачивается, а пригодной резервной копии нет: закладки не показаны.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 повреждён, а пригодной резервной копии нет: показаны только закладки до места повреждения.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить копию файла.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>Файл в прежнем виде сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 больше %2 МиБ — максимума, который читается. Он не загружен и оставлен как есть: закладки не показаны, сохранение запрещено.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 не является обычным файлом (это канал, устройство или папка). Он не прочитан и оставлен как есть: закладки не показаны, сохранение запрещено.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Не удалось прочитать файл закладок %1: %2. Закладки не показаны.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1: находящийся там файл больше %2 МиБ — максимума, который читается, поэтому он не заменяется.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1: это не обычный файл (канал, устройство или папка), поэтому он не заменяется.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1: они заняли бы больше %2 МиБ — максимума, который читается снова. Файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1: папки вложены глубже %2 уровней, и файл нельзя было бы прочитать снова. Файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не удалось сохранить закладки в %1: его объявления сущностей нельзя было бы прочитать снова. Файл оставлен без изменений.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +163,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">Нет папки, в которую можно импортировать.</translation>
+        <translation>Нет папки, в которую можно импортировать.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файла %1 не существует.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является обычным файлом.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 слишком велик для хранилища закладок.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +186,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +194,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">Не удалось открыть %1: %2</translation>
+        <translation>Не удалось открыть %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом закладок браузера семейства Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом закладок браузера семейства Chromium: в нём нет «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Панель закладок</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Другие закладки</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки на мобильном</translation>
     </message>
 </context>
 <context>
@@ -167,67 +232,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1 как базу данных: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является базой закладок Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит закладки Firefox в структуре, неизвестной этой программе (версия схемы %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет папок закладок, которые эта программа может найти.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Меню закладок</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Панель закладок</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Другие закладки</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Мобильные закладки</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1: драйвер SQLite модуля Qt SQL не установлен.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1: нет временной папки для копии: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +343,17 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл закладок: в нём нет ни списка, ни закладки, ни папки, ни разделителя.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Не удалось открыть %1: он больше %2 МиБ — максимума, который читается.</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@
         <translation>(не вдалося скопіювати)</translation>
     </message>
     <message>
-        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program&apos;s version was saved as %2.</source>
+        <source>Another program changed some of the same bookmarks in %1 at the same time. The changes made here were kept; the other program's version was saved as %2.</source>
         <comment>@info</comment>
         <translation>Інша програма одночасно змінила деякі з тих самих закладок у %1. Зміни, зроблені тут, збережено; версію іншої програми збережено як %2.</translation>
     </message>
@@ -52,17 +52,82 @@
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file lies on a file system that is mounted read-only.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти закладки у %1. Повідомлення про помилку: %2. Це повідомлення буде показано лише один раз. Файл розташовано у файловій системі, змонтованій лише для читання.</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The file or its folder cannot be written here (no permission, or a file stands where a folder must be).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти закладки у %1. Повідомлення про помилку: %2. Це повідомлення буде показано лише один раз. Файл або його теку не можна записати тут (немає дозволу, або на місці теки є файл).</translation>
     </message>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти закладки у %1. Повідомлення про помилку: %2. Це повідомлення буде показано лише один раз. Причину помилки слід усунути якнайшвидше.</translation>
+    </message>
+<message>
+        <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося прочитати файл закладок %1, тому замість нього завантажено його резервну копію %2.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 was not loaded because it is nested too deeply or expands too far, and there is no usable backup: no bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 не завантажено, бо він надто глибоко вкладений або надто сильно розгортається, а придатної резервної копії немає: закладки не показано.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is damaged and there is no usable backup: only the bookmarks before the damage are shown.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 пошкоджено, а придатної резервної копії немає: показано лише закладки до місця пошкодження.</translation>
+    </message>
+    <message>
+        <source>A copy of the file could not be kept.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти копію файлу.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <comment>@info</comment>
+        <translation>Файл у попередньому вигляді збережено як %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is larger than %2 MiB, the most that is read. It was not loaded and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 більший за %2 МіБ — максимум, який читається. Його не завантажено й залишено як є: закладки не показано, збереження заборонено.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was not read and is left as it is: no bookmarks are shown, and saving is refused.</source>
+        <comment>@info</comment>
+        <translation>Файл закладок %1 не є звичайним файлом (це канал, пристрій або тека). Його не прочитано й залишено як є: закладки не показано, збереження заборонено.</translation>
+    </message>
+    <message>
+        <source>The bookmark file %1 could not be read: %2. No bookmarks are shown.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося прочитати файл закладок %1: %2. Закладки не показано.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is read, so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: наявний там файл більший за %2 МіБ — максимум, який читається, тому його не замінено.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a folder), so it is not replaced.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: це не звичайний файл (канал, пристрій або тека), тому його не замінено.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most that is read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: вони зайняли б понад %2 МіБ — максимум, який читається знову. Файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the file could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: теки вкладено глибше за %2 рівнів, і файл не вдалося б прочитати знову. Файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its entity declarations could not be read again. The file was left as it was.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти закладки в %1: його оголошення сутностей не вдалося б прочитати знову. Файл залишено без змін.</translation>
     </message>
 </context>
 <context>
@@ -98,22 +163,22 @@
     <message>
         <source>There is no folder to import into.</source>
         <comment>@info</comment>
-        <translation type="unfinished">Немає теки, до якої можна імпортувати.</translation>
+        <translation>Немає теки, до якої можна імпортувати.</translation>
     </message>
     <message>
         <source>There is no file at %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файлу %1 не існує.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є звичайним файлом.</translation>
     </message>
     <message>
         <source>%1 is too large for a bookmark store.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 завеликий для сховища закладок.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +186,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -129,37 +194,37 @@
     <message>
         <source>Chromium Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки Chromium</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished">Не вдалося відкрити %1: %2</translation>
+        <translation>Не вдалося відкрити %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є файлом закладок браузера родини Chromium: %2</translation>
     </message>
     <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
+        <source>%1 is not a bookmark file of a Chromium-family browser: it has no "roots".</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є файлом закладок браузера родини Chromium: у ньому немає «roots».</translation>
     </message>
     <message>
         <source>Bookmarks Bar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Панель закладок</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Інші закладки</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки на мобільному</translation>
     </message>
 </context>
 <context>
@@ -167,67 +232,67 @@
     <message>
         <source>%1 could not be read as a database: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати %1 як базу даних: %2</translation>
     </message>
     <message>
         <source>%1 is not a Firefox bookmark database.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є базою закладок Firefox.</translation>
     </message>
     <message>
         <source>%1 holds Firefox bookmarks in a layout that this program does not know (schema version %2).</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 містить закладки Firefox у структурі, невідомій цій програмі (версія схеми %2).</translation>
     </message>
     <message>
         <source>%1 has no bookmark folders that this program can find.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>У %1 немає тек закладок, які ця програма може знайти.</translation>
     </message>
     <message>
         <source>Bookmarks Menu</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Меню закладок</translation>
     </message>
     <message>
         <source>Bookmarks Toolbar</source>
-        <comment>@title:group a browser&apos;s toolbar folder</comment>
-        <translation type="unfinished"></translation>
+        <comment>@title:group a browser's toolbar folder</comment>
+        <translation>Панель закладок</translation>
     </message>
     <message>
         <source>Other Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Інші закладки</translation>
     </message>
     <message>
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Мобільні закладки</translation>
     </message>
     <message>
         <source>Firefox Bookmarks</source>
         <comment>@title:group default name of a folder imported from a browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закладки Firefox</translation>
     </message>
     <message>
         <source>%1 cannot be read: the SQLite driver of Qt SQL is not installed.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати %1: драйвер SQLite модуля Qt SQL не встановлено.</translation>
     </message>
     <message>
         <source>%1 cannot be read: no temporary folder for a copy: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати %1: немає тимчасової теки для копії: %2</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати %1: %2</translation>
     </message>
     <message>
         <source>Could not copy %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +343,17 @@
     <message>
         <source>This is not a bookmark file: it holds no list, bookmark, folder or separator.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Це не файл закладок: у ньому немає ні списку, ні закладки, ні теки, ні роздільника.</translation>
+    </message>
+<message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося відкрити %1: це не звичайний файл.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Не вдалося відкрити %1: він більший за %2 МіБ — максимум, який читається.</translation>
     </message>
 </context>
 </TS>

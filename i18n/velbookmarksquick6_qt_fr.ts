@@ -16,7 +16,7 @@
     <message>
         <source>Name:</source>
         <comment>@label:textbox</comment>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
 </context>
 <context>

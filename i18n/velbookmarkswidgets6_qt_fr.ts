@@ -57,13 +57,13 @@
         <source>Are you sure you wish to remove the bookmark folder
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le dossier de marque-pages
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le marque-page
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -76,17 +76,17 @@
     <message>
         <source>Name:</source>
         <comment>@label:textbox</comment>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Location:</source>
         <comment>@label:textbox</comment>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
         <comment>@label:textbox</comment>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;New Folder…</source>
@@ -141,7 +141,7 @@
     <message>
         <source>New folder:</source>
         <comment>@label:textbox</comment>
-        <translation>Nouveau dossier :</translation>
+        <translation>Nouveau dossier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -187,7 +187,7 @@
     <message>
         <source>(untitled)</source>
         <comment>@item the name shown for a bookmark or folder without title</comment>
-        <translation type="unfinished"></translation>
+        <translation>(sans titre)</translation>
     </message>
 </context>
 <context>

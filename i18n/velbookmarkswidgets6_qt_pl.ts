@@ -187,7 +187,7 @@
     <message>
         <source>(untitled)</source>
         <comment>@item the name shown for a bookmark or folder without title</comment>
-        <translation type="unfinished"></translation>
+        <translation>(bez tytułu)</translation>
     </message>
 </context>
 <context>

@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">Lesezeichen, deren Adresse schon in der Sammlung ist, &amp;auslassen</translation>
+        <translation>&amp;Lesezeichen auslassen, deren Adresse schon in der Sammlung ist</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus Browser importieren</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Browserprofile mit Lesezeichen gefunden.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichen dieses Profils in einen neuen Ordner am Ende des Baums importieren:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Importieren</translation>
+        <translation>&amp;Importieren</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Browserprofil und keine Speicherdatei %1; --list-browsers listet die Profile auf.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1 ist weder eine „Bookmarks“-Datei der Chromium-Familie noch eine „places.sqlite“ von Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>Die Lesezeichen von %1 wurden in den Ordner „%2“ importiert.</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The browser's own views, left out: %1</source>
+        <translation>Eigene Ansichten des Browsers, ausgelassen: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen: %1, Ordner: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Browserprofile mit Lesezeichen gefunden.</translation>
     </message>
 </context>
 <context>
@@ -102,23 +102,19 @@
         <translation>Wählt das Element an der Adresse &lt;address&gt; aus, etwa /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importiert die Lesezeichendatei &lt;html&gt; eines Browsers in einen neuen Ordner am Ende der Lesezeichendatei, gibt aus, was importiert wurde, und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Schreibt die ganze Lesezeichendatei als Lesezeichendatei eines Browsers nach &lt;html&gt;, gibt aus, was geschrieben wurde, und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Mit --import-html: lässt die Lesezeichen aus, deren Adresse die Lesezeichendatei schon enthält.</translation>
-    </message>
-    <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <source>The bookmark file to edit; the demo's by default.</source>
         <translation>Die zu bearbeitende Lesezeichendatei; ohne Angabe die der Demo.</translation>
     </message>
     <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <source>Try "%1 --help" for more information.</source>
         <translation>Weitere Informationen erhalten Sie mit „%1 --help“.</translation>
     </message>
     <message>
@@ -134,28 +130,24 @@
         <translation>%1 erwartet die Lesezeichendatei als letztes Argument.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates gehört nur zu --import-html.</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --import-html oder --import-browser: lässt die Lesezeichen aus, deren Adresse die Lesezeichendatei schon enthält.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die gefundenen Browserprofile mit Kennung, Name, Anzahlen und Speicher auf und endet, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>Importiert die Lesezeichen eines Browsers in einen neuen Ordner am Ende der Lesezeichendatei und endet, ohne ein Fenster zu öffnen. &lt;browser&gt; ist eine Kennung, die --list-browsers anzeigt, oder der Pfad einer Speicherdatei: eine „Bookmarks“-Datei der Chromium-Familie oder eine „places.sqlite“ von Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine der Optionen --import-html, --export-html, --list-browsers und --import-browser kann angegeben werden.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates gehört nur zu --import-html oder --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -220,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Ihre Einträge sind tiefer als %2 Ebenen verschachtelt.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: Sie deklariert Entitäten.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichendatei %1 ist beschädigt: %2 in Zeile %3, Spalte %4.</translation>
     </message>
 </context>
 <context>
@@ -246,7 +238,7 @@
         <translation>Unter %1 gibt es keine Lesezeichendatei.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <source>Imported %1 into the folder "%2".</source>
         <translation>%1 wurde in den Ordner „%2“ importiert.</translation>
     </message>
     <message>
@@ -278,12 +270,20 @@
         <translation>Die bis dahin gelesenen Lesezeichen wurden importiert.</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>Unbekannter Zeichensatz „%1“: Die Datei wurde als UTF-8 gelesen.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert; die Datei ist unverändert.</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Möchten Sie den Lesezeichenordner
 „%1“ wirklich entfernen?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Möchten Sie das Lesezeichen
 „%1“ wirklich entfernen?</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
         <translation>„%1“ wurde nach Namen sortiert.</translation>
     </message>
@@ -481,7 +481,7 @@
         <translation>Lesezeichen importieren</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
         <translation>Die Lesezeichen aus „%1“ in einen neuen Ordner am Ende des Baums importieren?</translation>
     </message>
     <message>
@@ -510,39 +510,39 @@
         <translation>Die Lesezeichen konnten nicht exportiert werden.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 [read-only]</source>
-        <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read-only</source>
-        <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
-        <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot be written here; it is opened read-only.</source>
-        <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Browser importieren…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus Browser importieren</translation>
     </message>
-</context>
+<message>
+        <source>The edit was taken back.</source>
+        <comment>@info:status after a failed save</comment>
+        <translation>Die Änderung wurde zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 [read-only]</source>
+        <comment>@title:window file name of a file that cannot be written</comment>
+        <translation>%1 [schreibgeschützt]</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <comment>@info:status</comment>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>This bookmark file cannot be written here, so it is shown read-only.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Diese Lesezeichendatei kann hier nicht geschrieben werden und wird daher schreibgeschützt angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written here; it is opened read-only.</source>
+        <comment>@info:status</comment>
+        <translation>%1 kann hier nicht geschrieben werden; die Datei wird schreibgeschützt geöffnet.</translation>
+    </message>
+    </context>
 </TS>

@@ -277,6 +277,14 @@
         <source>Nothing was imported; the file is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelEditorProxyModel</name>

@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">&amp;Omettre les marque-pages dont l’adresse est déjà dans la collection</translation>
+        <translation>&amp;Omettre les marque-pages dont l’adresse est déjà dans la collection</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un navigateur</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de navigateur contenant des marque-pages n’a été trouvé.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer les marque-pages de ce profil dans un nouveau dossier à la fin de l’arborescence :</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Importer</translation>
+        <translation>&amp;Importer</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a ni profil de navigateur ni fichier de stockage %1 ; --list-browsers affiche la liste des profils.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1 n’est ni un fichier « Bookmarks » de la famille Chromium ni un « places.sqlite » de Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>Marque-pages de %1 importés dans le dossier « %2 ».</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The browser's own views, left out: %1</source>
+        <translation>Vues propres au navigateur, omises : %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le stockage.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque-pages : %1, dossiers : %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de navigateur contenant des marque-pages n’a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -102,24 +102,20 @@
         <translation>Sélectionne l’élément à l’adresse &lt;address&gt;, par exemple /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importe le fichier de marque-pages &lt;html&gt; d’un navigateur dans un nouveau dossier à la fin du fichier de marque-pages, affiche ce qui a été importé et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Écrit tout le fichier de marque-pages dans &lt;html&gt; au format des navigateurs, affiche ce qui a été écrit et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Avec --import-html : omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
+        <source>The bookmark file to edit; the demo's by default.</source>
+        <translation>Le fichier de marque-pages à modifier ; par défaut celui de la démo.</translation>
     </message>
     <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
-        <translation>Le fichier de marque-pages à modifier ; par défaut celui de la démo.</translation>
-    </message>
-    <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <source>Try "%1 --help" for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
     <message>
         <source>Only one bookmark file can be given, not %1.</source>
@@ -134,28 +130,24 @@
         <translation>%1 attend le fichier de marque-pages comme dernier argument.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates ne s’emploie qu’avec --import-html.</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --import-html ou --import-browser : omet les marque-pages dont l’adresse figure déjà dans le fichier de marque-pages.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les profils de navigateur trouvés, avec l’identifiant, le nom, les nombres et le stockage de chacun, et quitte sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>Importe les marque-pages d’un navigateur dans un nouveau dossier à la fin du fichier de marque-pages et quitte sans ouvrir de fenêtre. &lt;browser&gt; est un identifiant affiché par --list-browsers, ou le chemin d’un fichier de stockage : un fichier « Bookmarks » de la famille Chromium ou un « places.sqlite » de Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule des options --import-html, --export-html, --list-browsers et --import-browser peut être indiquée.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates ne s’emploie qu’avec --import-html ou --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -220,22 +212,22 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de marque-pages %1 est endommagé : ses éléments sont imbriqués sur plus de %2 niveaux.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de marque-pages %1 est endommagé : il déclare des entités.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de marque-pages %1 est endommagé : %2 ligne %3, colonne %4.</translation>
     </message>
 </context>
 <context>
     <name>VelEditorHtmlTransfer</name>
     <message>
         <source>Could not read the bookmark file %1: %2</source>
-        <translation>Impossible de lire le fichier de marque-pages %1 : %2</translation>
+        <translation>Impossible de lire le fichier de marque-pages %1 : %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -246,28 +238,28 @@
         <translation>Il n’y a pas de fichier de marque-pages à l’emplacement %1.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
-        <translation>%1 importé dans le dossier « %2 ».</translation>
+        <source>Imported %1 into the folder "%2".</source>
+        <translation>%1 importé dans le dossier « %2 ».</translation>
     </message>
     <message>
         <source>Folders: %1</source>
-        <translation>Dossiers : %1</translation>
+        <translation>Dossiers : %1</translation>
     </message>
     <message>
         <source>Bookmarks: %1</source>
-        <translation>Marque-pages : %1</translation>
+        <translation>Marque-pages : %1</translation>
     </message>
     <message>
         <source>Separators: %1</source>
-        <translation>Séparateurs : %1</translation>
+        <translation>Séparateurs : %1</translation>
     </message>
     <message>
         <source>Duplicates skipped: %1</source>
-        <translation>Doublons omis : %1</translation>
+        <translation>Doublons omis : %1</translation>
     </message>
     <message>
         <source>Folders nested too deeply, their items moved up: %1</source>
-        <translation>Dossiers trop imbriqués, dont le contenu a été remonté : %1</translation>
+        <translation>Dossiers trop imbriqués, dont le contenu a été remonté : %1</translation>
     </message>
     <message>
         <source>Exported the bookmarks to %1.</source>
@@ -278,12 +270,20 @@
         <translation>Les marque-pages lus jusque-là ont été importés.</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>Jeu de caractères inconnu « %1 » : le fichier a été lu en UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été importé ; le fichier est inchangé.</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1 Mio</translation>
     </message>
 </context>
 <context>
@@ -418,9 +418,9 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Voulez-vous vraiment supprimer le dossier de marque-pages
-« %1 » ?</translation>
+« %1 » ?</translation>
     </message>
     <message>
         <source>Bookmark Deletion</source>
@@ -429,15 +429,15 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Voulez-vous vraiment supprimer le marque-page
-« %1 » ?</translation>
+« %1 » ?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you wish to remove the %n selected items?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n) ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer l’élément sélectionné (%n) ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer les %n éléments sélectionnés ?</numerusform>
         </translation>
     </message>
     <message>
@@ -456,9 +456,9 @@
         <translation>Coller</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
-        <translation>« %1 » trié par nom.</translation>
+        <translation>« %1 » trié par nom.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
@@ -481,8 +481,8 @@
         <translation>Importer des marque-pages</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
-        <translation>Importer les marque-pages de « %1 » dans un nouveau dossier à la fin de l’arborescence ?</translation>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <translation>Importer les marque-pages de « %1 » dans un nouveau dossier à la fin de l’arborescence ?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -512,37 +512,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>La modification a été annulée.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [lecture seule]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de marque-pages ne peut pas être écrit ici ; il est donc affiché en lecture seule.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit ici ; il est ouvert en lecture seule.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un &amp;navigateur…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un navigateur</translation>
     </message>
 </context>
 </TS>

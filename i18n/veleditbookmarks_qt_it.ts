@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">&amp;Tralascia i segnalibri il cui indirizzo è già nella raccolta</translation>
+        <translation>&amp;Tralascia i segnalibri il cui indirizzo è già nella raccolta</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa da browser</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato trovato alcun profilo di browser con segnalibri.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa i segnalibri di questo profilo in una nuova cartella alla fine dell’albero:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilo</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Importa</translation>
+        <translation>&amp;Importa</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste alcun profilo di browser o file di archivio %1; --list-browsers elenca i profili.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1 non è né un file «Bookmarks» della famiglia Chromium né un «places.sqlite» di Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>Segnalibri di %1 importati nella cartella «%2».</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The browser's own views, left out: %1</source>
+        <translation>Viste proprie del browser, tralasciate: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l’archivio.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri: %1, cartelle: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato trovato alcun profilo di browser con segnalibri.</translation>
     </message>
 </context>
 <context>
@@ -102,23 +102,19 @@
         <translation>Seleziona l’elemento in &lt;address&gt;, per esempio /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importa il file dei segnalibri &lt;html&gt; di un browser in una nuova cartella alla fine del file dei segnalibri, mostra cosa è stato importato ed esce senza aprire finestre.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Scrive l’intero file dei segnalibri in &lt;html&gt; come file dei segnalibri di un browser, mostra cosa è stato scritto ed esce senza aprire finestre.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Con --import-html: tralascia i segnalibri il cui indirizzo è già nel file dei segnalibri.</translation>
-    </message>
-    <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <source>The bookmark file to edit; the demo's by default.</source>
         <translation>Il file dei segnalibri da modificare; in mancanza, quello della demo.</translation>
     </message>
     <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <source>Try "%1 --help" for more information.</source>
         <translation>Prova «%1 --help» per ulteriori informazioni.</translation>
     </message>
     <message>
@@ -134,28 +130,24 @@
         <translation>%1 richiede il file dei segnalibri come ultimo argomento.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates va usato solo con --import-html.</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --import-html o --import-browser: tralascia i segnalibri il cui indirizzo è già nel file dei segnalibri.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca i profili di browser trovati, con ID, nome, conteggi e archivio di ciascuno, ed esce senza aprire finestre.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>Importa i segnalibri di un browser in una nuova cartella alla fine del file dei segnalibri ed esce senza aprire finestre. &lt;browser&gt; è un ID mostrato da --list-browsers, o il percorso di un file di archivio: un file «Bookmarks» della famiglia Chromium o un «places.sqlite» di Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si può indicare solo una delle opzioni --import-html, --export-html, --list-browsers e --import-browser.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates va usato solo con --import-html o --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -220,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei segnalibri %1 è danneggiato: i suoi elementi sono annidati oltre %2 livelli.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei segnalibri %1 è danneggiato: dichiara delle entità.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei segnalibri %1 è danneggiato: %2 alla riga %3, colonna %4.</translation>
     </message>
 </context>
 <context>
@@ -246,7 +238,7 @@
         <translation>Non c’è alcun file dei segnalibri in %1.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <source>Imported %1 into the folder "%2".</source>
         <translation>%1 importato nella cartella «%2».</translation>
     </message>
     <message>
@@ -278,12 +270,20 @@
         <translation>I segnalibri letti fino a quel punto sono stati importati.</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>Set di caratteri sconosciuto «%1»: il file è stato letto come UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato importato nulla; il file è invariato.</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>supera i %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Eliminare davvero la cartella di segnalibri
 «%1»?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Eliminare davvero il segnalibro
 «%1»?</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Incolla</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
         <translation>«%1» ordinato per nome.</translation>
     </message>
@@ -481,7 +481,7 @@
         <translation>Importa segnalibri</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
         <translation>Importare i segnalibri di «%1» in una nuova cartella alla fine dell’albero?</translation>
     </message>
     <message>
@@ -512,37 +512,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>La modifica è stata annullata.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [sola lettura]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sola lettura</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo file dei segnalibri non può essere scritto qui, quindi è mostrato in sola lettura.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere scritto qui; viene aperto in sola lettura.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa da &amp;browser…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa da browser</translation>
     </message>
 </context>
 </TS>

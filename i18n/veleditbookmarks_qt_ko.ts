@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">주소가 이미 모음에 있는 북마크 제외(&amp;L)</translation>
+        <translation>주소가 이미 모음에 있는 북마크 제외(&amp;L)</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 가져오기</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>북마크가 있는 브라우저 프로필을 찾지 못했습니다.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 프로필의 북마크를 트리 끝의 새 폴더로 가져옵니다:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>내용</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>저장소</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">가져오기(&amp;I)</translation>
+        <translation>가져오기(&amp;I)</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저 프로필이나 저장소 파일 %1이(가) 없습니다. --list-browsers로 프로필 목록을 볼 수 있습니다.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1은(는) Chromium 계열의 'Bookmarks' 파일도 Firefox의 'places.sqlite'도 아닙니다.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>%1의 북마크를 폴더 '%2'(으)로 가져왔습니다.</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The browser's own views, left out: %1</source>
+        <translation>브라우저 자체 보기, 제외됨: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>북마크: %1, 폴더: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>북마크가 있는 브라우저 프로필을 찾지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -102,24 +102,20 @@
         <translation>&lt;address&gt;에 있는 항목(예: /1/0)을 선택합니다.</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>브라우저의 북마크 파일 &lt;html&gt;을 북마크 파일 끝의 새 폴더로 가져오고, 가져온 내용을 출력한 뒤 창을 열지 않고 끝냅니다.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>북마크 파일 전체를 브라우저 북마크 파일 형식으로 &lt;html&gt;에 쓰고, 쓴 내용을 출력한 뒤 창을 열지 않고 끝냅니다.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">--import-html과 함께: 주소가 이미 북마크 파일에 있는 북마크는 제외합니다.</translation>
-    </message>
-    <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <source>The bookmark file to edit; the demo's by default.</source>
         <translation>편집할 북마크 파일입니다. 지정하지 않으면 데모의 파일입니다.</translation>
     </message>
     <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
-        <translation>자세한 정보는 &apos;%1 --help&apos;를 실행하십시오.</translation>
+        <source>Try "%1 --help" for more information.</source>
+        <translation>자세한 정보는 '%1 --help'를 실행하십시오.</translation>
     </message>
     <message>
         <source>Only one bookmark file can be given, not %1.</source>
@@ -134,28 +130,24 @@
         <translation>%1에는 마지막 인자로 북마크 파일이 필요합니다.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates는 --import-html과 함께만 사용할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import-html 또는 --import-browser와 함께: 주소가 이미 북마크 파일에 있는 북마크는 제외합니다.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>찾은 브라우저 프로필을 각각의 ID, 이름, 개수, 저장소와 함께 나열하고 창을 열지 않고 끝냅니다.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>브라우저의 북마크를 북마크 파일 끝의 새 폴더로 가져오고 창을 열지 않고 끝냅니다. &lt;browser&gt;는 --list-browsers가 표시하는 ID이거나 저장소 파일의 경로(Chromium 계열의 'Bookmarks' 파일 또는 Firefox의 'places.sqlite')입니다.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import-html, --export-html, --list-browsers, --import-browser 중 하나만 지정할 수 있습니다.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates는 --import-html 또는 --import-browser와 함께만 사용할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -220,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>북마크 파일 %1이(가) 손상되었습니다: 항목이 %2단계보다 깊게 중첩되어 있습니다.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>북마크 파일 %1이(가) 손상되었습니다: 엔티티를 선언합니다.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>북마크 파일 %1이(가) 손상되었습니다: %3번째 줄, %4번째 열에서 %2.</translation>
     </message>
 </context>
 <context>
@@ -246,8 +238,8 @@
         <translation>%1에 북마크 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
-        <translation>%1을(를) 폴더 &apos;%2&apos;(으)로 가져왔습니다.</translation>
+        <source>Imported %1 into the folder "%2".</source>
+        <translation>%1을(를) 폴더 '%2'(으)로 가져왔습니다.</translation>
     </message>
     <message>
         <source>Folders: %1</source>
@@ -278,12 +270,20 @@
         <translation>그 전까지 읽은 북마크를 가져왔습니다.</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>알 수 없는 문자 집합 '%1': 파일을 UTF-8로 읽었습니다.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 가져오지 않았습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>%1 MiB보다 큽니다</translation>
     </message>
 </context>
 <context>
@@ -418,9 +418,9 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>북마크 폴더
-&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
+'%1'을(를) 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>Bookmark Deletion</source>
@@ -429,9 +429,9 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>북마크
-&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
+'%1'을(를) 제거하시겠습니까?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you wish to remove the %n selected items?</source>
@@ -455,9 +455,9 @@
         <translation>붙여넣기</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
-        <translation>&apos;%1&apos;을(를) 이름순으로 정렬했습니다.</translation>
+        <translation>'%1'을(를) 이름순으로 정렬했습니다.</translation>
     </message>
     <message>
         <source>Bookmarks</source>
@@ -480,8 +480,8 @@
         <translation>북마크 가져오기</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
-        <translation>&apos;%1&apos;의 북마크를 트리 끝의 새 폴더로 가져오시겠습니까?</translation>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
+        <translation>'%1'의 북마크를 트리 끝의 새 폴더로 가져오시겠습니까?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -511,37 +511,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>변경 사항을 되돌렸습니다.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [읽기 전용]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>읽기 전용</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 북마크 파일은 여기에 쓸 수 없으므로 읽기 전용으로 표시됩니다.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 여기에 쓸 수 없어 읽기 전용으로 열었습니다.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 가져오기(&amp;B)…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 가져오기</translation>
     </message>
 </context>
 </TS>

@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">&amp;Deixar de fora favoritos cujo endereço já está na coleção</translation>
+        <translation>&amp;Deixar de fora favoritos cujo endereço já está na coleção</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar de um navegador</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum perfil de navegador com favoritos foi encontrado.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar os favoritos deste perfil para uma nova pasta no fim da árvore:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Importar</translation>
+        <translation>&amp;Importar</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há perfil de navegador nem arquivo de armazenamento %1; --list-browsers lista os perfis.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1 não é um arquivo “Bookmarks” da família Chromium nem um “places.sqlite” do Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>Os favoritos de %1 foram importados para a pasta “%2”.</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The browser's own views, left out: %1</source>
+        <translation>Visualizações próprias do navegador, deixadas de fora: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o armazenamento.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos: %1, pastas: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum perfil de navegador com favoritos foi encontrado.</translation>
     </message>
 </context>
 <context>
@@ -102,23 +102,19 @@
         <translation>Seleciona o item em &lt;address&gt;, por exemplo /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Importa o arquivo de favoritos &lt;html&gt; de um navegador para uma nova pasta no fim do arquivo de favoritos, mostra o que foi importado e sai sem abrir uma janela.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Grava todo o arquivo de favoritos em &lt;html&gt; como arquivo de favoritos de navegador, mostra o que foi gravado e sai sem abrir uma janela.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Com --import-html: deixa de fora os favoritos cujo endereço já está no arquivo de favoritos.</translation>
-    </message>
-    <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <source>The bookmark file to edit; the demo's by default.</source>
         <translation>O arquivo de favoritos a editar; por padrão, o da demonstração.</translation>
     </message>
     <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <source>Try "%1 --help" for more information.</source>
         <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
     <message>
@@ -134,28 +130,24 @@
         <translation>%1 precisa do arquivo de favoritos como último argumento.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates só é usado com --import-html.</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --import-html ou --import-browser: deixa de fora os favoritos cujo endereço já está no arquivo de favoritos.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista os perfis de navegador encontrados, com o ID, o nome, as contagens e o armazenamento de cada um, e sai sem abrir uma janela.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>Importa os favoritos de um navegador para uma nova pasta no fim do arquivo de favoritos e sai sem abrir uma janela. &lt;browser&gt; é um ID mostrado por --list-browsers, ou o caminho de um arquivo de armazenamento: um arquivo “Bookmarks” da família Chromium ou um “places.sqlite” do Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é possível usar uma das opções --import-html, --export-html, --list-browsers e --import-browser.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates só é usado com --import-html ou --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -220,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de favoritos %1 está danificado: seus itens estão aninhados em mais de %2 níveis.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de favoritos %1 está danificado: ele declara entidades.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de favoritos %1 está danificado: %2 na linha %3, coluna %4.</translation>
     </message>
 </context>
 <context>
@@ -246,7 +238,7 @@
         <translation>Não há arquivo de favoritos em %1.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <source>Imported %1 into the folder "%2".</source>
         <translation>%1 importado para a pasta “%2”.</translation>
     </message>
     <message>
@@ -278,12 +270,20 @@
         <translation>Os favoritos lidos até esse ponto foram importados.</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>Conjunto de caracteres desconhecido “%1”: o arquivo foi lido como UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi importado; o arquivo não foi alterado.</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>tem mais de %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Tem certeza de que deseja remover a pasta de favoritos
 “%1”?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Tem certeza de que deseja remover o favorito
 “%1”?</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Colar</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
         <translation>“%1” ordenado por nome.</translation>
     </message>
@@ -481,7 +481,7 @@
         <translation>Importar favoritos</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
         <translation>Importar os favoritos de “%1” para uma nova pasta no fim da árvore?</translation>
     </message>
     <message>
@@ -512,37 +512,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>A alteração foi desfeita.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [somente leitura]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo de favoritos não pode ser gravado aqui, por isso é mostrado somente para leitura.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser gravado aqui; ele é aberto somente para leitura.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar de um &amp;navegador…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar de um navegador</translation>
     </message>
 </context>
 </TS>

@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">&amp;Пропускать закладки, адрес которых уже есть в коллекции</translation>
+        <translation>&amp;Пропускать закладки, адрес которых уже есть в коллекции</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из браузера</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Профили браузеров с закладками не найдены.</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать закладки этого профиля в новую папку в конце дерева:</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Профиль</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">&amp;Импортировать</translation>
+        <translation>&amp;Импортировать</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет профиля браузера или файла хранилища %1; --list-browsers выводит список профилей.</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1 не является ни файлом «Bookmarks» семейства Chromium, ни файлом «places.sqlite» Firefox.</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>Закладки %1 импортированы в папку «%2».</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The browser's own views, left out: %1</source>
+        <translation>Собственные представления браузера, пропущены: %1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать хранилище.</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладки: %1, папки: %2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профили браузеров с закладками не найдены.</translation>
     </message>
 </context>
 <context>
@@ -102,23 +102,19 @@
         <translation>Выбирает элемент по адресу &lt;address&gt;, например /1/0.</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>Импортирует файл закладок браузера &lt;html&gt; в новую папку в конце файла закладок, выводит, что было импортировано, и завершается, не открывая окна.</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>Записывает весь файл закладок в &lt;html&gt; как файл закладок браузера, выводит, что было записано, и завершается, не открывая окна.</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">Вместе с --import-html: пропускает закладки, адрес которых уже есть в файле закладок.</translation>
-    </message>
-    <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <source>The bookmark file to edit; the demo's by default.</source>
         <translation>Редактируемый файл закладок; по умолчанию — файл демонстрации.</translation>
     </message>
     <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <source>Try "%1 --help" for more information.</source>
         <translation>Подробнее: «%1 --help».</translation>
     </message>
     <message>
@@ -134,28 +130,24 @@
         <translation>%1 требует файл закладок последним аргументом.</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates используется только с --import-html.</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вместе с --import-html или --import-browser: пропускает закладки, адрес которых уже есть в файле закладок.</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводит найденные профили браузеров с идентификатором, именем, количествами и хранилищем каждого и завершается, не открывая окна.</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>Импортирует закладки браузера в новую папку в конце файла закладок и завершается, не открывая окна. &lt;browser&gt; — идентификатор, который выводит --list-browsers, или путь к файлу хранилища: файлу «Bookmarks» семейства Chromium или «places.sqlite» Firefox.</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно указать только один из параметров --import-html, --export-html, --list-browsers и --import-browser.</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates используется только с --import-html или --import-browser.</translation>
     </message>
 </context>
 <context>
@@ -220,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл закладок %1 повреждён: его элементы вложены глубже %2 уровней.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл закладок %1 повреждён: в нём объявлены сущности.</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл закладок %1 повреждён: %2 в строке %3, столбце %4.</translation>
     </message>
 </context>
 <context>
@@ -246,7 +238,7 @@
         <translation>Файла закладок %1 не существует.</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <source>Imported %1 into the folder "%2".</source>
         <translation>%1 импортирован в папку «%2».</translation>
     </message>
     <message>
@@ -278,12 +270,20 @@
         <translation>Закладки, прочитанные до этого места, импортированы.</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>Неизвестная кодировка «%1»: файл прочитан как UTF-8.</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не импортировано; файл не изменён.</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>он больше %1 МиБ</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Вы действительно хотите удалить папку закладок
 «%1»?</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>Вы действительно хотите удалить закладку
 «%1»?</translation>
     </message>
@@ -457,7 +457,7 @@
         <translation>Вставка</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
         <translation>Папка «%1» отсортирована по имени.</translation>
     </message>
@@ -482,7 +482,7 @@
         <translation>Импорт закладок</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
         <translation>Импортировать закладки из «%1» в новую папку в конце дерева?</translation>
     </message>
     <message>
@@ -513,37 +513,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изменение отменено.</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [только чтение]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл закладок нельзя записать здесь, поэтому он открыт только для чтения.</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 нельзя записать здесь; файл открыт только для чтения.</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из &amp;браузера…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из браузера</translation>
     </message>
 </context>
 </TS>

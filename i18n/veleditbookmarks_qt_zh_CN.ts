@@ -6,73 +6,73 @@
     <message>
         <source>&amp;Leave out bookmarks whose location is already in the collection</source>
         <comment>@option:check</comment>
-        <translation type="unfinished">跳过网址已在收藏中的书签(&amp;L)</translation>
+        <translation>跳过网址已在收藏中的书签(&amp;L)</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>从浏览器导入</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>未找到含有书签的浏览器配置文件。</translation>
     </message>
     <message>
         <source>Import the bookmarks of this profile into a new folder at the end of the tree:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>将此配置文件的书签导入到树末尾的新文件夹中：</translation>
     </message>
     <message>
         <source>Profile</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <source>Contents</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>@title:column</comment>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
     <message>
         <source>&amp;Import</source>
         <comment>@action:button</comment>
-        <translation type="unfinished">导入(&amp;I)</translation>
+        <translation>导入(&amp;I)</translation>
     </message>
 </context>
 <context>
     <name>VelEditorBrowserTransfer</name>
     <message>
         <source>There is no browser profile or store file %1; --list-browsers lists the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有浏览器配置文件或存储文件 %1；--list-browsers 会列出配置文件。</translation>
     </message>
     <message>
-        <source>%1 is neither a Chromium-family &quot;Bookmarks&quot; file nor a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is neither a Chromium-family "Bookmarks" file nor a Firefox "places.sqlite".</source>
+        <translation>%1 既不是 Chromium 系列的“Bookmarks”文件，也不是 Firefox 的“places.sqlite”。</translation>
     </message>
     <message>
-        <source>Imported the bookmarks of %1 into the folder &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imported the bookmarks of %1 into the folder "%2".</source>
+        <translation>已将 %1 的书签导入到文件夹“%2”。</translation>
     </message>
     <message>
-        <source>The browser&apos;s own views, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The browser's own views, left out: %1</source>
+        <translation>浏览器自身的视图，已跳过：%1</translation>
     </message>
     <message>
         <source>The store cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取存储。</translation>
     </message>
     <message>
         <source>Bookmarks: %1, folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>书签：%1，文件夹：%2</translation>
     </message>
     <message>
         <source>No browser profiles with bookmarks were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到含有书签的浏览器配置文件。</translation>
     </message>
 </context>
 <context>
@@ -102,23 +102,19 @@
         <translation>选中位于 &lt;address&gt; 的项目，例如 /1/0。</translation>
     </message>
     <message>
-        <source>Imports the browser&apos;s bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
+        <source>Imports the browser's bookmark file &lt;html&gt; into a new folder at the end of the bookmark file, prints what was imported and exits without opening a window.</source>
         <translation>将浏览器的书签文件 &lt;html&gt; 导入到书签文件末尾的新文件夹中，输出导入的内容，然后不打开窗口直接退出。</translation>
     </message>
     <message>
-        <source>Writes the whole bookmark file to &lt;html&gt; as a browser&apos;s bookmark file, prints what was written and exits without opening a window.</source>
+        <source>Writes the whole bookmark file to &lt;html&gt; as a browser's bookmark file, prints what was written and exits without opening a window.</source>
         <translation>将整个书签文件以浏览器书签文件格式写入 &lt;html&gt;，输出写入的内容，然后不打开窗口直接退出。</translation>
     </message>
     <message>
-        <source>With --import-html: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="vanished">与 --import-html 一起使用：跳过网址已在书签文件中的书签。</translation>
-    </message>
-    <message>
-        <source>The bookmark file to edit; the demo&apos;s by default.</source>
+        <source>The bookmark file to edit; the demo's by default.</source>
         <translation>要编辑的书签文件；默认为演示程序的书签文件。</translation>
     </message>
     <message>
-        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <source>Try "%1 --help" for more information.</source>
         <translation>运行“%1 --help”以获取更多信息。</translation>
     </message>
     <message>
@@ -134,28 +130,24 @@
         <translation>%1 需要将书签文件作为最后一个参数。</translation>
     </message>
     <message>
-        <source>--skip-duplicates goes with --import-html only.</source>
-        <translation type="vanished">--skip-duplicates 只能与 --import-html 一起使用。</translation>
-    </message>
-    <message>
         <source>With --import-html or --import-browser: leaves out the bookmarks whose location the bookmark file has already.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --import-html 或 --import-browser 一起使用：跳过网址已在书签文件中的书签。</translation>
     </message>
     <message>
         <source>Lists the browser profiles found, with the ID, name, counts and store of each, and exits without opening a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>列出找到的浏览器配置文件及其 ID、名称、数量和存储，然后不打开窗口直接退出。</translation>
     </message>
     <message>
-        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family &quot;Bookmarks&quot; file or a Firefox &quot;places.sqlite&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Imports the bookmarks of a browser into a new folder at the end of the bookmark file and exits without opening a window. &lt;browser&gt; is an ID that --list-browsers shows, or the path of a store file: a Chromium-family "Bookmarks" file or a Firefox "places.sqlite".</source>
+        <translation>将某个浏览器的书签导入到书签文件末尾的新文件夹中，然后不打开窗口直接退出。&lt;browser&gt; 是 --list-browsers 显示的 ID，或存储文件的路径：Chromium 系列的“Bookmarks”文件或 Firefox 的“places.sqlite”。</translation>
     </message>
     <message>
         <source>Only one of --import-html, --export-html, --list-browsers and --import-browser can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import-html、--export-html、--list-browsers 和 --import-browser 只能指定其中一个。</translation>
     </message>
     <message>
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-duplicates 只能与 --import-html 或 --import-browser 一起使用。</translation>
     </message>
 </context>
 <context>
@@ -220,15 +212,15 @@
     <name>VelEditorFileCheck</name>
     <message>
         <source>The bookmark file %1 is damaged: its items nest deeper than %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>书签文件 %1 已损坏：其中的项目嵌套超过 %2 层。</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: it declares entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>书签文件 %1 已损坏：其中声明了实体。</translation>
     </message>
     <message>
         <source>The bookmark file %1 is damaged: %2 at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>书签文件 %1 已损坏：第 %3 行第 %4 列处%2。</translation>
     </message>
 </context>
 <context>
@@ -246,7 +238,7 @@
         <translation>%1 处没有书签文件。</translation>
     </message>
     <message>
-        <source>Imported %1 into the folder &quot;%2&quot;.</source>
+        <source>Imported %1 into the folder "%2".</source>
         <translation>已将 %1 导入到文件夹“%2”。</translation>
     </message>
     <message>
@@ -278,12 +270,20 @@
         <translation>此前读取的书签已导入。</translation>
     </message>
     <message>
-        <source>Unknown character set &quot;%1&quot;: the file was read as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown character set "%1": the file was read as UTF-8.</source>
+        <translation>未知字符集“%1”：已按 UTF-8 读取该文件。</translation>
     </message>
     <message>
         <source>Nothing was imported; the file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>未导入任何内容；文件未更改。</translation>
+    </message>
+<message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>它大于 %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark folder
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>确定要移除书签文件夹
 “%1”吗？</translation>
     </message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
-&quot;%1&quot;?</source>
+"%1"?</source>
         <translation>确定要移除书签
 “%1”吗？</translation>
     </message>
@@ -455,7 +455,7 @@
         <translation>粘贴</translation>
     </message>
     <message>
-        <source>Sorted &quot;%1&quot; by name.</source>
+        <source>Sorted "%1" by name.</source>
         <comment>@info:status</comment>
         <translation>已按名称对“%1”排序。</translation>
     </message>
@@ -480,7 +480,7 @@
         <translation>导入书签</translation>
     </message>
     <message>
-        <source>Import the bookmarks of &quot;%1&quot; into a new folder at the end of the tree?</source>
+        <source>Import the bookmarks of "%1" into a new folder at the end of the tree?</source>
         <translation>要将“%1”中的书签导入到树末尾的新文件夹中吗？</translation>
     </message>
     <message>
@@ -511,37 +511,37 @@
     <message>
         <source>The edit was taken back.</source>
         <comment>@info:status after a failed save</comment>
-        <translation type="unfinished"></translation>
+        <translation>已撤回该更改。</translation>
     </message>
     <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [只读]</translation>
     </message>
     <message>
         <source>Read-only</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>只读</translation>
     </message>
     <message>
         <source>This bookmark file cannot be written here, so it is shown read-only.</source>
         <comment>@info:tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>此书签文件无法在此处写入，因此以只读方式显示。</translation>
     </message>
     <message>
         <source>%1 cannot be written here; it is opened read-only.</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法在此处写入 %1；已以只读方式打开。</translation>
     </message>
     <message>
         <source>Import from &amp;Browser…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>从浏览器导入(&amp;B)…</translation>
     </message>
     <message>
         <source>Import from Browser</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
+        <translation>从浏览器导入</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,9 @@ ToolBar {
                                 if (active)
                                     return
                                 const position = bar._dropPosition(entry.index, entry.x + entry.width / 2)
-                                bar.manager.move(entry.address, bar.folderAddress, position)
+                                // Dropped where it was: nothing to save.
+                                if (bar.manager && position !== entry.index && position !== entry.index + 1)
+                                    bar.manager.move(entry.address, bar.folderAddress, position)
                                 row.forceLayout()
                             }
                         }
@@ -152,7 +154,7 @@ ToolBar {
         manager: bar.manager
         owner: bar.owner
         folderAddress: bar.folderAddress
-        root: false
+        topLevel: false
         showCommands: false
         firstEntry: bar._fitting
     }
@@ -196,7 +198,7 @@ ToolBar {
         BookmarkMenu {
             manager: bar.manager
             owner: bar.owner
-            root: false
+            topLevel: false
         }
     }
 }

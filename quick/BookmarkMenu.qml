@@ -20,7 +20,7 @@ Menu {
     // The folder shown; "" is the root.
     property string folderAddress: ""
     // The top-level menu: commands first, and the editor command.
-    property bool root: true
+    property bool topLevel: true
     // Whether the commands are listed at all.
     property bool showCommands: true
     // The first item of the folder listed (a bar's overflow menu lists only the rest).
@@ -83,15 +83,16 @@ Menu {
 
     function _askName(title, done) {
         if (_nameDialog)
-            _nameDialog.destroy()
-        _nameDialog = nameDialogComponent.createObject(Overlay.overlay, { title: title })
-        _nameDialog.accepted.connect(function() { done(_nameDialog.name) })
-        _nameDialog.closed.connect(function() {
-            const dialog = _nameDialog
-            _nameDialog = null
+            _nameDialog.close()
+        const dialog = nameDialogComponent.createObject(Overlay.overlay, { title: title })
+        dialog.accepted.connect(function() { done(dialog.name) })
+        dialog.closed.connect(function() {
+            if (_nameDialog === dialog)
+                _nameDialog = null
             dialog.destroy()
         })
-        _nameDialog.open()
+        _nameDialog = dialog
+        dialog.open()
     }
 
     function _clear() {
@@ -104,7 +105,7 @@ Menu {
         }
     }
 
-    // Entries and submenus get this menu as parent: owned by the engine
+    // Entries and submenus are made with a parent: owned by the engine
     // alone, they could be collected while the menu shows them.
     function _addCommand(properties) {
         properties["icon.name"] = properties.iconName
@@ -116,7 +117,7 @@ Menu {
     function _addCommands() {
         const offerAdd = owner !== null && owner.offerAddBookmark
         const tabs = owner !== null && owner.hasTabs
-        if (!root) {
+        if (!topLevel) {
             if (count > 0)
                 addItem(separatorComponent.createObject(contentItem))
             if (tabs)
@@ -125,29 +126,29 @@ Menu {
         }
         if (offerAdd)
             _addCommand({ text: qsTranslate("VelStandardAction", "&Add Bookmark", "@action:inmenu"),
-                          iconName: "bookmark-new", objectName: root ? "add_bookmark" : "",
+                          iconName: "bookmark-new", objectName: topLevel ? "add_bookmark" : "",
                           command: addBookmark })
         if (offerAdd && tabs)
             _addCommand({ text: qsTranslate("VelBookmarkMenu", "Bookmark Tabs as Folder…", "@action:inmenu"),
-                          iconName: "bookmark-new-list", objectName: root ? "add_bookmarks_list" : "",
+                          iconName: "bookmark-new-list", objectName: topLevel ? "add_bookmarks_list" : "",
                           command: function() {
                               _askName(qsTranslate("VelBookmarkDialog", "Add Bookmarks", "@title:window"),
                                        addTabsAsFolder)
                           } })
         if (offerAdd)
             _addCommand({ text: qsTranslate("VelBookmarkMenu", "New Bookmark Folder…", "@action:inmenu"),
-                          iconName: "folder-new", objectName: root ? "new_bookmark_folder" : "",
+                          iconName: "folder-new", objectName: topLevel ? "new_bookmark_folder" : "",
                           command: function() {
                               _askName(qsTranslate("VelBookmarkDialog", "New Folder", "@title:window"), newFolder)
                           } })
-        if (root && (owner === null || owner.offerEditBookmark) && manager && manager.editorAvailable)
+        if (topLevel && (owner === null || owner.offerEditBookmark) && manager && manager.editorAvailable)
             _addCommand({ text: qsTranslate("VelStandardAction", "&Edit Bookmarks…", "@action:inmenu"),
                           iconName: "bookmarks-organize", objectName: "edit_bookmarks",
                           command: editBookmarks })
     }
 
     function _fill() {
-        if (root && showCommands && folderModel.count > firstEntry)
+        if (topLevel && showCommands && folderModel.count > firstEntry)
             addItem(separatorComponent.createObject(contentItem))
         for (let row = firstEntry; row < folderModel.count; ++row) {
             const entry = folderModel.get(row)
@@ -157,7 +158,7 @@ Menu {
                 if (!_submenuComponent)
                     _submenuComponent = Qt.createComponent("BookmarkMenu.qml")
                 addMenu(_submenuComponent.createObject(menu, {
-                    manager: manager, owner: owner, folderAddress: entry.address, root: false,
+                    manager: manager, owner: owner, folderAddress: entry.address, topLevel: false,
                     title: _escaped(entry.title)
                 }))
                 const item = itemAt(count - 1)
@@ -175,10 +176,10 @@ Menu {
     function _rebuild() {
         _dirty = false
         _clear()
-        if (root && showCommands)
+        if (topLevel && showCommands)
             _addCommands()
         _fill()
-        if (!root && showCommands)
+        if (!topLevel && showCommands)
             _addCommands()
     }
 
@@ -187,6 +188,15 @@ Menu {
     onOwnerChanged: _dirty = true
     onFirstEntryChanged: _dirty = true
     onShowCommandsChanged: _dirty = true
+
+    // The top-level menu's add-bookmark command keeps the standard shortcut,
+    // in the whole application, whether or not the menu is open.
+    Shortcut {
+        sequence: "Ctrl+B"
+        context: Qt.ApplicationShortcut
+        enabled: menu.topLevel && menu.showCommands && menu.owner !== null && menu.owner.offerAddBookmark
+        onActivated: menu.addBookmark()
+    }
 
     BookmarkFolderModel {
         id: folderModel

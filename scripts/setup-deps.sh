@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ pkg-config
           qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
           qml6-module-qtquick-window qml6-module-qtqml-models qml6-module-qtqml-workerscript
           qml6-module-qttest
-          libqt6svg6
+          libqt6svg6 x11-utils imagemagick
           libqt6sql6-sqlite
           "$@")
 

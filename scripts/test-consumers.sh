@@ -20,8 +20,10 @@ mkdir -p "$work"
 if [ "$prefix" != /usr ]; then
     pcfile=$(find "$prefix" -name VelBookmarksWidgets.pc -path '*/pkgconfig/*' | head -n 1)
     [ -n "$pcfile" ] || { echo "no VelBookmarksWidgets.pc below $prefix" >&2; exit 1; }
-    export PKG_CONFIG_PATH="$(dirname "$pcfile")${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
-    export LD_LIBRARY_PATH="$(dirname "$(dirname "$pcfile")")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    pcdir=$(dirname "$pcfile")
+    export PKG_CONFIG_PATH="$pcdir${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
+    libdir=$(dirname "$pcdir")
+    export LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 fi
 
 run() {
@@ -38,6 +40,16 @@ echo "== pkg-config consumer"
 "${CXX:-c++}" -std=c++17 -Wall -Wextra -Werror -o "$work/consumer-pkgconfig" "$src/tests/consumer/main.cpp" \
     $(pkg-config --cflags --libs VelBookmarksWidgets)
 run "$work/consumer-pkgconfig"
+
+if pkg-config --exists VelBookmarksQuick; then
+    echo "== pkg-config consumer of the Qt Quick library"
+    printf '%s\n' '#include <VelBookmarks/velquickbookmarkmanager.h>' \
+        'int main() { return VelQuickBookmarkManager::staticMetaObject.className()[0] == 0; }' >"$work/quick.cpp"
+    # shellcheck disable=SC2046 # the flags are words
+    "${CXX:-c++}" -std=c++17 -Wall -Wextra -Werror -o "$work/consumer-quick" "$work/quick.cpp" \
+        $(pkg-config --cflags --libs VelBookmarksQuick)
+    "$work/consumer-quick"
+fi
 
 echo "== Meson consumer"
 meson setup "$work/meson" "$src/tests/consumer" >/dev/null

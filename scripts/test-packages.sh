@@ -11,6 +11,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$src/build-pkg}")
 jobs=$(nproc 2>/dev/null || echo 2)
 ours=(libvelbookmarks0 libvelbookmarks-dev velbookmarks-programs)
+quick=(libvelbookmarksquick0 libvelbookmarksquick-dev) # when the Qt Quick library is built
 
 # dpkg-shlibdeps (dpkg-dev) and file(1) compute the packages' dependencies.
 "$src/scripts/setup-deps.sh" dpkg-dev file meson
@@ -20,7 +21,7 @@ if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive flock /tmp/apt.lock apt-get "$@"; }
 installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 ~ /^.i/ {print $2}' | sort; }
 
-for p in "${ours[@]}"; do
+for p in "${ours[@]}" "${quick[@]}"; do
     if installed_packages | grep -qx "$p"; then
         echo "$p is installed already; remove it first (apt-get purge ${ours[*]})" >&2
         exit 1
@@ -35,6 +36,9 @@ cmake --build "$build" -j "$jobs" | tail -n 1
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 echo "build and packaging took $(( $(date +%s) - start ))s"
+if compgen -G "$build/${quick[0]}_*.deb" >/dev/null; then
+    ours+=("${quick[@]}")
+fi
 
 debs=()
 for p in "${ours[@]}"; do
@@ -60,6 +64,13 @@ expect "${debs[1]}" "/usr/lib/$multiarch/libVelBookmarks\.so" "/usr/lib/$multiar
     "/usr/lib/$multiarch/pkgconfig/VelBookmarksWidgets\.pc" "/usr/lib/$multiarch/cmake/VelBookmarks/VelBookmarksConfig\.cmake" \
     "/usr/include/VelBookmarks/velbookmarkmanager\.h"
 expect "${debs[2]}" "/usr/bin/veleditbookmarks" "/usr/bin/velbookmarks-demo"
+if [ ${#debs[@]} -gt 3 ]; then
+    expect "${debs[3]}" "/usr/lib/$multiarch/libVelBookmarksQuick\.so\.0" "/usr/lib/$multiarch/qml/VelBookmarks/qmldir" \
+        "/usr/share/locale/de/LC_MESSAGES/velbookmarksquick6_qt\.qm"
+    expect "${debs[4]}" "/usr/lib/$multiarch/pkgconfig/VelBookmarksQuick\.pc" \
+        "/usr/lib/$multiarch/cmake/VelBookmarks/VelBookmarksQuickTargets\.cmake" \
+        "/usr/include/VelBookmarks/velquickbookmarkmanager\.h"
+fi
 # Each file in exactly one package.
 if dups=$(for d in "${debs[@]}"; do contents "$d" | grep -v '/$'; done | sort | uniq -d) && [ -n "$dups" ]; then
     echo "in more than one package: $dups" >&2
@@ -106,7 +117,10 @@ fi
 for deb in "${debs[@]}"; do
     while read -r path; do
         case $path in */) continue ;; esac
-        [ ! -e "$path" ] && [ ! -L "$path" ] || { echo "left behind: $path" >&2; exit 1; }
+        if [ -e "$path" ] || [ -L "$path" ]; then
+            echo "left behind: $path" >&2
+            exit 1
+        fi
     done < <(contents "$deb")
 done
 echo "packages built, installed, used and removed"

@@ -56,4 +56,9 @@ rm -rf "$build/guide"
 cmake -S "$src/examples/guide" -B "$build/guide" -G Ninja \
       -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
 cmake --build "$build/guide"
+# The README's Qt Quick samples, the same way.
+rm -rf "$build/quickguide"
+cmake -S "$src/examples/quickguide" -B "$build/quickguide" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
+cmake --build "$build/quickguide"
 stage_end "install and consumer"

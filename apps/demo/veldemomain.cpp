@@ -12,33 +12,72 @@
 #include <QFileInfo>
 #include <cstdio>
 
+namespace
+{
+struct Options {
+    QCommandLineOption bookmarks;
+    QCommandLineOption screenshot;
+};
+
+// The options, described in the language of the application object that exists.
+Options describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "A small tabbed host that shows the bookmark library at work."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    Options options{QCommandLineOption(QStringLiteral("bookmarks"),
+                                       QCoreApplication::translate("main", "Use the bookmark file <file> instead of %1.")
+                                           .arg(QDir::toNativeSeparators(VelDemoSession::defaultBookmarksFile())),
+                                       QCoreApplication::translate("main", "file")),
+                    QCommandLineOption(QStringLiteral("screenshot"),
+                                       QCoreApplication::translate("main",
+                                                                   "Open the bookmarks menu and a folder, save a picture "
+                                                                   "of the window to <file> (PNG) and quit."),
+                                       QCoreApplication::translate("main", "file"))};
+    parser.addOption(options.bookmarks);
+    parser.addOption(options.screenshot);
+    return options;
+}
+
+// Help and version need no display: they are answered before a window
+// system is asked for.
+bool asksForHelpOrVersion(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--") {
+            return false;
+        }
+        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "--help-all"
+            || argument == "-v" || argument == "--version") {
+            return true;
+        }
+    }
+    return false;
+}
+}
+
 int velDemoMain(int argc, char **argv)
 {
     // Before the application object: the data folder follows from the name,
     // and the editor opens the same default file.
     QCoreApplication::setApplicationName(QStringLiteral("velbookmarks-demo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEL_DEMO_VERSION));
+    if (asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app);
+        return 0;
+    }
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("main", "VelBookmarks Demo"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "A small tabbed host that shows the bookmark library at work."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption bookmarksOption(
-        QStringLiteral("bookmarks"),
-        QCoreApplication::translate("main", "Use the bookmark file <file> instead of %1.")
-            .arg(QDir::toNativeSeparators(VelDemoSession::defaultBookmarksFile())),
-        QCoreApplication::translate("main", "file"));
-    const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"),
-        QCoreApplication::translate("main",
-                                    "Open the bookmarks menu and a folder, save a picture of the window to <file> "
-                                    "(PNG) and quit."),
-        QCoreApplication::translate("main", "file"));
-    parser.addOption(bookmarksOption);
-    parser.addOption(screenshotOption);
+    const Options options = describeOptions(parser);
+    const QCommandLineOption &bookmarksOption = options.bookmarks;
+    const QCommandLineOption &screenshotOption = options.screenshot;
     parser.process(app);
 
     // Without a desktop session the platform names no icon theme.

@@ -20,6 +20,7 @@ VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
     , m_manager(std::make_unique<VelBookmarkManager>(bookmarksFile))
 {
     connect(m_manager.get(), &VelBookmarkManager::error, this, &VelDemoSession::showError);
+    connect(m_manager.get(), &VelBookmarkManager::notice, this, &VelDemoSession::showNotice);
     qApp->installEventFilter(this);
 }
 
@@ -79,6 +80,31 @@ void VelDemoSession::showError(const QString &message)
     // Not exec(): the error arrives inside menu commands, which should return.
     box->open();
     m_errorBox = box;
+}
+
+QMessageBox *VelDemoSession::noticeBox() const
+{
+    return m_noticeBox.data();
+}
+
+void VelDemoSession::showNotice(const QString &message)
+{
+    // The manager tells each event once; a box still open with the same text
+    // is not doubled.
+    if (m_noticeBox && m_noticeBox->text() == message) {
+        return;
+    }
+    QWidget *parent = QApplication::activeWindow();
+    if (!parent && !windows().isEmpty()) {
+        parent = windows().constFirst();
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("noticeBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    m_noticeBox = box;
 }
 
 bool VelDemoSession::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,8 @@ public:
 
     /// The message box of the session's first save error while it is open, or null.
     QMessageBox *errorBox() const;
+    /// The message box of the newest notice of the manager while it is open, or null.
+    QMessageBox *noticeBox() const;
 
     /// The user's bookmark file: "bookmarks.xml" in the application's data folder.
     static QString defaultBookmarksFile();
@@ -53,11 +55,13 @@ protected:
 
 private:
     void showError(const QString &message);
+    void showNotice(const QString &message);
 
     std::unique_ptr<VelBookmarkManager> m_manager;
     QList<QPointer<VelDemoWindow>> m_windows;
     QPointer<QMessageBox> m_errorBox;
     bool m_errorShown = false;
+    QPointer<QMessageBox> m_noticeBox;
 };
 
 #endif

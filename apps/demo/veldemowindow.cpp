@@ -4,7 +4,10 @@
 #include "veldemopage.h"
 #include "veldemosession.h"
 
+#include <VelBookmarks/velbookmarkgroup.h>
+#include <VelBookmarks/velbookmarkmanager.h>
 #include <VelBookmarks/velbookmarkmenu.h>
+#include <VelBookmarks/velbookmarktitle.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
 
 #include <QAction>
@@ -13,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 VelDemoWindow::VelDemoWindow(VelDemoSession *session, const QUrl &url, const QString &title)
@@ -78,6 +83,39 @@ void VelDemoWindow::createMenus()
     m_bookmarkMenu = std::make_unique<VelBookmarkMenu>(m_session->manager(), m_owner.get(), m_bookmarksMenu);
     // A browser: the editor may offer to open bookmarks here.
     m_bookmarkMenu->setBrowserMode(true);
+
+    // The add commands say what they added and where: the root's (also from
+    // its shortcut) and those of the folder menus, whose choice reaches the
+    // root menu after the command has run.
+    connect(m_session->manager(), &VelBookmarkManager::changed, this, [this] {
+        m_justChanged = true;
+        QTimer::singleShot(0, this, [this] { m_justChanged = false; });
+    });
+    connect(m_bookmarkMenu->addBookmarkAction(), &QAction::triggered, this,
+            [this] { confirmAdded(m_bookmarkMenu.get()); });
+    connect(m_bookmarksMenu, &QMenu::triggered, this, [this](QAction *chosen) {
+        const auto *menu = qobject_cast<const VelBookmarkMenu *>(chosen->parent());
+        if (menu && menu != m_bookmarkMenu.get() && chosen == menu->addBookmarkAction()) {
+            confirmAdded(menu);
+        }
+    });
+}
+
+void VelDemoWindow::confirmAdded(const VelBookmarkMenu *menu)
+{
+    if (!m_justChanged) {
+        return;
+    }
+    const VelBookmarkGroup folder = m_session->manager()->findByAddress(menu->parentAddress()).toGroup();
+    VelBookmark added;
+    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item)) {
+        added = item;
+    }
+    if (added.isNull() || added.isGroup() || added.isSeparator()) {
+        return;
+    }
+    const QString where = folder.hasParent() ? VelBookmarkTitle::fullText(folder) : tr("Bookmarks");
+    statusBar()->showMessage(tr("Added \"%1\" to \"%2\".").arg(VelBookmarkTitle::fullText(added), where), 8000);
 }
 
 VelDemoSession *VelDemoWindow::session() const

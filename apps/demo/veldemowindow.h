@@ -63,6 +63,7 @@ private:
     void createMenus();
     void updateFromCurrentPage();
     void openAddress();
+    void confirmAdded(const VelBookmarkMenu *menu);
 
     VelDemoSession *const m_session;
     // Declared before the menu and the toolbar driver, so that it outlives them.
@@ -75,6 +76,9 @@ private:
     std::unique_ptr<VelBookmarkMenu> m_bookmarkMenu;
     // Deleted before the tool bar it fills.
     std::unique_ptr<VelBookmarkToolBar> m_bookmarkToolBar;
+    // Set while the manager has just announced a change: an add command
+    // that ends without one (a cancelled dialog) added nothing.
+    bool m_justChanged = false;
 };
 
 #endif

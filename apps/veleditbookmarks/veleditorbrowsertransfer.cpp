@@ -99,15 +99,10 @@ VelEditorBrowserTransfer::Outcome VelEditorBrowserTransfer::listBrowsers()
 VelEditorBrowserTransfer::Outcome VelEditorBrowserTransfer::importBrowser(const VelEditorCommandLine::Options &options)
 {
     Outcome outcome;
-    const QFileInfo info(options.file);
-    if (info.exists()) {
-        QFile file(options.file);
-        if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-            outcome.errors = failure(VelEditorHtmlTransfer::tr("Could not read the bookmark file %1: %2")
-                                         .arg(QDir::toNativeSeparators(options.file),
-                                              info.isDir() ? VelEditorHtmlTransfer::tr("it is a folder") : file.errorString()));
-            return outcome;
-        }
+    const QString unreadable = VelEditorHtmlTransfer::unreadableBookmarkFile(options.file);
+    if (!unreadable.isEmpty()) {
+        outcome.errors = failure(unreadable);
+        return outcome;
     }
     const QString damage = VelEditorFileCheck::damage(options.file);
     if (!damage.isEmpty()) {

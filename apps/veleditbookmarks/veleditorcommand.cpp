@@ -9,6 +9,16 @@
 
 namespace
 {
+// Commands being done or undone now: their save may replace the document.
+int runningCommands = 0;
+
+struct Running {
+    Running() { ++runningCommands; }
+    ~Running() { --runningCommands; }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+};
+
 // Where a node stands: at `index` among `parent`'s children of every kind; a
 // null parent stands for detached. The position is a number, not the sibling
 // before: restoring an element's own content puts copies in place of its
@@ -218,10 +228,16 @@ QDomElement VelEditorCommand::announcedFolder() const
     return m_folder;
 }
 
+bool VelEditorCommand::running()
+{
+    return runningCommands > 0;
+}
+
 void VelEditorCommand::undo()
 {
     if (!documentIsCurrent())
         return;
+    const Running running;
     for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
         (*it)->revert();
     announce();
@@ -231,6 +247,7 @@ void VelEditorCommand::redo()
 {
     if (!documentIsCurrent())
         return;
+    const Running running;
     if (m_applied) {
         m_applied = false;
     } else {

@@ -49,6 +49,12 @@ public:
 
     /// Whether @p element is a bookmark, a folder or a separator.
     static bool isItem(const QDomNode &node);
+    /**
+     * Whether a command is being done or undone now. Its save may merge
+     * another program's change and replace the document; the history must
+     * not be cleared under the undo stack before it has finished.
+     */
+    static bool running();
 
 private:
     struct Step;

@@ -25,6 +25,8 @@ VelEditorDocument::VelEditorDocument(const QString &file, QObject *parent)
     // After the model's own connection: views have followed the re-read
     // before the history goes.
     connect(m_manager, &VelBookmarkManager::changed, this, &VelEditorDocument::managerChanged);
+    // An undo or redo from the stack itself: once the stack is done with it.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &VelEditorDocument::dropStaleHistory, Qt::QueuedConnection);
 }
 
 VelEditorDocument::~VelEditorDocument()
@@ -340,6 +342,16 @@ void VelEditorDocument::managerChanged()
     if (m_manager->internalDocument() == m_document)
         return;
     m_document = m_manager->internalDocument();
+    m_historyStale = true;
+    if (!VelEditorCommand::running())
+        dropStaleHistory();
+}
+
+void VelEditorDocument::dropStaleHistory()
+{
+    if (!m_historyStale || VelEditorCommand::running())
+        return;
+    m_historyStale = false;
     m_undoStack->clear();
     Q_EMIT reloaded();
 }
@@ -350,13 +362,15 @@ bool VelEditorDocument::push(VelEditorCommand *command)
         delete command;
         return false;
     }
-    const QDomDocument document = m_document;
+    bool saveFailed = false;
+    const QMetaObject::Connection failure =
+        connect(m_manager, &VelBookmarkManager::error, this, [&saveFailed] { saveFailed = true; });
     m_undoStack->push(command);
-    // The save failed and the file was read again while the command was
-    // pushed: it refers to a tree that is gone.
-    if (m_document != document) {
-        m_undoStack->clear();
-        return false;
-    }
+    disconnect(failure);
+    // A save that merged another program's change, or that failed and had
+    // the file read again, replaced the document: the history, this command
+    // included, refers to a tree that is gone.
+    dropStaleHistory();
+    return !saveFailed;
     return true;
 }

@@ -98,6 +98,7 @@ Q_SIGNALS:
 
 private:
     void managerChanged();
+    void dropStaleHistory();
     VelBookmark placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
                          const QString &text);
     bool push(VelEditorCommand *command);
@@ -107,6 +108,8 @@ private:
     QUndoStack *m_undoStack;
     QDomDocument m_document;
     bool m_readOnly;
+    // The document was replaced while a command ran (its save merged).
+    bool m_historyStale = false;
 };
 
 #endif

@@ -1,48 +1,38 @@
 #include "veleditorfilecheck.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QXmlStreamReader>
+#include "velfilereader_p.h"
+#include "velxmlguard_p.h"
 
-namespace
-{
-// As deep as the manager reads (its input guard's limit).
-constexpr int maxDepth = 512;
-}
+#include <QDir>
+#include <QXmlStreamReader>
 
 QString VelEditorFileCheck::damage(const QString &path)
 {
-    const QFileInfo info(path);
-    // Only regular files are read: a FIFO would block.
-    if (!info.isFile() || info.size() == 0)
-        return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read as the manager reads: never a pipe or device, nothing oversized
+    // (other checks answer for those).
+    const VelFileReader::Result file = VelFileReader::read(path);
+    if (file.status != VelFileReader::Status::Read || file.data.isEmpty())
         return QString();
     const QString shown = QDir::toNativeSeparators(path);
 
-    // A streaming pass: linear, and it neither builds a tree nor expands entities without limit.
-    QXmlStreamReader xml(&file);
-    int depth = 0;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > maxDepth)
-                return tr("The bookmark file %1 is damaged: its items nest deeper than %2 levels.").arg(shown).arg(maxDepth);
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::DTD:
-            // The manager refuses entity declarations.
-            if (!xml.entityDeclarations().isEmpty())
-                return tr("The bookmark file %1 is damaged: it declares entities.").arg(shown);
-            break;
-        default:
-            break;
-        }
+    // The manager's own input guard first: it bounds what the parser below
+    // may expand.
+    switch (VelXmlGuard::check(file.data)) {
+    case VelXmlGuard::Result::Accepted:
+        break;
+    case VelXmlGuard::Result::TooDeep:
+        return tr("The bookmark file %1 is damaged: its items nest deeper than %2 levels.")
+            .arg(shown)
+            .arg(VelXmlGuard::DefaultMaxDepth);
+    case VelXmlGuard::Result::EntityDeclaration:
+    case VelXmlGuard::Result::EntityExpansion:
+        return tr("The bookmark file %1 is damaged: it declares entities.").arg(shown);
     }
+
+    // A streaming pass: linear, and it builds no tree.
+    QXmlStreamReader xml(file.data);
+    while (!xml.atEnd())
+        xml.readNext();
     if (xml.hasError()) {
         return tr("The bookmark file %1 is damaged: %2 at line %3, column %4.")
             .arg(shown, xml.errorString(), QString::number(xml.lineNumber()), QString::number(xml.columnNumber()));

@@ -18,7 +18,8 @@ public:
     /**
      * Why the bookmark file at @p path does not parse, as a sentence naming
      * the file; empty when it parses, is empty (a new collection), does not
-     * exist or is no regular file (other checks answer for those).
+     * exist, is no regular file or is too large (other checks answer for
+     * those). The file is read as the manager reads it, with its limits.
      */
     static QString damage(const QString &path);
 };

@@ -3,9 +3,9 @@
 #include "veleditorfilecheck.h"
 
 #include "velbookmarkmanager.h"
+#include "velfilereader_p.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -22,21 +22,34 @@ QString lines(const QStringList &summary)
     return summary.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// An existing file that cannot be read would load as an empty tree, and a
-// save would then replace the collection.
-QString unreadableBookmarkFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QString();
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        return VelEditorHtmlTransfer::tr("Could not read the bookmark file %1: %2")
-            .arg(QDir::toNativeSeparators(path), info.isDir() ? VelEditorHtmlTransfer::tr("it is a folder")
-                                                              : file.errorString());
-    }
-    return QString();
 }
+
+// An existing file that cannot be read would load as an empty tree, and a
+// save would then replace the collection. Looked at without blocking: a pipe
+// in its place must not hang the command.
+QString VelEditorHtmlTransfer::unreadableBookmarkFile(const QString &path)
+{
+    const VelFileReader::Result file = VelFileReader::probe(path);
+    QString reason;
+    switch (file.status) {
+    case VelFileReader::Status::Read:
+    case VelFileReader::Status::Missing:
+        return QString();
+    case VelFileReader::Status::Directory:
+        reason = tr("it is a folder");
+        break;
+    case VelFileReader::Status::NotRegular:
+        reason = tr("it is not a regular file");
+        break;
+    case VelFileReader::Status::TooLarge:
+        reason = tr("it is larger than %1 MiB").arg(VelFileReader::MaxFileSize / (1024 * 1024));
+        break;
+    case VelFileReader::Status::OpenFailed:
+    case VelFileReader::Status::ReadFailed:
+        reason = file.errorString;
+        break;
+    }
+    return tr("Could not read the bookmark file %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::run(const VelEditorCommandLine::Options &options)

@@ -48,6 +48,12 @@ public:
     static QString incompleteImport(const VelHtmlBookmarkImporter &importer);
     /// The line for standard output when an import refuses the damaged bookmark file (@p damage says why).
     static QString damagedTarget(const QString &damage);
+    /**
+     * Why the existing bookmark file at @p path cannot be read (a folder, a
+     * pipe or device, above the size limit, no permission), looked at without
+     * blocking; empty when it can be, or does not exist.
+     */
+    static QString unreadableBookmarkFile(const QString &path);
 
 private:
     static Outcome importHtml(const VelEditorCommandLine::Options &options);

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -67,6 +68,9 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // A double click opens a folder (the view's own) and edits any other name.
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &VelEditorWindow::activated);
+    connect(m_view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &VelEditorWindow::editorClosed);
     m_view->setDragDropMode(QAbstractItemView::DragDrop);
     m_view->setDefaultDropAction(Qt::MoveAction);
     m_view->setDropIndicatorShown(true);
@@ -91,12 +95,14 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_filterTimer->setSingleShot(true);
     m_filterTimer->setInterval(250);
     connect(m_filterEdit, &QLineEdit::textChanged, m_filterTimer, qOverload<>(&QTimer::start));
+    m_filterEdit->installEventFilter(this);
     connect(m_filterTimer, &QTimer::timeout, this, [this]() { applyFilter(m_filterEdit->text()); });
 
     createActions();
     createMenus();
 
     connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
+    connect(m_document->manager(), &VelBookmarkManager::notice, this, &VelEditorWindow::showNotice);
     connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
         // A save that failed takes its edit back with a fresh read of the file.
         if (!m_failedSave.isEmpty()) {
@@ -382,6 +388,20 @@ VelBookmark::List VelEditorWindow::selectedItems() const
     return m_document->itemsAt(sources);
 }
 
+// Into a selected folder, open or not, at its front (where new items go in
+// an open one), as users of other bookmark managers expect; otherwise where
+// new items go.
+std::pair<VelBookmarkGroup, VelBookmark> VelEditorWindow::pastePlace() const
+{
+    const QModelIndex current = m_view->currentIndex().siblingAtColumn(0);
+    if (current.isValid() && m_view->selectionModel()->isRowSelected(current.row(), current.parent())) {
+        const VelBookmark item = m_document->model()->bookmark(m_proxy->mapToSource(current));
+        if (item.isGroup())
+            return {item.toGroup(), VelBookmark()};
+    }
+    return insertionPlace();
+}
+
 // Inside an open folder at its front, otherwise after the current item; at
 // the end of the tree when there is none.
 std::pair<VelBookmarkGroup, VelBookmark> VelEditorWindow::insertionPlace() const
@@ -429,7 +449,10 @@ void VelEditorWindow::newBookmark()
     // The place is taken where the user sees it; the new item must be seen.
     const auto [folder, after] = insertionPlace();
     setFilterText(QString());
-    showItems(listOf(m_document->createBookmark(folder, after)), true);
+    const VelBookmark item = m_document->createBookmark(folder, after);
+    // Its name is edited first, then its location is asked for.
+    m_newBookmark = m_proxy->mapFromSource(m_document->model()->indexForBookmark(item));
+    showItems(listOf(item), true);
 }
 
 void VelEditorWindow::newFolder()
@@ -476,7 +499,18 @@ void VelEditorWindow::deleteSelection()
     const VelBookmark::List items = selectedItems();
     if (items.isEmpty() || !confirmDeletion(items))
         return;
-    m_document->removeItems(items, tr("Delete", "@action:undo"));
+    // The row that comes next takes the place of the first one deleted.
+    const QModelIndex first = m_proxy->mapFromSource(m_document->model()->indexForBookmark(items.constFirst()));
+    const QPersistentModelIndex parent = first.parent();
+    const int row = first.row();
+    if (!m_document->removeItems(items, tr("Delete", "@action:undo")))
+        return;
+    const int rows = m_proxy->rowCount(parent);
+    const QModelIndex next = rows > 0 ? m_proxy->index(qMin(row, rows - 1), 0, parent) : QModelIndex(parent);
+    if (next.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->scrollTo(next);
+    }
 }
 
 void VelEditorWindow::cutSelection()
@@ -503,15 +537,66 @@ void VelEditorWindow::paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || !VelBookmark::List::canDecode(data))
         return;
-    const auto [folder, after] = insertionPlace();
+    const auto [folder, after] = pastePlace();
     showItems(m_document->insertMimeData(data, folder, after, tr("Paste", "@action:undo")), false);
 }
 
+// The current column, the name when that one cannot be edited.
 void VelEditorWindow::renameCurrent()
 {
     const QModelIndex current = m_view->currentIndex();
-    if (current.isValid())
-        m_view->edit(current.siblingAtColumn(VelBookmarkModel::NameColumn));
+    if (!current.isValid())
+        return;
+    m_view->edit((m_proxy->flags(current) & Qt::ItemIsEditable) ? current
+                                                                 : current.siblingAtColumn(VelBookmarkModel::NameColumn));
+}
+
+void VelEditorWindow::activated(const QModelIndex &index)
+{
+    const VelBookmark item = m_document->model()->bookmark(m_proxy->mapToSource(index));
+    if (item.isNull() || item.isGroup())
+        return;
+    const QModelIndex name = index.siblingAtColumn(VelBookmarkModel::NameColumn);
+    if (m_proxy->flags(name) & Qt::ItemIsEditable)
+        m_view->edit(name);
+}
+
+void VelEditorWindow::editorClosed(QWidget *)
+{
+    if (!m_newBookmark.isValid())
+        return;
+    const QModelIndex current = m_view->currentIndex();
+    if (current.siblingAtColumn(0) != QModelIndex(m_newBookmark))
+        return;
+    if (current.column() == VelBookmarkModel::NameColumn) {
+        // After the name, the location; the view takes a new editor once this one is gone.
+        const QPersistentModelIndex location = m_newBookmark.sibling(m_newBookmark.row(), VelBookmarkModel::LocationColumn);
+        QTimer::singleShot(0, this, [this, location]() {
+            if (location.isValid()) {
+                m_view->setCurrentIndex(location);
+                m_view->edit(location);
+            }
+            if (!location.isValid() || !m_view->indexWidget(location))
+                m_newBookmark = QPersistentModelIndex();
+        });
+        return;
+    }
+    const VelBookmark item = m_document->model()->bookmark(m_proxy->mapToSource(m_newBookmark));
+    m_newBookmark = QPersistentModelIndex();
+    if (!item.isNull() && item.url().isEmpty())
+        statusBar()->showMessage(tr("\"%1\" has no location yet: it opens nothing until it has one.", "@info:status")
+                                     .arg(item.fullText()));
+}
+
+bool VelEditorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_filterEdit && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !m_filterEdit->text().isEmpty()) {
+        setFilterText(QString());
+        m_view->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void VelEditorWindow::sortFolder()
@@ -699,6 +784,21 @@ void VelEditorWindow::showSaveError(const QString &message)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void VelEditorWindow::showNotice(const QString &message)
+{
+    statusBar()->showMessage(message);
+    // The manager tells each event once; a box still open with the same text
+    // is not doubled.
+    if (m_noticeBox && m_noticeBox->text() == message)
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("noticeBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    m_noticeBox = box;
 }
 
 QJsonObject VelEditorWindow::stateReport() const

@@ -8,8 +8,11 @@
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <QPointer>
 
 class QLineEdit;
+class QMessageBox;
 class QTimer;
 class QTreeView;
 class VelEditorDocument;
@@ -75,6 +78,7 @@ public Q_SLOTS:
 protected:
     /// Asks whether @p items may be deleted; the editor's tests answer for the user.
     virtual bool confirmDeletion(const VelBookmark::List &items);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct ViewState {
@@ -91,11 +95,15 @@ private:
     ViewState viewState() const;
     void restoreViewState(const ViewState &state, bool withSelection);
     std::pair<VelBookmarkGroup, VelBookmark> insertionPlace() const;
+    std::pair<VelBookmarkGroup, VelBookmark> pastePlace() const;
+    void activated(const QModelIndex &index);
+    void editorClosed(QWidget *editor);
     VelBookmark::List selectedItems() const;
     void showItems(const VelBookmark::List &items, bool edit);
     void applyFilter(const QString &text);
     void showContextMenu(const QPoint &position);
     void showSaveError(const QString &message);
+    void showNotice(const QString &message);
     QAction *makeAction(const QString &name, const QString &text, const QString &icon, const QKeySequence &shortcut,
                        void (VelEditorWindow::*slot)());
 
@@ -110,6 +118,9 @@ private:
     bool m_saveErrorShown = false;
     /// The message of a save that failed just now, until the edit is taken back.
     QString m_failedSave;
+    /// A new bookmark whose name is being given; its location is asked next.
+    QPersistentModelIndex m_newBookmark;
+    QPointer<QMessageBox> m_noticeBox;
     /// The folder of the last imported or exported file; the answer to the duplicates question.
     QString m_transferFolder;
     bool m_skipDuplicates = false;

@@ -3,6 +3,7 @@
 #include "velhtmlcharset_p.h"
 #include "velhtmlentities_p.h"
 #include "velhtmltokenizer_p.h"
+#include "velfilereader_p.h"
 #include "velxmlguard_p.h"
 
 #include <QDateTime>
@@ -609,6 +610,24 @@ VelHtmlBookmarkImporter::VelHtmlBookmarkImporter()
 {
 }
 
+namespace
+{
+QString unreadableFile(const QString &fileName, const VelFileReader::Result &file)
+{
+    switch (file.status) {
+    case VelFileReader::Status::NotRegular:
+    case VelFileReader::Status::Directory:
+        return VelHtmlBookmarkImporter::tr("Could not open %1: it is not a regular file.", "@info").arg(fileName);
+    case VelFileReader::Status::TooLarge:
+        return VelHtmlBookmarkImporter::tr("Could not open %1: it is larger than %2 MiB, the most that is read.", "@info")
+            .arg(fileName)
+            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+    default:
+        return VelHtmlBookmarkImporter::tr("Could not open %1: %2", "@info").arg(fileName, file.errorString);
+    }
+}
+}
+
 VelHtmlBookmarkImporter::~VelHtmlBookmarkImporter() = default;
 
 void VelHtmlBookmarkImporter::setSkipDuplicates(bool skip)
@@ -623,14 +642,15 @@ bool VelHtmlBookmarkImporter::skipDuplicates() const
 
 bool VelHtmlBookmarkImporter::importFile(const QString &fileName, const VelBookmarkGroup &folder, Placement placement)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Never a pipe or a device, which would hang or never end.
+    const VelFileReader::Result file = VelFileReader::read(fileName);
+    if (file.status != VelFileReader::Status::Read) {
         d->imported = VelBookmarkGroup();
         d->report = Report();
-        d->errorString = tr("Could not open %1: %2", "@info").arg(fileName, file.errorString());
+        d->errorString = unreadableFile(fileName, file);
         return false;
     }
-    return importData(file.readAll(), folder, placement);
+    return importData(file.data, folder, placement);
 }
 
 bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookmarkGroup &folder, Placement placement)
@@ -677,6 +697,8 @@ bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookma
                              .arg(line);
         break;
     case TreeBuilder::Stop::NoStructure:
+        // Nothing was imported, not even into a folder given for IntoFolder.
+        d->imported = VelBookmarkGroup();
         d->report.stopLine = 0;
         d->report.stopColumn = 0;
         d->errorString = tr("This is not a bookmark file: it holds no list, bookmark, folder or separator.", "@info");

@@ -75,10 +75,10 @@ class VELBOOKMARKS_EXPORT VelHtmlBookmarkImporter
 public:
     /**
      * The deepest element nesting an import may give the document, the root
-     * element counting as level 1. It leaves room for about 500 levels of
-     * folders, far more than any real collection has.
+     * element counting as level 1: the depth that VelBookmarkManager reads,
+     * so whatever an import makes can be saved and loaded again.
      */
-    static constexpr int MaxNestingDepth = 512;
+    static constexpr int MaxNestingDepth = 2000;
 
     /// Where the items of the file go.
     enum Placement {

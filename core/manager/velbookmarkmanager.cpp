@@ -5,9 +5,12 @@
 #include "velbookmarkmerge_p.h"
 #include "veldirwatch.h"
 #include "veldomwriter_p.h"
+#include "velfilereader_p.h"
 #include "velfilestate_p.h"
 #include "velsavelock_p.h"
 #include "vellogging_p.h"
+#include "velnamespacefixer_p.h"
+#include "velsidefile_p.h"
 #include "velxmlguard_p.h"
 #include "velxmlreader_p.h"
 
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -94,28 +98,18 @@ void repairFrame(QDomDocument &document, const QString &filePath)
     document.insertBefore(xmlDeclaration(document), document.firstChild());
 }
 
-// Copies an unreadable file aside as "<file>.corrupt", or ".corrupt.N" when
-// that name is taken, so no earlier copy is ever overwritten.
-QString keepCorruptCopy(const QString &filePath)
-{
-    const QString base = filePath + QLatin1String(".corrupt");
-    for (int n = 0; n < 10000; ++n) {
-        const QString candidate = n == 0 ? base : base + QLatin1Char('.') + QString::number(n);
-        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
-            continue;
-        // QFile::copy never overwrites and keeps the permission bits.
-        if (QFile::copy(filePath, candidate))
-            return candidate;
-        if (!QFileInfo::exists(candidate))
-            return QString();
-    }
-    return QString();
-}
+// What became of a file that did not read.
+struct Recovery {
+    QString copy; // where the file's bytes were kept, empty when they could not be
+    bool backupLoaded = false;
+};
 
 // The DOM keeps what it read before the error, and saving that would cut
-// the collection short: keep the file aside and load the backup when it is
+// the collection short: keep the file aside as "<file>.corrupt" (numbered,
+// the newest few, never the same bytes twice) and load the backup when it is
 // whole. Without one, @p document keeps the part that parsed.
-void recoverFromUnreadableFile(const QString &filePath, const ParseResult &result, QDomDocument &document)
+Recovery recoverFromUnreadableFile(const QString &filePath, const QByteArray &data, const ParseResult &result,
+                                   QDomDocument &document)
 {
     if (result.line > 0) {
         qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": "
@@ -123,22 +117,130 @@ void recoverFromUnreadableFile(const QString &filePath, const ParseResult &resul
     } else {
         qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << filePath << ": " << result.message;
     }
-    const QString copy = keepCorruptCopy(filePath);
-    if (copy.isEmpty())
+    Recovery recovery;
+    recovery.copy = VelSideFile::keepCopy(filePath + QLatin1String(".corrupt"), data, QFileInfo(filePath).permissions());
+    if (recovery.copy.isEmpty())
         qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : could not keep a copy of" << filePath;
     else
-        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unreadable file kept as" << copy;
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unreadable file kept as" << recovery.copy;
 
     const QString backupPath = filePath + QLatin1String(".bak");
-    QFile backup(backupPath);
-    if (!backup.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray backupData = backup.readAll();
+    const VelFileReader::Result backup = VelFileReader::read(backupPath);
     QDomDocument backupDocument(xbelTag);
-    if (backupData.isEmpty() || !readDocument(backupDocument, backupData).ok)
-        return;
+    if (backup.status != VelFileReader::Status::Read || backup.data.isEmpty() || !readDocument(backupDocument, backup.data).ok)
+        return recovery;
     qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : loaded the backup" << backupPath;
     document = backupDocument;
+    recovery.backupLoaded = true;
+    return recovery;
+}
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What the user is told when the tree does not show the file as it is.
+QString recoveryNotice(const QString &filePath, bool refused, const Recovery &recovery)
+{
+    const QString file = nativePath(filePath);
+    QString what;
+    if (recovery.backupLoaded) {
+        what = VelBookmarkManager::tr("The bookmark file %1 could not be read, so its backup %2 was loaded instead.", "@info")
+                   .arg(file, nativePath(filePath + QLatin1String(".bak")));
+    } else if (refused) {
+        what = VelBookmarkManager::tr("The bookmark file %1 was not loaded because it is nested too deeply or expands too far, "
+                                      "and there is no usable backup: no bookmarks are shown.",
+                                      "@info")
+                   .arg(file);
+    } else {
+        what = VelBookmarkManager::tr("The bookmark file %1 is damaged and there is no usable backup: only the bookmarks "
+                                      "before the damage are shown.",
+                                      "@info")
+                   .arg(file);
+    }
+    const QString kept = recovery.copy.isEmpty()
+        ? VelBookmarkManager::tr("A copy of the file could not be kept.", "@info")
+        : VelBookmarkManager::tr("The file as it was is kept as %1.", "@info").arg(nativePath(recovery.copy));
+    return what + QLatin1Char(' ') + kept;
+}
+
+QString refusedFileNotice(const QString &filePath, const VelFileReader::Result &file)
+{
+    const QString name = nativePath(filePath);
+    switch (file.status) {
+    case VelFileReader::Status::TooLarge:
+        return VelBookmarkManager::tr("The bookmark file %1 is larger than %2 MiB, the most that is read. It was not "
+                                      "loaded and is left as it is: no bookmarks are shown, and saving is refused.",
+                                      "@info")
+            .arg(name)
+            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+    case VelFileReader::Status::NotRegular:
+    case VelFileReader::Status::Directory:
+        return VelBookmarkManager::tr("The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was "
+                                      "not read and is left as it is: no bookmarks are shown, and saving is refused.",
+                                      "@info")
+            .arg(name);
+    default:
+        return VelBookmarkManager::tr("The bookmark file %1 could not be read: %2. No bookmarks are shown.", "@info")
+            .arg(name, file.errorString);
+    }
+}
+
+// Loads happen in the constructor, before anyone can be connected: the notice
+// comes at the next turn of the event loop, and not at all after destruction.
+void postNotice(const VelBookmarkManager *manager, const QString &message)
+{
+    auto *target = const_cast<VelBookmarkManager *>(manager);
+    QMetaObject::invokeMethod(
+        target, [target, message]() { Q_EMIT target->notice(message); }, Qt::QueuedConnection);
+}
+
+// Why a save would write a file that could not be loaded again, or replace
+// something it must not; empty when it may go ahead.
+QString saveRefusal(const QString &filename, const QByteArray &bytes)
+{
+    VelFileReader::Status found;
+    if (!VelFileReader::mayReplace(filename, &found)) {
+        qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": it is "
+                                               << (found == VelFileReader::Status::TooLarge ? "above the size limit" : "not a regular file")
+                                               << ", and is left as it is";
+        return found == VelFileReader::Status::TooLarge
+            ? VelBookmarkManager::tr("Unable to save bookmarks in %1: the file there is larger than %2 MiB, the most that is "
+                                     "read, so it is not replaced.",
+                                     "@info")
+                  .arg(nativePath(filename))
+                  .arg(VelFileReader::MaxFileSize / (1024 * 1024))
+            : VelBookmarkManager::tr("Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a "
+                                     "folder), so it is not replaced.",
+                                     "@info")
+                  .arg(nativePath(filename));
+    }
+    if (bytes.size() > VelFileReader::MaxFileSize) {
+        qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << bytes.size()
+                                               << " bytes are above the size limit of " << VelFileReader::MaxFileSize;
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most "
+                                      "that is read again. The file was left as it was.",
+                                      "@info")
+            .arg(nativePath(filename))
+            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+    }
+    QString reason;
+    const VelXmlGuard::Result check = VelXmlGuard::check(bytes, VelXmlGuard::DefaultMaxDepth, &reason);
+    if (check == VelXmlGuard::Result::Accepted)
+        return QString();
+    qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << reason;
+    if (check == VelXmlGuard::Result::TooDeep) {
+        return VelBookmarkManager::tr("Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the "
+                                      "file could not be read again. The file was left as it was.",
+                                      "@info")
+            .arg(nativePath(filename))
+            .arg(VelXmlGuard::DefaultMaxDepth);
+    }
+    return VelBookmarkManager::tr("Unable to save bookmarks in %1: its entity declarations could not be read again. The "
+                                  "file was left as it was.",
+                                  "@info")
+        .arg(nativePath(filename));
 }
 
 // XML cannot hold most C0 control characters, not even as references, nor
@@ -241,12 +343,11 @@ void buildDefaultRoot(QDomDocument &document)
 bool revertToFile(ManagerData &d)
 {
     QDomDocument document(xbelTag);
-    QFile file(d.filePath);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
+    const VelFileReader::Result file = VelFileReader::read(d.filePath);
+    if (file.status != VelFileReader::Status::Missing) {
+        if (file.status != VelFileReader::Status::Read)
             return false;
-        const QByteArray data = file.readAll();
-        if (!data.isEmpty() && !readDocument(document, data).ok)
+        if (!file.data.isEmpty() && !readDocument(document, file.data).ok)
             return false;
     }
     if (document.documentElement().isNull())
@@ -270,33 +371,12 @@ bool commitOrCancel(QSaveFile &file, bool written)
 // How long a save waits for another process's save.
 constexpr int lockWaitMs = 10000;
 
-// Copies the other program's version that a merge overrode beside the file as
-// "<file>.conflict", or ".conflict.N" when that name is taken; a copy with
-// the same bytes is not written twice.
+// Keeps the other program's version that a merge overrode beside the file as
+// "<file>.conflict" (then ".conflict.N"): never through a link, never the
+// same bytes twice, the newest few.
 QString keepConflictCopy(const QString &filePath, const QByteArray &data)
 {
-    const QString base = filePath + QLatin1String(".conflict");
-    for (int n = 0; n < 10000; ++n) {
-        const QString candidate = n == 0 ? base : base + QLatin1Char('.') + QString::number(n);
-        QFile file(candidate);
-        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) {
-            if (file.open(QIODevice::ReadOnly) && file.size() == data.size() && file.readAll() == data)
-                return candidate;
-            continue;
-        }
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (!QFileInfo::exists(candidate))
-                return QString();
-            continue;
-        }
-        file.setPermissions(QFileInfo(filePath).permissions());
-        if (file.write(data) == data.size() && file.flush())
-            return candidate;
-        file.close();
-        file.remove();
-        return QString();
-    }
-    return QString();
+    return VelSideFile::keepCopy(filePath + QLatin1String(".conflict"), data, QFileInfo(filePath).permissions());
 }
 
 struct MergeOutcome {
@@ -313,15 +393,17 @@ MergeOutcome mergeConcurrentChange(ManagerData &d)
     const VelFileState now = VelFileState::of(d.filePath);
     if (now == d.fileState)
         return outcome;
-    QFile file(d.filePath);
-    if (!now.exists() || !file.open(QIODevice::ReadOnly)) {
-        // Deleted, or unreadable: nothing to take; the save writes ours.
+    VelFileState theirState;
+    const VelFileReader::Result file = now.exists()
+        ? VelFileReader::read(d.filePath, VelFileReader::MaxFileSize, [&theirState](int fd) { theirState = VelFileState::ofDescriptor(fd); })
+        : VelFileReader::Result();
+    if (file.status != VelFileReader::Status::Read) {
+        // Deleted, unreadable, or no longer a file to read: nothing to take;
+        // the save writes ours, or refuses to replace what is there.
         d.fileState = now;
         return outcome;
     }
-    const QByteArray theirBytes = file.readAll();
-    const VelFileState theirState = VelFileState::ofDescriptor(file.handle());
-    file.close();
+    const QByteArray &theirBytes = file.data;
     if (theirBytes == d.base || theirBytes.isEmpty()) {
         d.fileState = theirState;
         d.base = theirBytes;
@@ -334,7 +416,8 @@ MergeOutcome mergeConcurrentChange(ManagerData &d)
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
         qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::saveAs : cannot merge " << d.filePath << ": " << read.message;
-        const QString copy = keepCorruptCopy(d.filePath);
+        const QString copy = VelSideFile::keepCopy(d.filePath + QLatin1String(".corrupt"), theirBytes,
+                                                   QFileInfo(d.filePath).permissions());
         d.skipBackup = true;
         d.fileState = theirState;
         outcome.notice = VelBookmarkManager::tr("Another program left the bookmark file %1 damaged. It was kept as %2 and "
@@ -399,26 +482,34 @@ VelBookmarkManager::~VelBookmarkManager()
 void VelBookmarkManager::parse() const
 {
     d->skipBackup = false;
-    QFile file(d->filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(VELBOOKMARKS_LOG) << "Can't open" << d->filePath;
+    // The state of the bytes read, even if the file is replaced meanwhile.
+    const VelFileReader::Result file =
+        VelFileReader::read(d->filePath, VelFileReader::MaxFileSize, [this](int fd) { d->fileState = VelFileState::ofDescriptor(fd); });
+    if (file.status != VelFileReader::Status::Read) {
+        if (file.status == VelFileReader::Status::Missing || file.status == VelFileReader::Status::OpenFailed
+            || file.status == VelFileReader::Status::Directory) {
+            qCWarning(VELBOOKMARKS_LOG) << "Can't open" << d->filePath;
+        } else {
+            qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << d->filePath << ": "
+                                                  << VelFileReader::describe(file);
+        }
+        if (file.status != VelFileReader::Status::Missing)
+            postNotice(this, refusedFileNotice(d->filePath, file));
         d->document = QDomDocument(xbelTag);
         createDefaultRoot();
         d->fileState = VelFileState::of(d->filePath);
         d->base.clear();
         return;
     }
-    const QByteArray data = file.readAll();
-    // The state of the bytes read, even if the file is replaced meanwhile.
-    d->fileState = VelFileState::ofDescriptor(file.handle());
-    file.close();
+    const QByteArray &data = file.data;
 
     d->document = QDomDocument(xbelTag);
     const ParseResult result = readDocument(d->document, data);
     // An empty file is a new collection, not a damaged one.
     if (!result.ok && !data.isEmpty()) {
         d->skipBackup = true;
-        recoverFromUnreadableFile(d->filePath, result, d->document);
+        const Recovery recovery = recoverFromUnreadableFile(d->filePath, data, result, d->document);
+        postNotice(this, recoveryNotice(d->filePath, result.line <= 0, recovery));
     }
     repairFrame(d->document, d->filePath);
     d->urlIndex.markForRebuild();
@@ -444,6 +535,8 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     const bool ownFile = filename == d->filePath;
     d->merged = false;
     auto lock = std::make_unique<VelSaveLock>(filename);
+    // The lock file is read when taken: a pipe there would hang the save.
+    VelSideFile::clearNonRegular(lock->fileName());
     if (!lock->lock(lockWaitMs)) {
         if (lock->error() == QLockFile::LockFailedError) {
             qCCritical(VELBOOKMARKS_LOG).noquote() << QStringLiteral("Unable to save bookmarks in %1: locked by another process.").arg(filename);
@@ -467,17 +560,37 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
 
     const QString cacheFilename = filename + QLatin1String(".tbcache");
     if (toolbarCache && !root().isToolbarGroup()) {
-        QSaveFile cacheFile(cacheFilename);
-        if (cacheFile.open(QIODevice::WriteOnly)) {
-            if (targetExists)
-                cacheFile.setPermissions(targetPermissions);
-            commitOrCancel(cacheFile, writeAll(cacheFile, VelDomWriter::nodeToUtf8(root().findToolbar(), 1)));
-        }
+        // Never written through a link that someone put in its place.
+        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root().findToolbar(), 1),
+                           targetExists ? targetPermissions : QFileDevice::Permissions());
     } else {
         QFile::remove(cacheFilename);
     }
 
     QDir().mkpath(target.absolutePath());
+
+    // Receivers may save again; they do so after the lock is released.
+    const auto announceMerge = [this, &merge]() {
+        if (!merge.notice.isEmpty())
+            Q_EMIT const_cast<VelBookmarkManager *>(this)->notice(merge.notice);
+        if (merge.merged)
+            Q_EMIT const_cast<VelBookmarkManager *>(this)->changed(QString());
+    };
+
+    // What is saved must load again, and only a regular file is replaced.
+    // Prefixes used without a declaration are declared in the file, and in
+    // the document when it is the manager's own file; a copy elsewhere
+    // leaves the document as it was.
+    const QStringList declared = VelNamespaceFixer::declareMissing(d->document);
+    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
+    if (!ownFile)
+        VelNamespaceFixer::removeDeclarations(d->document, declared);
+    if (const QString refusal = saveRefusal(filename, bytes); !refusal.isEmpty()) {
+        lock.reset();
+        announceMerge();
+        Q_EMIT const_cast<VelBookmarkManager *>(this)->error(refusal);
+        return false;
+    }
 
     if (ownFile)
         VelDirWatch::self()->removeFile(d->filePath);
@@ -494,7 +607,6 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"),
                                             VelBackup::LinkBeforeReplace);
-            const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
             bytesNeeded = bytes.size();
             const bool written = writeAll(file, bytes);
             if (!written) {
@@ -505,7 +617,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             ok = commitOrCancel(file, written);
             if (ok && ownFile) {
                 // Still under the lock: what is there now is what was written.
-                d->fileState = VelFileState::of(filename);
+                d->fileState = VelFileState::pinned(filename);
                 d->base = bytes;
             }
             if (written && !ok) {
@@ -524,12 +636,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
             d->skipBackup = false;
     }
     lock.reset();
-
-    // Receivers may save again; they do so after the lock is released.
-    if (!merge.notice.isEmpty())
-        Q_EMIT const_cast<VelBookmarkManager *>(this)->notice(merge.notice);
-    if (merge.merged)
-        Q_EMIT const_cast<VelBookmarkManager *>(this)->changed(QString());
+    announceMerge();
 
     if (!ok) {
         const QString message = saveErrorMessage(filename, errorString, bytesNeeded);

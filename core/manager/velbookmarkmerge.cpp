@@ -33,38 +33,75 @@ struct Node {
     int parent = -1;
     std::vector<int> children; // items only, in order
     bool folder = false;
-    // Tag, sorted attributes and every child that is not an item: equal
-    // strings mean equal items apart from their contents.
-    QString own;
-    QString href;
-    QString title;
+    // Tag, sorted attributes and every child that is not an item (see
+    // ownContent()): equal for items that differ at most in their items.
+    QByteArray own;
     int match = -1; // the base node (for ours and theirs)
     int identity = -1;
     bool inOrder = true; // keeps its place among the base siblings it still has
 };
 
-QString ownContent(const QDomElement &element)
+void appendAttributes(const QDomElement &element, QString &out)
 {
-    QString own = element.tagName();
     const QDomNamedNodeMap attributes = element.attributes();
+    const int count = attributes.length();
+    if (count == 1) {
+        const QDomAttr attribute = attributes.item(0).toAttr();
+        out += QLatin1Char('\x1f') + attribute.name() + QLatin1Char('=') + attribute.value();
+        return;
+    }
     QStringList pairs;
-    pairs.reserve(attributes.length());
-    for (int i = 0; i < attributes.length(); ++i) {
+    pairs.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const QDomAttr attribute = attributes.item(i).toAttr();
         pairs.append(attribute.name() + QLatin1Char('=') + attribute.value());
     }
+    // The DOM keeps attributes in hash order.
     pairs.sort();
-    for (const QString &pair : std::as_const(pairs)) {
-        own += QLatin1Char('\x1f');
-        own += pair;
-    }
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (isItem(child))
+    for (const QString &pair : std::as_const(pairs))
+        out += QLatin1Char('\x1f') + pair;
+}
+
+// A text that is equal for equal subtrees, walked without recursion.
+void appendCanonical(const QDomNode &top, QString &out)
+{
+    std::vector<QDomNode> stack{top};
+    while (!stack.empty()) {
+        const QDomNode node = stack.back();
+        stack.pop_back();
+        if (node.isNull()) {
+            out += QLatin1Char('\x1d'); // end of an element
             continue;
-        own += QLatin1Char('\x1e');
-        own += QString::fromUtf8(VelDomWriter::nodeToUtf8(child, 0));
+        }
+        if (!node.isElement()) {
+            out += QLatin1Char('\x1c') + QString::number(int(node.nodeType())) + node.nodeName() + QLatin1Char('\x1b') + node.nodeValue();
+            continue;
+        }
+        const QDomElement element = node.toElement();
+        out += QLatin1Char('\x1e') + element.tagName();
+        appendAttributes(element, out);
+        stack.push_back(QDomNode());
+        const size_t mark = stack.size();
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            stack.push_back(child);
+        std::reverse(stack.begin() + qsizetype(mark), stack.end());
     }
-    return own;
+}
+
+// Tag, sorted attributes and every child that is not an item: equal for
+// items that are equal apart from the items they hold. A bookmark or a
+// separator holds none and is written whole.
+QByteArray ownContent(const QDomElement &element, bool folder)
+{
+    if (!folder)
+        return VelDomWriter::nodeToUtf8(element, 0);
+    QString own = element.tagName();
+    appendAttributes(element, own);
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!isItem(child))
+            appendCanonical(child, own);
+    }
+    return own.toUtf8();
 }
 
 // The items of one document in preorder, walked without recursion.
@@ -83,9 +120,7 @@ std::vector<Node> itemsOf(const QDomDocument &document)
         node.element = element;
         node.parent = parent;
         node.folder = parent < 0 || element.tagName() == QLatin1String("folder");
-        node.own = ownContent(element);
-        node.href = element.attribute(QStringLiteral("href"));
-        node.title = firstChildText(element, QStringLiteral("title"));
+        node.own = ownContent(element, node.folder);
         nodes.push_back(std::move(node));
         if (parent >= 0)
             nodes[size_t(parent)].children.push_back(index);
@@ -141,10 +176,10 @@ private:
     void pairByKey(const std::vector<int> &baseNodes, const std::vector<int> &sideNodes, Key key,
                    std::deque<std::pair<int, int>> &folders)
     {
-        QHash<QString, std::deque<int>> waiting;
+        QHash<decltype(key(m_base[0])), std::deque<int>> waiting;
         for (int b : baseNodes) {
             if (m_baseToSide[size_t(b)] < 0) {
-                const QString k = key(m_base[size_t(b)]);
+                const auto k = key(m_base[size_t(b)]);
                 if (!k.isNull())
                     waiting[k].push_back(b);
             }
@@ -154,7 +189,7 @@ private:
         for (int s : sideNodes) {
             if (m_side[size_t(s)].match >= 0)
                 continue;
-            const QString k = key(m_side[size_t(s)]);
+            const auto k = key(m_side[size_t(s)]);
             if (k.isNull())
                 continue;
             auto it = waiting.find(k);
@@ -177,7 +212,7 @@ private:
             const Node &sideFolder = m_side[size_t(s)];
             if (sideFolder.match >= 0 || !sideFolder.folder)
                 continue;
-            QHash<QString, int> childOwn;
+            QHash<QByteArray, int> childOwn;
             // Separators are all alike and tell nothing.
             for (int c : sideFolder.children) {
                 if (m_side[size_t(c)].element.tagName() != QLatin1String("separator"))
@@ -204,17 +239,23 @@ private:
         }
     }
 
-    static QString byOwn(const Node &n) { return n.own; }
+    static QString titleOf(const Node &n) { return firstChildText(n.element, QStringLiteral("title")); }
+    static QString hrefOf(const Node &n)
+    {
+        return n.folder ? QString() : n.element.attribute(QStringLiteral("href"));
+    }
+    static QByteArray byOwn(const Node &n) { return n.own; }
     static QString byUrlAndTitle(const Node &n)
     {
-        return n.folder || n.href.isEmpty() ? QString() : n.href + QLatin1Char('\n') + n.title;
+        const QString href = hrefOf(n);
+        return href.isEmpty() ? QString() : href + QLatin1Char('\n') + titleOf(n);
     }
-    static QString byUrl(const Node &n) { return n.folder || n.href.isEmpty() ? QString() : n.href; }
+    static QString byUrl(const Node &n) { return hrefOf(n); }
     static QString byBookmarkTitle(const Node &n)
     {
-        return n.folder || n.element.tagName() != QLatin1String("bookmark") ? QString() : QLatin1Char('\n') + n.title;
+        return n.folder || n.element.tagName() != QLatin1String("bookmark") ? QString() : QLatin1Char('\n') + titleOf(n);
     }
-    static QString byFolderTitle(const Node &n) { return n.folder ? n.title : QString(); }
+    static QString byFolderTitle(const Node &n) { return n.folder ? titleOf(n) : QString(); }
 
     void matchChildren(int b, int s, std::deque<std::pair<int, int>> &folders)
     {
@@ -467,6 +508,7 @@ class Merger
 public:
     Merger(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs)
         : m_ours(ours)
+        , m_theirs(theirs)
     {
         m_trees[Base] = itemsOf(base);
         m_trees[Ours] = itemsOf(ours);
@@ -712,26 +754,42 @@ private:
         }
     }
 
-    // The element of one item without its items, its content merged.
-    QDomElement mergedElement(QDomDocument &document, int i, std::vector<QDomNode> &tail)
+    enum class Content { Ours, Theirs, Parts };
+
+    // Whose content an item takes: the side that changed it, or both part by part.
+    Content contentOf(const Identity &identity)
     {
-        const Identity &identity = m_identities[size_t(i)];
         const int b = identity.node[Base];
         const int o = identity.node[Ours];
         const int t = identity.node[Theirs];
-        int source = o >= 0 ? Ours : Theirs;
-        bool patch = false;
-        if (o >= 0 && t >= 0 && b >= 0) {
-            const QString &baseOwn = node(Base, b).own;
-            const QString &ourOwn = node(Ours, o).own;
-            const QString &theirOwn = node(Theirs, t).own;
-            if (ourOwn == baseOwn && theirOwn != baseOwn)
-                source = Theirs;
-            else if (ourOwn != baseOwn && theirOwn != baseOwn && ourOwn != theirOwn)
-                patch = true;
+        if (o < 0)
+            return Content::Theirs;
+        if (t < 0 || b < 0)
+            return Content::Ours;
+        const QByteArray &baseOwn = node(Base, b).own;
+        const QByteArray &ourOwn = node(Ours, o).own;
+        const QByteArray &theirOwn = node(Theirs, t).own;
+        if (theirOwn == baseOwn || theirOwn == ourOwn)
+            return Content::Ours;
+        if (ourOwn == baseOwn)
+            return Content::Theirs;
+        return Content::Parts;
+    }
+
+    // Copies theirs' attributes and children that are not items into
+    // @p element: those before theirs' first item before @p element's first
+    // item, the others into @p tail, to follow the items.
+    static void copyContent(QDomDocument &document, const QDomElement &from, QDomElement &element,
+                            std::vector<QDomNode> &tail)
+    {
+        const QDomNamedNodeMap attributes = from.attributes();
+        for (int a = 0; a < attributes.length(); ++a) {
+            const QDomAttr attribute = attributes.item(a).toAttr();
+            element.setAttribute(attribute.name(), attribute.value());
         }
-        const QDomElement from = node(source, identity.node[source]).element;
-        QDomElement element = document.importNode(from, false).toElement();
+        QDomNode firstItem = element.firstChild();
+        while (!firstItem.isNull() && !isItem(firstItem))
+            firstItem = firstItem.nextSibling();
         bool beforeItems = true;
         for (QDomNode child = from.firstChild(); !child.isNull(); child = child.nextSibling()) {
             if (isItem(child)) {
@@ -739,90 +797,121 @@ private:
                 continue;
             }
             const QDomNode copy = document.importNode(child, true);
-            if (beforeItems)
+            if (!beforeItems)
+                tail.push_back(copy);
+            else if (firstItem.isNull())
                 element.appendChild(copy);
             else
-                tail.push_back(copy);
+                element.insertBefore(copy, firstItem);
         }
-        if (!patch)
-            return element;
+    }
 
-        // Both changed the item: part by part, and ours where both changed one.
-        const Parts base = partsOf(node(Base, b).element);
-        const Parts ours = partsOf(node(Ours, o).element);
-        const Parts theirs = partsOf(node(Theirs, t).element);
-        // Parts appended now must land after those the tail holds back.
-        for (const QDomNode &node : tail)
-            element.appendChild(node);
-        tail.clear();
+    // Theirs' content in place of ours' in @p element, its items untouched.
+    static void replaceContent(QDomDocument &document, const QDomElement &from, QDomElement &element,
+                               std::vector<QDomNode> &tail)
+    {
+        const QDomNamedNodeMap attributes = element.attributes();
+        QStringList names;
+        for (int a = 0; a < attributes.length(); ++a)
+            names.append(attributes.item(a).toAttr().name());
+        for (const QString &name : std::as_const(names))
+            element.removeAttribute(name);
+        for (QDomNode child = element.firstChild(); !child.isNull();) {
+            const QDomNode next = child.nextSibling();
+            if (!isItem(child))
+                element.removeChild(child);
+            child = next;
+        }
+        copyContent(document, from, element, tail);
+    }
+
+    // Both changed the item: part by part, ours where both changed one.
+    // @p element is theirs'.
+    void mergeParts(QDomDocument &document, const Identity &identity, QDomElement &element)
+    {
+        const Parts base = partsOf(node(Base, identity.node[Base]).element);
+        const Parts ours = partsOf(node(Ours, identity.node[Ours]).element);
+        const Parts theirs = partsOf(element);
         QStringList keys = ours.values.keys() + theirs.values.keys() + base.values.keys();
         keys.removeDuplicates();
         keys.sort();
         bool conflict = false;
+        static const QString none = QStringLiteral("\x1f<none>");
         for (const QString &key : std::as_const(keys)) {
-            const auto value = [&key](const Parts &parts) {
-                return parts.values.contains(key) ? parts.values.value(key) : QStringLiteral("\x1f<none>");
-            };
-            const QString baseValue = value(base);
-            const QString ourValue = value(ours);
-            const QString theirValue = value(theirs);
-            if (theirValue == baseValue || theirValue == ourValue)
+            const QString baseValue = base.values.value(key, none);
+            const QString ourValue = ours.values.value(key, none);
+            const QString theirValue = theirs.values.value(key, none);
+            if (ourValue == baseValue || ourValue == theirValue)
                 continue;
-            if (ourValue == baseValue)
-                applyPart(document, element, key, theirs);
-            else
-                conflict = true;
+            conflict = conflict || theirValue != baseValue;
+            applyPart(document, element, key, ours);
         }
         if (conflict)
             ++m_conflicts;
-        return element;
     }
 
+    // The merged tree is built in theirs, which nobody else holds: ours'
+    // frame and the items only ours has are copied in, changed contents
+    // replaced, and the folders whose items differ filled again in merged
+    // order. Ours stays as it was.
     QDomDocument build()
     {
-        // The frame of ours without walking its items: the root is set aside
-        // while the document is copied.
-        QDomDocument ours = m_ours;
-        const QDomElement ourRoot = ours.documentElement();
-        int rootIndex = 0;
-        for (QDomNode n = ours.firstChild(); !n.isNull() && n != ourRoot; n = n.nextSibling())
-            ++rootIndex;
-        const QDomNode after = ourRoot.nextSibling();
-        ours.removeChild(ourRoot);
-        QDomDocument document = ours.cloneNode(true).toDocument();
-        if (after.isNull())
-            ours.appendChild(ourRoot);
-        else
-            ours.insertBefore(ourRoot, after);
+        QDomDocument document = m_theirs;
+        adoptFrame(document);
+        std::vector<QDomElement> elements(m_identities.size());
+        for (const Node &n : m_trees[Theirs])
+            elements[size_t(n.identity)] = n.element;
 
         std::vector<std::pair<QDomElement, std::vector<QDomNode>>> tails;
-        std::vector<QDomNode> rootTail;
-        QDomElement root = mergedElement(document, 0, rootTail);
-        tails.emplace_back(root, std::move(rootTail));
-        QDomNode rootAfter = document.firstChild();
-        for (int i = 0; i < rootIndex && !rootAfter.isNull(); ++i)
-            rootAfter = rootAfter.nextSibling();
-        if (rootAfter.isNull())
-            document.appendChild(root);
-        else
-            document.insertBefore(root, rootAfter);
-
-        std::vector<std::pair<int, QDomElement>> stack;
-        const auto pushChildren = [&](int i, const QDomElement &element) {
-            const std::vector<int> &children = m_children[size_t(i)];
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                stack.emplace_back(*it, element);
-        };
-        pushChildren(0, root);
-        while (!stack.empty()) {
-            auto [i, parent] = stack.back();
-            stack.pop_back();
+        for (size_t i = 0; i < m_identities.size(); ++i) {
+            const Identity &identity = m_identities[i];
+            if (!identity.exists)
+                continue;
             std::vector<QDomNode> tail;
-            QDomElement element = mergedElement(document, i, tail);
-            parent.appendChild(element);
+            const Content content = contentOf(identity);
+            if (identity.node[Theirs] < 0) {
+                const QDomElement from = node(Ours, identity.node[Ours]).element;
+                elements[i] = document.createElement(from.tagName());
+                copyContent(document, from, elements[i], tail);
+            } else if (content == Content::Ours && identity.node[Ours] >= 0
+                       && node(Ours, identity.node[Ours]).own != node(Theirs, identity.node[Theirs]).own) {
+                replaceContent(document, node(Ours, identity.node[Ours]).element, elements[i], tail);
+            } else if (content == Content::Parts) {
+                mergeParts(document, identity, elements[i]);
+            }
             if (!tail.empty())
-                tails.emplace_back(element, std::move(tail));
-            pushChildren(i, element);
+                tails.emplace_back(elements[i], std::move(tail));
+        }
+
+        // Top-down, so that a folder's ancestors stand where they belong
+        // before its items move in: no item is ever put inside itself.
+        std::vector<int> stack{0};
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            const std::vector<int> &children = m_children[size_t(i)];
+            QDomElement folder = elements[size_t(i)];
+            if (!sameItems(folder, children, elements)) {
+                QDomNode anchor;
+                for (QDomNode child = folder.firstChild(); !child.isNull();) {
+                    const QDomNode next = child.nextSibling();
+                    if (isItem(child)) {
+                        folder.removeChild(child);
+                        anchor = next;
+                    }
+                    child = next;
+                }
+                while (!anchor.isNull() && isItem(anchor))
+                    anchor = anchor.nextSibling();
+                for (int c : children) {
+                    if (anchor.isNull())
+                        folder.appendChild(elements[size_t(c)]);
+                    else
+                        folder.insertBefore(elements[size_t(c)], anchor);
+                }
+            }
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(*it);
         }
         for (auto &[element, tail] : tails) {
             for (const QDomNode &n : tail)
@@ -831,7 +920,49 @@ private:
         return document;
     }
 
+    // Ours' nodes beside the root (the declaration, comments) in place of
+    // theirs'; the document type stays, as one cannot be replaced.
+    void adoptFrame(QDomDocument &document)
+    {
+        const QDomElement root = document.documentElement();
+        for (QDomNode n = document.firstChild(); !n.isNull();) {
+            const QDomNode next = n.nextSibling();
+            if (n != root && !n.isDocumentType())
+                document.removeChild(n);
+            n = next;
+        }
+        const QDomElement ourRoot = m_ours.documentElement();
+        bool before = true;
+        for (QDomNode n = m_ours.firstChild(); !n.isNull(); n = n.nextSibling()) {
+            if (n == ourRoot) {
+                before = false;
+                continue;
+            }
+            if (n.isDocumentType())
+                continue;
+            const QDomNode copy = document.importNode(n, true);
+            if (before)
+                document.insertBefore(copy, root);
+            else
+                document.appendChild(copy);
+        }
+    }
+
+    static bool sameItems(const QDomElement &folder, const std::vector<int> &children, const std::vector<QDomElement> &elements)
+    {
+        size_t at = 0;
+        for (QDomNode child = folder.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (!isItem(child))
+                continue;
+            if (at == children.size() || child != elements[size_t(children[at])])
+                return false;
+            ++at;
+        }
+        return at == children.size();
+    }
+
     QDomDocument m_ours;
+    QDomDocument m_theirs;
     std::vector<Node> m_trees[3];
     std::vector<int> m_baseTo[3];
     std::vector<char> m_changed[3];
@@ -841,7 +972,7 @@ private:
 };
 }
 
-VelBookmarkMerge::Result VelBookmarkMerge::merge(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs)
+VelBookmarkMerge::Result VelBookmarkMerge::merge(const QDomDocument &base, const QDomDocument &ours, QDomDocument theirs)
 {
     return Merger(base, ours, theirs).run();
 }

@@ -34,10 +34,11 @@ public:
     };
 
     /**
-     * The merged tree, a new document with ours' frame (declaration,
-     * document type, nodes beside the root). @p ours is left as it was.
+     * The merged tree with ours' frame (declaration, nodes beside the root).
+     * It is built in @p theirs, which the caller gives up (a document handle
+     * shares its tree); @p ours is left as it was.
      */
-    static Result merge(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs);
+    static Result merge(const QDomDocument &base, const QDomDocument &ours, QDomDocument theirs);
 };
 
 #endif

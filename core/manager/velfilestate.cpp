@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -25,7 +27,26 @@ VelFileState VelFileState::ofDescriptor(int fd)
     struct stat info;
     if (fd < 0 || ::fstat(fd, &info) != 0)
         return VelFileState();
-    return fromStat(&info);
+    VelFileState state = fromStat(&info);
+    const int pin = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (pin >= 0) {
+        state.m_pin = std::shared_ptr<const int>(new int(pin), [](const int *kept) {
+            ::close(*kept);
+            delete kept;
+        });
+    }
+    return state;
+}
+
+VelFileState VelFileState::pinned(const QString &path)
+{
+    // Not blocking on a FIFO put in its place.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return of(path);
+    const VelFileState state = ofDescriptor(fd);
+    ::close(fd);
+    return state;
 }
 
 VelFileState VelFileState::fromStat(const void *buffer)

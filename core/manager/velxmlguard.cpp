@@ -1,11 +1,14 @@
 #include "velxmlguard_p.h"
 
 #include <QByteArrayView>
+#include <QHash>
+#include <QSet>
 #include <QStringConverter>
 #include <QStringDecoder>
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -58,9 +61,58 @@ const char *skipTag(const char *p, const char *end)
     }
 }
 
+inline bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+inline const char *skipSpace(const char *p, const char *end)
+{
+    while (p < end && isSpace(*p))
+        ++p;
+    return p;
+}
+
+// What the internal subset declares.
+struct Entities {
+    QHash<QByteArray, QByteArray> values; // general internal entities, first declaration wins
+    Result refusal = Result::Accepted;
+    QString reason;
+};
+
+// From just after "<!ENTITY": records an internal general entity, or refuses
+// a parameter or external one. Returns the position past the declaration.
+const char *readEntityDeclaration(const char *p, const char *end, Entities &entities)
+{
+    p = skipSpace(p, end);
+    if (p < end && *p == '%') {
+        entities.refusal = Result::EntityDeclaration;
+        entities.reason = QStringLiteral("The document type declares a parameter entity, which is never read");
+        return nullptr;
+    }
+    const char *name = p;
+    while (p < end && !isSpace(*p) && *p != '"' && *p != '\'' && *p != '>')
+        ++p;
+    const QByteArray entityName(name, p - name);
+    p = skipSpace(p, end);
+    if (p >= end)
+        return nullptr;
+    if (*p != '"' && *p != '\'') {
+        entities.refusal = Result::EntityDeclaration;
+        entities.reason = QStringLiteral("The document type declares an external entity, which is never fetched");
+        return nullptr;
+    }
+    const char *close = findChar(p + 1, end, *p);
+    if (!close)
+        return nullptr;
+    if (!entityName.isEmpty() && !entities.values.contains(entityName))
+        entities.values.insert(entityName, QByteArray(p + 1, close - p - 1));
+    return skipTag(close + 1, end);
+}
+
 // From just after "<!DOCTYPE": past the whole declaration, or null when the
-// input ends first; *entities is set when the internal subset declares one.
-const char *skipDocumentType(const char *p, const char *end, bool *entities)
+// input ends first or a declaration is refused.
+const char *skipDocumentType(const char *p, const char *end, Entities &entities)
 {
     // The external identifier may quote '[' and '>'.
     for (; p < end; ++p) {
@@ -89,8 +141,7 @@ const char *skipDocumentType(const char *p, const char *end, bool *entities)
         } else if (startsWith(p, end, "<?", 2)) {
             p = skipPast(p + 2, end, "?>");
         } else if (startsWith(p, end, "<!ENTITY", 8)) {
-            *entities = true;
-            return nullptr;
+            p = readEntityDeclaration(p + 8, end, entities);
         } else {
             p = skipTag(p + 1, end);
         }
@@ -100,9 +151,108 @@ const char *skipDocumentType(const char *p, const char *end, bool *entities)
     return nullptr;
 }
 
+// Calls @p onReference with the name of every "&name;" in [p, end) outside
+// comments, CDATA sections and processing instructions: in text and in
+// attribute values alike. Character references are not entities.
+template<typename F>
+void forEachReference(const char *p, const char *end, F onReference)
+{
+    while (p < end) {
+        const char *amp = static_cast<const char *>(std::memchr(p, '&', size_t(end - p)));
+        const char *lt = static_cast<const char *>(std::memchr(p, '<', size_t((amp ? amp : end) - p)));
+        if (lt) {
+            if (startsWith(lt, end, "<!--", 4))
+                p = skipPast(lt + 4, end, "-->");
+            else if (startsWith(lt, end, "<![CDATA[", 9))
+                p = skipPast(lt + 9, end, "]]>");
+            else if (startsWith(lt, end, "<?", 2))
+                p = skipPast(lt + 2, end, "?>");
+            else
+                p = lt + 1;
+            if (!p)
+                return;
+            continue;
+        }
+        if (!amp)
+            return;
+        const char *semicolon = amp + 1;
+        while (semicolon < end && semicolon - amp <= 256 && *semicolon != ';' && *semicolon != '&' && *semicolon != '<')
+            ++semicolon;
+        if (semicolon < end && *semicolon == ';' && amp[1] != '#')
+            onReference(QByteArray::fromRawData(amp + 1, semicolon - amp - 1));
+        p = semicolon < end && *semicolon == ';' ? semicolon + 1 : amp + 1;
+    }
+}
+
+inline quint64 saturatingAdd(quint64 a, quint64 b, quint64 cap)
+{
+    return a >= cap || b >= cap || a + b >= cap ? cap : a + b;
+}
+
+// The expanded size of every declared entity, references inside values
+// included, capped at @p cap. A reference cycle, which the parser refuses
+// anyway, counts as the cap. Walked with an explicit stack: a long chain of
+// entities must not exhaust the call stack.
+QHash<QByteArray, quint64> expandedSizes(const QHash<QByteArray, QByteArray> &values, quint64 cap)
+{
+    QHash<QByteArray, quint64> sizes;
+    // Entities whose value was scanned once and waits for those it refers to:
+    // always the ancestors of the entity on top of the stack.
+    QSet<QByteArray> waiting;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        std::vector<QByteArray> stack{it.key()};
+        while (!stack.empty()) {
+            const QByteArray name = stack.back();
+            if (sizes.contains(name)) {
+                stack.pop_back();
+                continue;
+            }
+            const QByteArray value = values.value(name);
+            const bool secondLook = waiting.contains(name);
+            bool pending = false;
+            quint64 size = quint64(value.size());
+            forEachReference(value.constData(), value.constData() + value.size(), [&](const QByteArray &ref) {
+                if (!values.contains(ref))
+                    return;
+                if (const auto known = sizes.constFind(ref); known != sizes.cend()) {
+                    size = saturatingAdd(size, *known, cap);
+                } else if (secondLook || waiting.contains(ref)) {
+                    size = cap; // a cycle
+                } else {
+                    stack.push_back(QByteArray(ref.constData(), ref.size()));
+                    pending = true;
+                }
+            });
+            if (pending) {
+                waiting.insert(name);
+                continue;
+            }
+            sizes.insert(name, size);
+            waiting.remove(name);
+            stack.pop_back();
+        }
+    }
+    return sizes;
+}
+
+// The total that all references in the content expand to, capped at @p cap.
+quint64 totalExpansion(const char *p, const char *end, const Entities &entities, quint64 cap)
+{
+    const QHash<QByteArray, quint64> sizes = expandedSizes(entities.values, cap);
+    quint64 total = 0;
+    forEachReference(p, end, [&](const QByteArray &ref) {
+        if (const auto size = sizes.constFind(ref); size != sizes.cend())
+            total = saturatingAdd(total, *size, cap);
+    });
+    return total;
+}
+
 Result scan(const char *p, const char *end, int maxDepth, QString *reason)
 {
+    const char *const begin = p;
     int depth = 0;
+    Entities entities;
+    const char *contentStart = nullptr;
     while ((p = findChar(p, end, '<'))) {
         ++p;
         if (p == end)
@@ -113,13 +263,13 @@ Result scan(const char *p, const char *end, int maxDepth, QString *reason)
             } else if (startsWith(p, end, "![CDATA[", 8)) {
                 p = skipPast(p + 8, end, "]]>");
             } else if (startsWith(p, end, "!DOCTYPE", 8)) {
-                bool entities = false;
-                p = skipDocumentType(p + 8, end, &entities);
-                if (entities) {
+                p = skipDocumentType(p + 8, end, entities);
+                if (entities.refusal != Result::Accepted) {
                     if (reason)
-                        *reason = QStringLiteral("The document type declares entities, which bookmark data never needs");
-                    return Result::EntityDeclaration;
+                        *reason = entities.reason;
+                    return entities.refusal;
                 }
+                contentStart = p;
             } else {
                 p = skipTag(p, end);
             }
@@ -146,6 +296,21 @@ Result scan(const char *p, const char *end, int maxDepth, QString *reason)
         }
         if (!p)
             break;
+    }
+
+    if (!entities.values.isEmpty() && contentStart) {
+        const quint64 limit = quint64(VelXmlGuard::maxEntityExpansion(end - begin));
+        const quint64 total = totalExpansion(contentStart, end, entities, limit + 1);
+        if (total > limit) {
+            if (reason) {
+                *reason = QStringLiteral("Entity expansion refused: the entity references would expand to more than %1 bytes "
+                                         "(the limit is %2 bytes, at most %3 times the size of the input)")
+                              .arg(limit)
+                              .arg(VelXmlGuard::MaxEntityExpansion)
+                              .arg(VelXmlGuard::EntityExpansionFactor);
+            }
+            return Result::EntityExpansion;
+        }
     }
     return Result::Accepted;
 }

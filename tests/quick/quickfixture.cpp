@@ -103,6 +103,15 @@ QString QuickFixture::standardBookmarksFile() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/bookmarks.xml");
 }
 
+QStringList QuickFixture::fallbackIconNames() const
+{
+    QStringList names;
+    const QStringList files = QDir(QStringLiteral(":/velbookmarksquick/icons")).entryList({QStringLiteral("*.svg")});
+    for (const QString &file : files)
+        names << file.chopped(4);
+    return names;
+}
+
 void QuickFixture::addFromCpp(QObject *manager, const QString &folderAddress, const QString &title,
                               const QString &url) const
 {

@@ -37,6 +37,9 @@ public:
     /// The file a BookmarkManager uses when given none.
     Q_INVOKABLE QString standardBookmarksFile() const;
 
+    /// The names of the fallback icons compiled into the module.
+    Q_INVOKABLE QStringList fallbackIconNames() const;
+
     /// Adds a bookmark through the C++ manager behind @p manager, as a C++ host would.
     Q_INVOKABLE void addFromCpp(QObject *manager, const QString &folderAddress, const QString &title,
                                 const QString &url) const;

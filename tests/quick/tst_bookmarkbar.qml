@@ -140,6 +140,18 @@ TestCase {
                 "Outside<https://outside.example/>, Toolbar[F[B<https://b.example/>], |, C<https://c.example/>, A<https://a.example/>]")
     }
 
+    // A drag that ends where it started saves nothing.
+    function test_dragBack() {
+        const path = fixture.newFile(sample)
+        const before = fixture.read(path)
+        const bar = makeBar(path)
+        const f = bar.entryAt(1)
+        mouseDrag(f, f.width / 2, f.height / 2, 15, 0)
+        compare(bar.openedMenu, null)
+        compare(buttons(bar), "A, F, |, C")
+        compare(fixture.read(path), before)
+    }
+
     function test_otherFolder() {
         const bar = makeBar(fixture.newFile(sample), { folderAddress: "" })
         compare(buttons(bar), "Outside, Toolbar")

@@ -201,6 +201,16 @@ TestCase {
         compare(manager.findByAddress("/1"), null)
     }
 
+    // The widgets' icons serve QML as fallbacks, by theme name.
+    function test_fallbackIcons() {
+        const manager = createTemporaryObject(managerComponent, testCase, { path: fixture.newFile() })
+        compare(manager.fallbackIcon("no-such-icon-name"), "")
+        compare(manager.fallbackIcon(""), "")
+        const names = fixture.fallbackIconNames()
+        for (const name of names)
+            compare(manager.fallbackIcon(name), "qrc:/velbookmarksquick/icons/" + name + ".svg")
+    }
+
     function test_saveErrorAndNotice() {
         const manager = makeManager(fixture.unwritablePath())
         const errors = spyOn(manager, "error")

@@ -49,7 +49,7 @@ TestCase {
     function makeMenu(path, owner, address) {
         const manager = createTemporaryObject(managerComponent, testCase, { path: path })
         const menu = createTemporaryObject(menuComponent, testCase, {
-            manager: manager, owner: owner, folderAddress: address, root: address === ""
+            manager: manager, owner: owner, folderAddress: address, topLevel: address === ""
         })
         menu.ensureUpToDate()
         // Entries must outlive a collection of the engine's garbage.
@@ -186,6 +186,23 @@ TestCase {
         const menu = makeMenu(path, owner, data.address)
         findEntry(menu, "&Add Bookmark").triggered()
         compare(fixture.tree(path), data.tree)
+    }
+
+    // Only the top-level menu's command has the shortcut.
+    function test_addBookmarkShortcut_data() {
+        return [
+            { tag: "top-level menu", address: "", added: true },
+            { tag: "folder menu", address: "/1", added: false },
+        ]
+    }
+
+    function test_addBookmarkShortcut(data) {
+        const path = fixture.newFile(sample)
+        const before = fixture.tree(path)
+        const owner = createTemporaryObject(ownerComponent, testCase)
+        makeMenu(path, owner, data.address)
+        keyClick(Qt.Key_B, Qt.ControlModifier)
+        compare(fixture.tree(path), data.added ? before + ", Page<https://page.example/>" : before)
     }
 
     function test_addNothing() {

@@ -9,7 +9,7 @@
 //                 the event loop running: adds of bookmarks "https://example.org/p<id>-<n>"
 //                 (to the root or a top-level folder), renames, moves between
 //                 the root and its top-level folders, deletions and visits of
-//                 any bookmark of the tree
+//                 any bookmark of the tree; no "changed" replies from then on
 //   quit          exits
 // Replies, one per line:
 //   ready

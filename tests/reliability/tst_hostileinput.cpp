@@ -21,8 +21,11 @@ using namespace ManagerTest;
 
 namespace
 {
-const auto deepReason = QStringLiteral("Elements are nested deeper than the limit of 512 levels");
-const auto entityReason = QStringLiteral("The document type declares entities, which bookmark data never needs");
+const auto deepReason = QStringLiteral("Elements are nested deeper than the limit of 2000 levels");
+const auto entityReason = QStringLiteral("Entity expansion refused: the entity references would expand to more than 1048576 "
+                                         "bytes (the limit is 1048576 bytes, at most 16 times the size of the input)");
+const auto externalReason = QStringLiteral("The document type declares an external entity, which is never fetched");
+const auto parameterReason = QStringLiteral("The document type declares a parameter entity, which is never read");
 
 // One declared entity of 4,000 characters referenced 100,000 times: 504 KB
 // that would expand to a title of 400 million characters.
@@ -216,7 +219,7 @@ void tst_HostileInput::refusedDrop()
 void tst_HostileInput::externalReferences_data()
 {
     QTest::addColumn<QByteArray>("content"); // MARKER: the marker file's path, PORT: a listening port
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("reason"); // empty: read
     QTest::addColumn<bool>("dropped");
 
     const QByteArray body = "<xbel><bookmark href=\"https://example.org/\"><title>T</title></bookmark></xbel>";
@@ -224,20 +227,21 @@ void tst_HostileInput::externalReferences_data()
     const struct {
         const char *name;
         QByteArray content;
-        bool refused;
+        QString reason;
     } inputs[] = {
-        {"system id: file", "<!DOCTYPE xbel SYSTEM \"file://MARKER\">" + body, false},
-        {"system id: relative", "<!DOCTYPE xbel SYSTEM \"marker.dtd\">" + body, false},
-        {"system id: url", "<!DOCTYPE xbel SYSTEM \"http://127.0.0.1:PORT/xbel.dtd\">" + body, false},
-        {"public id", "<!DOCTYPE xbel PUBLIC \"-//VEL//DTD XBEL//EN\" \"http://127.0.0.1:PORT/xbel.dtd\">" + body, false},
-        {"system id and internal subset", "<!DOCTYPE xbel SYSTEM \"file://MARKER\" [<!ELEMENT xbel ANY>]>" + body, false},
-        {"external entity: file", "<!DOCTYPE xbel [<!ENTITY ext SYSTEM \"file://MARKER\">]>" + entityBody, true},
-        {"external entity: url", "<!DOCTYPE xbel [<!ENTITY ext SYSTEM \"http://127.0.0.1:PORT/e\">]>" + entityBody, true},
-        {"external parameter entity", "<!DOCTYPE xbel [<!ENTITY % ext SYSTEM \"http://127.0.0.1:PORT/p\"> %ext;]>" + body, true},
+        {"system id: file", "<!DOCTYPE xbel SYSTEM \"file://MARKER\">" + body, QString()},
+        {"system id: relative", "<!DOCTYPE xbel SYSTEM \"marker.dtd\">" + body, QString()},
+        {"system id: url", "<!DOCTYPE xbel SYSTEM \"http://127.0.0.1:PORT/xbel.dtd\">" + body, QString()},
+        {"public id", "<!DOCTYPE xbel PUBLIC \"-//VEL//DTD XBEL//EN\" \"http://127.0.0.1:PORT/xbel.dtd\">" + body, QString()},
+        {"system id and internal subset", "<!DOCTYPE xbel SYSTEM \"file://MARKER\" [<!ELEMENT xbel ANY>]>" + body, QString()},
+        {"external entity: file", "<!DOCTYPE xbel [<!ENTITY ext SYSTEM \"file://MARKER\">]>" + entityBody, externalReason},
+        {"external entity: url", "<!DOCTYPE xbel [<!ENTITY ext SYSTEM \"http://127.0.0.1:PORT/e\">]>" + entityBody, externalReason},
+        {"external parameter entity", "<!DOCTYPE xbel [<!ENTITY % ext SYSTEM \"http://127.0.0.1:PORT/p\"> %ext;]>" + body,
+         parameterReason},
     };
     for (const auto &input : inputs) {
-        QTest::addRow("%s, file", input.name) << input.content << input.refused << false;
-        QTest::addRow("%s, dropped", input.name) << input.content << input.refused << true;
+        QTest::addRow("%s, file", input.name) << input.content << input.reason << false;
+        QTest::addRow("%s, dropped", input.name) << input.content << input.reason << true;
     }
 }
 
@@ -246,8 +250,9 @@ void tst_HostileInput::externalReferences_data()
 void tst_HostileInput::externalReferences()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, refused);
+    QFETCH(QString, reason);
     QFETCH(bool, dropped);
+    const bool refused = !reason.isEmpty();
 
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
@@ -266,7 +271,7 @@ void tst_HostileInput::externalReferences()
         QMimeData data;
         data.setData(QStringLiteral("application/x-xbel"), content);
         if (refused)
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("VelBookmark::List::fromMimeData: refused the dropped bookmarks: \"%1\"").arg(entityReason)));
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("VelBookmark::List::fromMimeData: refused the dropped bookmarks: \"%1\"").arg(reason)));
         QDomDocument doc;
         const VelBookmark::List list = VelBookmark::List::fromMimeData(&data, doc);
         QCOMPARE(list.isEmpty(), refused);
@@ -277,7 +282,7 @@ void tst_HostileInput::externalReferences()
         QVERIFY(writeFile(path, content));
         if (refused) {
             QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("VelBookmarkManager::parse : refused \"%1\": \"%2\"").arg(path, entityReason)));
+                                 qPrintable(QStringLiteral("VelBookmarkManager::parse : refused \"%1\": \"%2\"").arg(path, reason)));
             expectKeptAside(path, false);
             QTest::ignoreMessage(QtWarningMsg,
                                  qPrintable(QStringLiteral("VelBookmarkManager::parse : main tag is missing, creating default  \"%1\"").arg(path)));

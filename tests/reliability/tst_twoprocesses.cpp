@@ -475,6 +475,13 @@ void tst_TwoProcesses::severalWriters()
     QCOMPARE(copies.isEmpty(), log.notices.isEmpty());
     for (const QString &copy : copies)
         QVERIFY2(loads(readFile(dir.filePath(copy))), qPrintable(copy));
+    // Each notice names the copy that holds what it overrode.
+    for (const QString &notice : std::as_const(log.notices)) {
+        const bool named = std::any_of(copies.cbegin(), copies.cend(), [&](const QString &copy) {
+            return notice.endsWith(dir.filePath(copy) + QLatin1Char('.'));
+        });
+        QVERIFY2(named, qPrintable(notice));
+    }
     QVERIFY(loads(readFile(path + QLatin1String(".bak"))));
     QVERIFY(!QFile::exists(path + QLatin1String(".lock")));
 

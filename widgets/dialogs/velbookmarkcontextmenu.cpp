@@ -3,6 +3,7 @@
 #include "velbookmarktitle.h"
 
 #include "velbookmarkdialog.h"
+#include "veldialogparent_p.h"
 #include "velbookmarkgroup.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkowner.h"
@@ -108,14 +109,14 @@ void VelBookmarkContextMenu::slotEditAt()
     editor.setBrowserMode(d->browserMode);
     const auto result = editor.openForFileAtAddress(d->manager->path(), d->bm.address());
     if (!result.started) {
-        QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+        QMessageBox::critical(velDialogParent(), QGuiApplication::applicationDisplayName(),
                               result.errorText, QMessageBox::Ok);
     }
 }
 
 void VelBookmarkContextMenu::slotProperties()
 {
-    auto *dialog = new VelBookmarkDialog(d->manager, QApplication::activeWindow());
+    auto *dialog = new VelBookmarkDialog(d->manager, velDialogParent());
     dialog->editBookmark(d->bm);
     delete dialog;
 }
@@ -127,7 +128,7 @@ void VelBookmarkContextMenu::slotInsert()
 
     const QUrl url = d->owner->activeUrl();
     if (url.isEmpty()) {
-        QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
+        QMessageBox::critical(velDialogParent(), QCoreApplication::applicationName(),
                               tr("Cannot add bookmark with empty URL.", "@info"), QMessageBox::Ok,
                               QMessageBox::NoButton);
         return;
@@ -158,7 +159,7 @@ void VelBookmarkContextMenu::slotRemove()
                                     : tr("Are you sure you wish to remove the bookmark\n\"%1\"?");
 
     QMessageBox box(QMessageBox::Warning, caption, question.arg(VelBookmarkTitle::text(d->bm)), QMessageBox::Yes | QMessageBox::Cancel,
-                    QApplication::activeWindow());
+                    velDialogParent());
     // The title is the user's data: a title that looks like markup must be
     // shown as written, not rendered.
     box.setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "velbookmarkactionmenu.h"
 #include "velbookmarkcontextmenu.h"
 #include "velbookmarkdialog.h"
+#include "../dialogs/veldialogparent_p.h"
 #include "velbookmarkicons.h"
 #include "velbookmarktitle.h"
 #include "velbookmarkmanager.h"
@@ -389,7 +390,7 @@ void VelBookmarkMenu::slotAddBookmark()
     const QString icon = d->owner->activeIcon();
 
     if (VelBookmarkSettings::self()->advancedAddBookmarkDialog) {
-        auto *dialog = new VelBookmarkDialog(d->manager, QApplication::activeWindow());
+        auto *dialog = new VelBookmarkDialog(d->manager, velDialogParent());
         dialog->addBookmark(title, url, icon, parentBookmark);
         delete dialog;
     } else {
@@ -406,7 +407,7 @@ void VelBookmarkMenu::slotAddBookmarksList()
 
     const VelBookmarkGroup parentBookmark = d->manager->findByAddress(d->parentAddress).toGroup();
 
-    auto *dialog = new VelBookmarkDialog(d->manager, QApplication::activeWindow());
+    auto *dialog = new VelBookmarkDialog(d->manager, velDialogParent());
     dialog->addBookmarks(d->owner->activeTabList(), emptyName(), parentBookmark);
     delete dialog;
 }
@@ -419,7 +420,7 @@ void VelBookmarkMenu::slotNewFolder()
 
     const VelBookmarkGroup parentBookmark = d->manager->findByAddress(d->parentAddress).toGroup();
 
-    auto *dialog = new VelBookmarkDialog(d->manager, QApplication::activeWindow());
+    auto *dialog = new VelBookmarkDialog(d->manager, velDialogParent());
     dialog->createNewFolder(emptyName(), parentBookmark);
     delete dialog;
 }
@@ -438,7 +439,7 @@ void VelBookmarkMenu::slotEditBookmarks()
     editBookmarks.setBrowserMode(d->browserMode);
     const auto result = editBookmarks.openForFile(d->manager->path());
     if (!result.started) {
-        QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+        QMessageBox::critical(velDialogParent(), QGuiApplication::applicationDisplayName(),
                               result.errorText, QMessageBox::Ok, QMessageBox::NoButton);
     }
 }

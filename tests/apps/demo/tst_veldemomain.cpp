@@ -18,17 +18,24 @@ private Q_SLOTS:
     void screenshotOnTheGivenFile();
     void firstRunSeedsTheDefaultFile();
     void unwritablePictureFails();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
 
 private:
-    // Runs the demo with its data and configuration kept in @p home.
-    static bool run(const QString &home, const QStringList &arguments, QByteArray *output, int *exitCode);
+    // Runs the demo with its data and configuration kept in @p home, on
+    // @p platform.
+    static bool run(const QString &home, const QStringList &arguments, QByteArray *output, int *exitCode,
+                    const QString &platform = QStringLiteral("offscreen"));
 };
 
-bool tst_VelDemoMain::run(const QString &home, const QStringList &arguments, QByteArray *output, int *exitCode)
+bool tst_VelDemoMain::run(const QString &home, const QStringList &arguments, QByteArray *output, int *exitCode,
+                          const QString &platform)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -106,6 +113,30 @@ void tst_VelDemoMain::unwritablePictureFails()
                 {QStringLiteral("--bookmarks"), file, QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("afile/demo.png"))},
                 &output, &exitCode));
     QCOMPARE(exitCode, 1);
+}
+
+void tst_VelDemoMain::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("help") << "--help" << "--screenshot <file>";
+    QTest::newRow("short help") << "-h" << "--bookmarks <file>";
+    QTest::newRow("version") << "--version" << "velbookmarks-demo ";
+}
+
+// The program answers before it asks for a window system, so a platform that
+// does not exist is never loaded.
+void tst_VelDemoMain::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, output);
+    QTemporaryDir home;
+    QVERIFY2(home.isValid(), qPrintable(home.errorString()));
+    QByteArray out;
+    int exitCode = -1;
+    QVERIFY(run(home.path(), {option}, &out, &exitCode, QStringLiteral("no-such-platform")));
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(QString::fromLocal8Bit(out).contains(output), out.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_VelDemoMain)

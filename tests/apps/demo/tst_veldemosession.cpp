@@ -25,6 +25,7 @@ private Q_SLOTS:
     void seedWritesTheSampleCollection();
     void seedKeepsAnExistingFile();
     void saveErrorShownOncePerSession();
+    void noticeShownInTheWindow();
     void editorBesideTheProgramIsFound();
 };
 
@@ -139,6 +140,57 @@ void tst_VelDemoSession::saveErrorShownOncePerSession()
     add->trigger();
     QCOMPARE(errors.size(), 3);
     QCOMPARE(visibleMessageBoxes(), 0);
+}
+
+// A damaged file: the backup is shown, and the user is told where the file
+// went, once per reading of it.
+void tst_VelDemoSession::noticeShownInTheWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<xbel><bookmark href=\"https://a.example/\"><title>A</tit");
+    damaged.close();
+    QFile backup(path + QLatin1String(".bak"));
+    QVERIFY(backup.open(QIODevice::WriteOnly));
+    backup.write("<xbel><bookmark href=\"https://b.example/\"><title>B</title></bookmark></xbel>");
+    backup.close();
+
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read|kept as|loaded the backup")));
+    VelDemoSession session(path);
+    QSignalSpy notices(session.manager(), &VelBookmarkManager::notice);
+    VelDemoWindow *window = session.newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(session.noticeBox() && session.noticeBox()->isVisible());
+    QCOMPARE(notices.size(), 1);
+    const QString text = session.noticeBox()->text();
+    QCOMPARE(text, notices.at(0).at(0).toString());
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path + QLatin1String(".corrupt"))), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path + QLatin1String(".bak"))), qPrintable(text));
+    QCOMPARE(visibleMessageBoxes(), 1);
+    QCOMPARE(session.manager()->root().first().fullText(), QStringLiteral("B"));
+
+    const auto readAgain = [&]() {
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read|kept as|loaded the backup")));
+        return QMetaObject::invokeMethod(session.manager(), "slotFileChanged", Q_ARG(QString, path));
+    };
+    // Read again while the box is open: told again, not shown twice.
+    QVERIFY(readAgain());
+    QTRY_COMPARE(notices.size(), 2);
+    QCOMPARE(notices.at(1).at(0).toString(), text);
+    QCOMPARE(visibleMessageBoxes(), 1);
+    // Closed, the next reading shows it again.
+    session.noticeBox()->close();
+    QTRY_VERIFY(!session.noticeBox());
+    QVERIFY(readAgain());
+    QTRY_COMPARE(notices.size(), 3);
+    QTRY_VERIFY(session.noticeBox() && session.noticeBox()->isVisible());
+    QCOMPARE(visibleMessageBoxes(), 1);
 }
 
 void tst_VelDemoSession::editorBesideTheProgramIsFound()

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTest>
 
 #include <memory>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void triggerBookmark_data();
     void triggerBookmark();
     void addCurrentPage();
+    void addConfirmsInTheStatusBar();
     void openFolderInTabs();
     void toolbarShowsTheToolbarFolder();
     void toolbarEntryOpens_data();
@@ -155,6 +157,42 @@ void tst_VelDemoWindow::addCurrentPage()
     m_window->currentPage()->load(VelDemoWindow::startPage());
     clickEntry(menu, added);
     QCOMPARE(m_window->currentPage()->url(), page);
+}
+
+// The quick add says what it added and where, from the root menu (also by its
+// shortcut) and from a folder's menu.
+void tst_VelDemoWindow::addConfirmsInTheStatusBar()
+{
+    const QUrl page(QStringLiteral("https://news.example/today"));
+    m_window->currentPage()->load(page, QStringLiteral("Today's news"));
+    QStatusBar *status = m_window->statusBar();
+    status->clearMessage();
+
+    m_window->bookmarkMenu()->addBookmarkAction()->trigger();
+    QCOMPARE(status->currentMessage(), QStringLiteral("Added \"Today's news\" to \"Bookmarks\"."));
+
+    status->clearMessage();
+    QMenu *menu = m_window->bookmarksMenu();
+    m_window->bookmarkMenu()->ensureUpToDate();
+    QAction *reference = entryNamed(menu, QStringLiteral("Reference"));
+    QVERIFY(reference && reference->menu());
+    Q_EMIT reference->menu()->aboutToShow();
+    QAction *add = nullptr;
+    for (QAction *action : reference->menu()->actions()) {
+        if (action->text() == m_window->bookmarkMenu()->addBookmarkAction()->text())
+            add = action;
+    }
+    QVERIFY(add);
+    // As a click in the submenu does: the command runs, then the menus are told.
+    add->trigger();
+    Q_EMIT menu->triggered(add);
+    QCOMPARE(status->currentMessage(), QStringLiteral("Added \"Today's news\" to \"Reference\"."));
+
+    // A choice that changed nothing says nothing.
+    status->clearMessage();
+    QTest::qWait(1);
+    Q_EMIT menu->triggered(add);
+    QCOMPARE(status->currentMessage(), QString());
 }
 
 void tst_VelDemoWindow::openFolderInTabs()

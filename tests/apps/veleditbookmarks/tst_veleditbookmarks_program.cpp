@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace EditorTest;
 
 // The built program itself: its exit status and output for the command
@@ -294,6 +296,12 @@ void tst_VelEditBookmarksProgram::transfers_data()
         << "veleditbookmarks: The file ends at line 11 before all of its folders are closed; it may be cut short. "
            "The bookmarks read before that have been imported.\n"
         << tree + ",Browser Bookmarks[News[News site]]";
+    QTest::newRow("import in a charset no decoder knows")
+        << QStringList{"--import-html", "@html", "@file"}
+        << QByteArray(htmlFixture).replace("charset=UTF-8", "charset=x-no-such-set") << 0
+        << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 2\n"
+           "Separators: 1\nDuplicates skipped: 0\nUnknown character set \"x-no-such-set\": the file was read as UTF-8.\n"
+        << "" << tree + ",Browser Bookmarks[News[News site],-,Alpha again]";
     QTest::newRow("export") << QStringList{"--export-html", "@html", "@file"} << QByteArray() << 0
                             << "Exported the bookmarks to @html.\nFolders: 3\nBookmarks: 7\nSeparators: 1\n" << ""
                             << tree;
@@ -358,6 +366,10 @@ void tst_VelEditBookmarksProgram::transferFailures_data()
                                               << "veleditbookmarks: Could not open @dir/missing.html: ";
     QTest::newRow("import of a binary file") << QStringList{"--import-html", "@dir/binary.html", "@file"}
                                              << "veleditbookmarks: Reading stopped at line 1, column 1:";
+    QTest::newRow("import of an empty file") << QStringList{"--import-html", "@dir/empty.html", "@file"}
+                                             << "veleditbookmarks: This is not a bookmark file:";
+    QTest::newRow("import of a lone <DT>") << QStringList{"--import-html", "@dir/dt.html", "@file"}
+                                           << "veleditbookmarks: This is not a bookmark file:";
     QTest::newRow("import into a bookmark file that is a folder")
         << QStringList{"--import-html", "@html", "@dir/folder"}
         << "veleditbookmarks: Could not read the bookmark file @dir/folder: it is a folder";
@@ -369,6 +381,25 @@ void tst_VelEditBookmarksProgram::transferFailures_data()
                                                    << "veleditbookmarks: Could not write @dir/afile/out.html: ";
     QTest::newRow("import without the bookmark file")
         << QStringList{"--import-html", "@html"} << "veleditbookmarks: --import-html needs the bookmark file";
+
+    // Never read, so nothing hangs or fills the memory.
+    QTest::newRow("import of a pipe") << QStringList{"--import-html", "@dir/pipe", "@file"}
+                                      << "veleditbookmarks: Could not open @dir/pipe: it is not a regular file.";
+    QTest::newRow("import of a device") << QStringList{"--import-html", "/dev/zero", "@file"}
+                                        << "veleditbookmarks: Could not open /dev/zero: it is not a regular file.";
+    QTest::newRow("import of an oversized file")
+        << QStringList{"--import-html", "@dir/huge", "@file"}
+        << "veleditbookmarks: Could not open @dir/huge: it is larger than 32 MiB, the most that is read.";
+    QTest::newRow("import into a pipe") << QStringList{"--import-html", "@html", "@dir/pipe"}
+                                        << "veleditbookmarks: Could not read the bookmark file @dir/pipe: it is not a regular file";
+    QTest::newRow("import into a link to a device")
+        << QStringList{"--import-html", "@html", "@dir/zero"}
+        << "veleditbookmarks: Could not read the bookmark file @dir/zero: it is not a regular file";
+    QTest::newRow("import into an oversized file")
+        << QStringList{"--import-html", "@html", "@dir/huge"}
+        << "veleditbookmarks: Could not read the bookmark file @dir/huge: it is larger than 32 MiB";
+    QTest::newRow("export of a pipe") << QStringList{"--export-html", "@dir/out.html", "@dir/pipe"}
+                                      << "veleditbookmarks: Could not read the bookmark file @dir/pipe: it is not a regular file";
 }
 
 // A clear message and a failure status; nothing written anywhere.
@@ -383,8 +414,17 @@ void tst_VelEditBookmarksProgram::transferFailures()
     const QString htmlFile = dir.filePath(QStringLiteral("bookmarks.html"));
     QVERIFY(writeFile(htmlFile, htmlFixture));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("binary.html")), QByteArray("\0\x01<DL><p>", 7)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("empty.html")), QByteArray()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("dt.html")), QByteArray("<DT>\n")));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "not a folder"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero"))));
+    {
+        // Sparse: no disk space taken.
+        QFile huge(dir.filePath(QStringLiteral("huge")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(32) * 1024 * 1024 + 1));
+    }
     message.replace(QLatin1String("@dir"), dir.path());
     arguments.replaceInStrings(QStringLiteral("@file"), file);
     arguments.replaceInStrings(QStringLiteral("@html"), htmlFile);

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void moveIntoItselfIsRefused();
     void itemsAtIsInDocumentOrderWithoutNested();
     void outsideChangeClearsTheHistory();
+    void saveThatMergesClearsTheHistory();
     void importHtml_data();
     void importHtml();
     void importOfNothingChangesNothing_data();
@@ -543,6 +544,40 @@ void tst_VelEditorDocument::outsideChangeClearsTheHistory()
     QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::NameColumn, QStringLiteral("Mine again")));
     d.undoStack()->undo();
     QCOMPARE(at(QStringLiteral("/2")).fullText(), QStringLiteral("Theirs"));
+}
+
+// Another program saved while the editor was not looking: the editor's next
+// save, in the middle of a push or an undo, merges and replaces the document.
+// The history goes once the stack is done with the command, and the edit
+// and the other program's change are both in the file.
+void tst_VelEditorDocument::saveThatMergesClearsTheHistory()
+{
+    const auto document = open();
+    VelEditorDocument &d = *document;
+    QSignalSpy reloaded(&d, &VelEditorDocument::reloaded);
+    const auto replaceOutside = [this](const QByteArray &from, const QByteArray &to) {
+        QByteArray other = readFile(m_path);
+        other.replace(from, to);
+        QSaveFile file(m_path);
+        return file.open(QIODevice::WriteOnly) && file.write(other) == other.size() && file.commit();
+    };
+
+    QVERIFY(replaceOutside("<title>Echo</title>", "<title>Theirs</title>"));
+    QVERIFY(d.setField(at(QStringLiteral("/0")), VelBookmarkModel::NameColumn, QStringLiteral("Mine")));
+    QCOMPARE(reloaded.count(), 1);
+    QCOMPARE(d.undoStack()->count(), 0);
+    QCOMPARE(modelOutline(), QStringLiteral("Mine[Alpha,Closed[Charlie,delta],Bravo],-,Theirs,No location,,Empty[]"));
+    QVERIFY(readFile(m_path).contains("<title>Mine</title>") && readFile(m_path).contains("<title>Theirs</title>"));
+
+    // Undone from the stack, as the window's action does.
+    QVERIFY(d.setField(at(QStringLiteral("/0")), VelBookmarkModel::NameColumn, QStringLiteral("Mine 2")));
+    QCOMPARE(d.undoStack()->count(), 1);
+    QVERIFY(replaceOutside("<title>Bravo</title>", "<title>Theirs 2</title>"));
+    d.undoStack()->undo();
+    QTRY_COMPARE(reloaded.count(), 2);
+    QCOMPARE(d.undoStack()->count(), 0);
+    QCOMPARE(modelOutline(), QStringLiteral("Mine[Alpha,Closed[Charlie,delta],Theirs 2],-,Theirs,No location,,Empty[]"));
+    QVERIFY(readFile(m_path).contains("<title>Mine</title>") && readFile(m_path).contains("<title>Theirs 2</title>"));
 }
 
 void tst_VelEditorDocument::importHtml_data()

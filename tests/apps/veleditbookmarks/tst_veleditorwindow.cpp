@@ -35,6 +35,8 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+#include <sys/stat.h>
+
 using namespace EditorTest;
 
 namespace
@@ -163,9 +165,17 @@ private Q_SLOTS:
     void sortTheCurrentFolder();
     void filterWhileTyping();
     void shortcuts();
+    void newBookmarkAsksForItsLocation_data();
+    void newBookmarkAsksForItsLocation();
+    void doubleClickAndF2Edit();
+    void pasteIntoASelectedFolder();
+    void deleteSelectsTheNextRow_data();
+    void deleteSelectsTheNextRow();
+    void escapeClearsTheFilter();
     void saveErrorIsShownOnce();
     void readOnlyFileOpensReadOnly_data();
     void readOnlyFileOpensReadOnly();
+    void noticeIsShown();
     void importFromTheMenu_data();
     void importFromTheMenu();
     void exportFromTheMenu_data();
@@ -461,6 +471,8 @@ void tst_VelEditorWindow::filterWhileTyping()
 {
     VelEditorWindow window(options());
     window.show();
+    // An X server without a window manager activates nothing by itself.
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *edit = window.findChild<QLineEdit *>(QStringLiteral("filter"));
     QVERIFY(edit);
@@ -483,6 +495,7 @@ void tst_VelEditorWindow::shortcuts()
 {
     TestWindow window(options());
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.view()->setFocus();
     QVERIFY(window.document()->manager()->save());
@@ -513,6 +526,158 @@ void tst_VelEditorWindow::shortcuts()
     QTRY_COMPARE(window.document()->manager()->findByAddress(QStringLiteral("/0/0")).fullText(),
                  QStringLiteral("Alpha typed"));
     QCOMPARE(window.document()->undoStack()->undoText(), QStringLiteral("Rename"));
+}
+
+namespace
+{
+QLineEdit *openEditor(const VelEditorWindow &window)
+{
+    const QList<QLineEdit *> editors = window.view()->viewport()->findChildren<QLineEdit *>();
+    for (QLineEdit *editor : editors) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+}
+
+void tst_VelEditorWindow::newBookmarkAsksForItsLocation_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::newRow("location given") << "https://given.example/";
+    QTest::newRow("location left empty") << "";
+}
+
+// The name first, then the location; a bookmark left without one is pointed out.
+void tst_VelEditorWindow::newBookmarkAsksForItsLocation()
+{
+    QFETCH(QString, location);
+    VelEditorWindow window(options());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    selectAddresses(window, {QStringLiteral("/2")});
+    window.action(QStringLiteral("new_bookmark"))->trigger();
+    QCOMPARE(window.currentAddress(), QStringLiteral("/3"));
+    QLineEdit *name = openEditor(window);
+    QVERIFY(name);
+    QCOMPARE(window.view()->currentIndex().column(), int(VelBookmarkModel::NameColumn));
+    name->setText(QStringLiteral("Given"));
+    QTest::keyClick(name, Qt::Key_Return);
+
+    QTRY_COMPARE(window.view()->currentIndex().column(), int(VelBookmarkModel::LocationColumn));
+    QLineEdit *url = nullptr;
+    QTRY_VERIFY((url = openEditor(window)) != nullptr);
+    QCOMPARE(window.currentAddress(), QStringLiteral("/3"));
+    url->setText(location);
+    QTest::keyClick(url, Qt::Key_Return);
+    const VelBookmark made = window.document()->manager()->findByAddress(QStringLiteral("/3"));
+    QTRY_COMPARE(made.fullText(), QStringLiteral("Given"));
+    if (location.isEmpty()) {
+        QTRY_VERIFY(window.statusBar()->currentMessage().contains(QLatin1String("has no location yet")));
+        QVERIFY(made.url().isEmpty());
+    } else {
+        QTRY_COMPARE(made.url(), QUrl(location));
+    }
+}
+
+void tst_VelEditorWindow::doubleClickAndF2Edit()
+{
+    VelEditorWindow window(options());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTreeView *view = window.view();
+    const auto cell = [&](const QString &address, int column) {
+        return window.proxyModel()->mapFromSource(window.document()->model()->indexForAddress(address, column));
+    };
+    // A user's double click: a click, then the second press that makes it double.
+    const auto doubleClick = [view](const QPoint &pos) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    };
+
+    // On a bookmark, anywhere in its row: its name.
+    const QRect echoLocation = view->visualRect(cell(QStringLiteral("/2"), VelBookmarkModel::LocationColumn));
+    doubleClick(echoLocation.center());
+    QTRY_VERIFY(openEditor(window));
+    QCOMPARE(openEditor(window)->text(), QStringLiteral("Echo"));
+    QTest::keyClick(openEditor(window), Qt::Key_Escape);
+    QTRY_VERIFY(!openEditor(window));
+
+    // On a folder: it opens or closes, and nothing is edited.
+    const QModelIndex closed = cell(QStringLiteral("/0/1"), VelBookmarkModel::NameColumn);
+    QVERIFY(!view->isExpanded(closed));
+    doubleClick(view->visualRect(closed).center());
+    QTRY_VERIFY(view->isExpanded(closed));
+    QVERIFY(!openEditor(window));
+
+    // F2 edits the current column, the location too.
+    view->setFocus();
+    view->setCurrentIndex(cell(QStringLiteral("/2"), VelBookmarkModel::LocationColumn));
+    QTest::keyClick(view, Qt::Key_F2);
+    QTRY_VERIFY(openEditor(window));
+    QCOMPARE(openEditor(window)->text(), QStringLiteral("https://echo.example/path"));
+    openEditor(window)->setText(QStringLiteral("https://echo.example/typed"));
+    QTest::keyClick(openEditor(window), Qt::Key_Return);
+    QTRY_COMPARE(window.document()->manager()->findByAddress(QStringLiteral("/2")).url(),
+                 QUrl(QStringLiteral("https://echo.example/typed")));
+}
+
+void tst_VelEditorWindow::pasteIntoASelectedFolder()
+{
+    VelEditorWindow window(options());
+    selectAddresses(window, {QStringLiteral("/2")});
+    window.action(QStringLiteral("edit_copy"))->trigger();
+    // "Closed" is not open: the paste still goes into it.
+    selectAddresses(window, {QStringLiteral("/0/1")});
+    window.action(QStringLiteral("edit_paste"))->trigger();
+    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Echo,Charlie,delta],Bravo],-,Echo,No location,,Empty[]"));
+    QCOMPARE(window.selectedAddresses(), QStringList{QStringLiteral("/0/1/0")});
+}
+
+void tst_VelEditorWindow::deleteSelectsTheNextRow_data()
+{
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("one in the middle") << QStringList{QStringLiteral("/2")} << "/2";
+    QTest::newRow("several") << QStringList{QStringLiteral("/0/0"), QStringLiteral("/0/2")} << "/0/0";
+    QTest::newRow("the last of a folder") << QStringList{QStringLiteral("/0/2")} << "/0/1";
+    QTest::newRow("the only one of a folder") << QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/0/1/1")} << "/0/1";
+}
+
+void tst_VelEditorWindow::deleteSelectsTheNextRow()
+{
+    QFETCH(QStringList, deleted);
+    QFETCH(QString, selected);
+    TestWindow window(options());
+    selectAddresses(window, deleted);
+    window.action(QStringLiteral("edit_delete"))->trigger();
+    QCOMPARE(window.asked, 1);
+    QCOMPARE(window.currentAddress(), selected);
+    QCOMPARE(window.selectedAddresses(), QStringList{selected});
+}
+
+void tst_VelEditorWindow::escapeClearsTheFilter()
+{
+    VelEditorWindow window(options());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList expanded = window.expandedAddresses();
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("filter"));
+    QVERIFY(edit);
+    window.action(QStringLiteral("edit_find"))->trigger();
+    QTest::keyClicks(edit, QStringLiteral("delta"));
+    QTRY_COMPARE(window.proxyModel()->filterText(), QStringLiteral("delta"));
+    QCOMPARE(names(window), QStringLiteral("Open[Closed[delta]]"));
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(window.proxyModel()->filterText(), QString());
+    // The folders the user had open, and only those.
+    QCOMPARE(window.expandedAddresses(), expanded);
+    QVERIFY(window.view()->hasFocus());
 }
 
 void tst_VelEditorWindow::saveErrorIsShownOnce()
@@ -605,6 +770,25 @@ void tst_VelEditorWindow::readOnlyFileOpensReadOnly()
     QCOMPARE(errors.count(), 0);
     QCOMPARE(readFile(readOnly.file), before);
     QCOMPARE(document->undoStack()->count(), 0);
+}
+
+// A bookmark file that is a pipe: not read (nothing hangs), and the window
+// says so, once.
+void tst_VelEditorWindow::noticeIsShown()
+{
+    VelEditorCommandLine::Options pipe = options();
+    pipe.file = m_dir->filePath(QStringLiteral("pipe.xml"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe.file).constData(), 0600), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^VelBookmarkManager::parse : refused .*not a regular file")));
+    VelEditorWindow window(pipe);
+    QSignalSpy notices(window.document()->manager(), &VelBookmarkManager::notice);
+    QTRY_COMPARE(notices.count(), 1);
+    const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>(QStringLiteral("noticeBox"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.constFirst()->isVisible());
+    QCOMPARE(boxes.constFirst()->text(), notices.at(0).at(0).toString());
+    QVERIFY(boxes.constFirst()->text().contains(QDir::toNativeSeparators(pipe.file)));
+    QCOMPARE(names(window), QString());
 }
 
 void tst_VelEditorWindow::importFromTheMenu_data()

@@ -75,7 +75,9 @@ public:
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
-        db.open();
+        // Test data need not survive a power cut: no waiting for the disk.
+        if (db.open())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     }
     ~Database()
     {

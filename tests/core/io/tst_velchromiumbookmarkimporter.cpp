@@ -226,8 +226,8 @@ void tst_VelChromiumBookmarkImporter::datesToolbarAndDuplicates()
 
 void tst_VelChromiumBookmarkImporter::deepNesting()
 {
-    // Deeper than the document may nest (and about as deep as Qt's JSON reader
-    // goes): the items go into the deepest folder allowed.
+    // About as deep as Qt's JSON reader goes, which stays within the depth
+    // the document may nest: every folder is made.
     const int n = 509;
     QByteArray nested = url("Deep", "https://deep.example/");
     for (int i = 0; i < n; ++i)
@@ -238,10 +238,10 @@ void tst_VelChromiumBookmarkImporter::deepNesting()
     VelChromiumBookmarkImporter importer;
     QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
     const VelBrowserBookmarkImporter::Report report = importer.report();
-    QVERIFY(report.foldersBeyondDepth > 0);
-    QCOMPARE(report.folders + report.foldersBeyondDepth, n);
+    QCOMPARE(report.foldersBeyondDepth, 0);
+    QCOMPARE(report.folders, n);
     QCOMPARE(report.bookmarks, 1);
-    QCOMPARE(maxElementDepth(doc.documentElement()), VelHtmlBookmarkImporter::MaxNestingDepth);
+    QVERIFY(maxElementDepth(doc.documentElement()) <= VelHtmlBookmarkImporter::MaxNestingDepth);
 }
 
 QTEST_GUILESS_MAIN(tst_VelChromiumBookmarkImporter)

@@ -1,6 +1,7 @@
 #include "browsertestutils.h"
 #include "htmltestutils.h"
 #include "velfirefoxbookmarkimporter.h"
+#include "velhtmlbookmarkimporter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void refused();
     void runningBrowser();
     void datesAndToolbar();
+    void deepNesting();
 };
 
 void tst_VelFirefoxBookmarkImporter::initTestCase()
@@ -250,6 +252,37 @@ void tst_VelFirefoxBookmarkImporter::datesAndToolbar()
     QCOMPARE(bookmark.attribute(QStringLiteral("visited")), QStringLiteral("2019-06-18T23:20:00Z"));
     QCOMPARE(bookmark.attribute(QStringLiteral("modified")), QStringLiteral("2019-06-18T22:29:59Z"));
     QCOMPARE(toolbar.first().metaDataItem(QStringLiteral("time_added")), QStringLiteral("1560896902"));
+}
+
+// A chain of 2,000 folders: read without recursion, created down to the
+// document's limit, the bookmark at its end in the deepest folder allowed.
+void tst_VelFirefoxBookmarkImporter::deepNesting()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("places.sqlite"));
+    const int n = 2000;
+    const QString error = makeDatabase(
+        file, modernSchema()
+                  + QStringList{QStringLiteral("WITH RECURSIVE chain(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM chain WHERE i < %1)"
+                                               " INSERT INTO moz_bookmarks (id, type, parent, position, title, dateAdded, guid)"
+                                               " SELECT i, 2, CASE WHEN i = 100 THEN 5 ELSE i - 1 END, 0, 'x', 0, 'g' || i FROM chain")
+                                    .arg(99 + n),
+                                QStringLiteral("INSERT INTO moz_places (id, url) VALUES (1, 'https://deep.example/')"),
+                                QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded, guid)"
+                                               " VALUES (%1, 1, 1, %2, 0, 'Deep', 0, 'deep')")
+                                    .arg(100 + n)
+                                    .arg(99 + n)});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QDomDocument doc = newDocument();
+    VelFirefoxBookmarkImporter importer;
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    const VelBrowserBookmarkImporter::Report report = importer.report();
+    // The chain hangs below "Other Bookmarks".
+    QCOMPARE(report.folders + report.foldersBeyondDepth, n + 1);
+    QVERIFY(report.foldersBeyondDepth > 0);
+    QCOMPARE(report.bookmarks, 1);
+    QCOMPARE(maxElementDepth(doc.documentElement()), VelHtmlBookmarkImporter::MaxNestingDepth);
 }
 
 QTEST_GUILESS_MAIN(tst_VelFirefoxBookmarkImporter)

@@ -428,6 +428,8 @@ void tst_VelHtmlBookmarkImporter::notABookmarkFile()
         QCOMPARE(importer.report().stopLine, 0);
         // Into a folder itself, likewise.
         QVERIFY(!importer.importData(data, rootOf(doc), VelHtmlBookmarkImporter::IntoFolder));
+        QVERIFY(importer.importedGroup().isNull());
+        QVERIFY(rootOf(doc).first().isNull());
     }
 }
 
@@ -617,21 +619,34 @@ void tst_VelHtmlBookmarkImporter::intoManager()
     QCOMPARE(dump(reloaded.root()), dump(rootOf(direct)));
 
     // Nesting cut at the limit is what the manager still reads back.
-    const int n = 1000;
+    const int n = VelHtmlBookmarkImporter::MaxNestingDepth;
     const QByteArray deep = "<DL>" + QByteArray("<DT><H3 ADD_DATE=\"1\">x</H3><DL>").repeated(n)
         + "<DT><A HREF=\"https://deep.example/\" ADD_DATE=\"1\" TAGS=\"t\">Deep</A>" + QByteArray("</DL>").repeated(n + 1);
     const QString deepPath = dir.filePath(QStringLiteral("deep.xml"));
-    QString imported;
+    // The chain of first folders down to the bookmark; dump() would take
+    // time with the square of the depth.
+    const auto chain = [](const VelBookmarkGroup &root) {
+        QStringList titles;
+        VelBookmark item = root.first();
+        while (item.isGroup()) {
+            titles.append(item.fullText());
+            item = item.toGroup().first();
+        }
+        titles.append(item.fullText());
+        return titles;
+    };
+    QStringList imported;
     {
         VelBookmarkManager manager(deepPath);
         QVERIFY(importer.importData(deep, manager.root()));
         QVERIFY(importer.report().foldersBeyondDepth > 0);
-        manager.emitChanged(manager.root());
-        imported = dump(manager.root());
+        QVERIFY(manager.save());
+        imported = chain(manager.root());
     }
     VelBookmarkManager deepReloaded(deepPath);
-    QCOMPARE(dump(deepReloaded.root()), imported);
-    QVERIFY(imported.contains(QLatin1String("\"Deep\"")));
+    QCOMPARE(chain(deepReloaded.root()), imported);
+    QCOMPARE(imported.size(), VelHtmlBookmarkImporter::MaxNestingDepth - 4);
+    QCOMPARE(imported.constLast(), QStringLiteral("Deep"));
 }
 
 void tst_VelHtmlBookmarkImporter::malformed_data()
@@ -770,7 +785,7 @@ void tst_VelHtmlBookmarkImporter::depthCountsFromTarget()
     VelBookmarkGroup target = rootOf(doc);
     for (int i = 0; i < 100; ++i)
         target = target.createNewFolder(QStringLiteral("level"));
-    const int n = 1000;
+    const int n = VelHtmlBookmarkImporter::MaxNestingDepth;
     const QByteArray data = "<DL>" + QByteArray("<DT><H3 ADD_DATE=\"1\">x</H3><DL>").repeated(n)
         + "<DT><A HREF=\"https://deep.example/\" ADD_DATE=\"1\">Deep</A>" + QByteArray("</DL>").repeated(n + 1);
 

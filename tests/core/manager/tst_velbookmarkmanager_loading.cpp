@@ -297,16 +297,14 @@ void tst_VelBookmarkManagerLoading::refusedInputIsTreatedAsCorrupt_data()
 {
     QTest::addColumn<QByteArray>("content");
 
-    QByteArray deep = "<xbel>";
-    for (int i = 0; i < 600; ++i)
-        deep += "<folder>";
-    for (int i = 0; i < 600; ++i)
-        deep += "</folder>";
-    deep += "</xbel>";
+    // One level more than the limit, the root counting as one.
+    const QByteArray deep = "<xbel>" + QByteArray("<folder>").repeated(2000) + QByteArray("</folder>").repeated(2000) + "</xbel>";
     QTest::newRow("deep nesting") << deep;
-    QTest::newRow("entity declarations")
-        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>\n"
-                      "<xbel><folder><title>&b;&b;&b;</title></folder></xbel>");
+    // 20 references to 1,000 bytes each: far above 16 times the file's size.
+    QTest::newRow("entity expansion")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [<!ENTITY a \"" + QByteArray(100, 'a')
+            + "\"><!ENTITY b \"" + QByteArray("&a;").repeated(10) + "\">]>\n<xbel><folder><title>"
+            + QByteArray("&b;").repeated(20) + "</title></folder></xbel>";
 }
 
 void tst_VelBookmarkManagerLoading::refusedInputIsTreatedAsCorrupt()

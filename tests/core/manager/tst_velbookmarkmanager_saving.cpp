@@ -77,7 +77,8 @@ void tst_VelBookmarkManagerSaving::savedTextIsExact()
 
     QCOMPARE(readFile(path),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<xbel>\n"
+                        // The icon's prefix, declared because the bare root did not.
+                        "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\">\n"
                         " <folder>\n"
                         "  <title>Caf\xc3\xa9 &amp; &lt;friends></title>\n"
                         "  <separator/>\n"

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void deepInputIsRefused();
     void entityDeclarations_data();
     void entityDeclarations();
+    void entityExpansion_data();
+    void entityExpansion();
     void otherEncodings_data();
     void otherEncodings();
     void realFilesAreAccepted();
@@ -105,7 +107,7 @@ void tst_VelXmlGuard::depth()
 void tst_VelXmlGuard::deepInputIsRefused_data()
 {
     QTest::addColumn<QByteArray>("xml");
-    QTest::newRow("10,000 folders") << nested(10000);
+    QTest::newRow("20,000 folders") << nested(20000);
     QTest::newRow("100,000 folders") << nested(100000);
     QTest::newRow("100,000 with attributes") << nested(100000, "<folder a='>' b=\"/>\">", "</folder>");
     QTest::newRow("just past the limit") << nested(VelXmlGuard::DefaultMaxDepth + 1);
@@ -128,15 +130,20 @@ void tst_VelXmlGuard::entityDeclarations_data()
 
     const QByteArray body = "<xbel><title>&e;&e;&e;</title></xbel>";
     QTest::newRow("internal entity") << "<!DOCTYPE xbel [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>" + body
-                                     << Result::EntityDeclaration;
+                                     << Result::Accepted;
     QTest::newRow("after other declarations")
         << "<?xml version='1.0'?><!-- c --><!DOCTYPE xbel SYSTEM 'x.dtd' [\n <!ELEMENT xbel ANY>\n"
            " <!ATTLIST xbel a CDATA '>]'>\n <!-- ]> -->\n <?pi ]>?>\n <!ENTITY e 'v'>\n]>" + body
-        << Result::EntityDeclaration;
+        << Result::Accepted;
     QTest::newRow("external entity") << "<!DOCTYPE xbel [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" + body
                                      << Result::EntityDeclaration;
+    QTest::newRow("external entity after an internal one")
+        << "<!DOCTYPE xbel [<!ENTITY f 'v'><!ENTITY e PUBLIC '-//x//y' 'http://example.org/e'>]>" + body
+        << Result::EntityDeclaration;
     QTest::newRow("parameter entity") << QByteArray("<!DOCTYPE xbel [<!ENTITY % p 'x'>]><xbel/>")
                                       << Result::EntityDeclaration;
+    QTest::newRow("unused parameter entity after a general one")
+        << QByteArray("<!DOCTYPE xbel [<!ENTITY e 'v'>\n<!ENTITY\t%\tp 'x'>]><xbel>&e;</xbel>") << Result::EntityDeclaration;
     QTest::newRow("in a comment of the subset") << QByteArray("<!DOCTYPE xbel [<!-- <!ENTITY e 'v'> -->]><xbel/>")
                                                 << Result::Accepted;
     QTest::newRow("in a quoted id") << QByteArray("<!DOCTYPE xbel SYSTEM '[<!ENTITY e \"v\">]'><xbel/>")
@@ -156,6 +163,69 @@ void tst_VelXmlGuard::entityDeclarations()
     QCOMPARE(reason.isEmpty(), result == Result::Accepted);
 }
 
+void tst_VelXmlGuard::entityExpansion_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<Result>("result");
+
+    const auto declared = [](const QByteArray &declarations, const QByteArray &content) -> QByteArray {
+        return "<!DOCTYPE xbel [" + declarations + "]><xbel>" + content + "</xbel>";
+    };
+    const QByteArray kilobyte = "<!ENTITY e \"" + QByteArray(1000, 'x') + "\">";
+    // 1,105 bytes may expand to 16 times that, 17,680.
+    QTest::newRow("10 references of 1,000 bytes") << declared(kilobyte, QByteArray("&e;").repeated(10)) << Result::Accepted;
+    QTest::newRow("20 references of 1,000 bytes") << declared(kilobyte, QByteArray("&e;").repeated(20)) << Result::EntityExpansion;
+
+    // Large enough for the absolute limit to apply: 1 MiB.
+    const QByteArray padding = "<!--" + QByteArray(70000, ' ') + "-->";
+    const QByteArray kibibyte = "<!ENTITY e \"" + QByteArray(1024, 'x') + "\">";
+    QTest::newRow("exactly 1 MiB") << declared(kibibyte, padding + QByteArray("&e;").repeated(1024)) << Result::Accepted;
+    QTest::newRow("1 KiB above 1 MiB") << declared(kibibyte, padding + QByteArray("&e;").repeated(1025))
+                                       << Result::EntityExpansion;
+
+    QByteArray laughs = "<!ENTITY l0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+        laughs += "<!ENTITY l" + QByteArray::number(i) + " \"" + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    QTest::newRow("nested amplification") << declared(laughs, "&l9;") << Result::EntityExpansion;
+    QByteArray doubling = "<!ENTITY d0 \"x\">";
+    for (int i = 1; i < 200; ++i)
+        doubling += "<!ENTITY d" + QByteArray::number(i) + " \"" + QByteArray("&d" + QByteArray::number(i - 1) + ";").repeated(2) + "\">";
+    QTest::newRow("doubling past any integer") << declared(doubling, "&d199;") << Result::EntityExpansion;
+    // Deeper than any call stack would take, expanding to one byte.
+    QByteArray chain = "<!ENTITY c0 \"x\">";
+    for (int i = 1; i < 100000; ++i)
+        chain += "<!ENTITY c" + QByteArray::number(i) + " \"&c" + QByteArray::number(i - 1) + ";\">";
+    QTest::newRow("chain of 100,000 entities") << declared(chain, "&c99999;") << Result::Accepted;
+    QTest::newRow("cycle") << declared("<!ENTITY a \"&b;\"><!ENTITY b \"x&a;\">", "&a;") << Result::EntityExpansion;
+    QTest::newRow("diamond") << declared("<!ENTITY a \"&b;&c;\"><!ENTITY b \"&d;\"><!ENTITY c \"&d;\"><!ENTITY d \"dd\">", "&a;")
+                             << Result::Accepted;
+
+    QTest::newRow("references in comments, CDATA and instructions do not count")
+        << declared(kilobyte, "<!--" + QByteArray("&e;").repeated(100) + "--><![CDATA[" + QByteArray("&e;").repeated(100)
+                                  + "]]><?pi " + QByteArray("&e;").repeated(100) + "?>")
+        << Result::Accepted;
+    QTest::newRow("references in attribute values count")
+        << declared(kilobyte, "<bookmark href=\"" + QByteArray("&e;").repeated(20) + "\"/>") << Result::EntityExpansion;
+    QTest::newRow("character references are not entities")
+        << declared(kilobyte, QByteArray("&#101;&#x65;").repeated(1000)) << Result::Accepted;
+    QTest::newRow("declared but not used") << declared("<!ENTITY e \"" + QByteArray(100000, 'x') + "\">", "e") << Result::Accepted;
+    QTest::newRow("the first declaration counts")
+        << declared("<!ENTITY e \"x\">" + kilobyte, QByteArray("&e;").repeated(20)) << Result::Accepted;
+}
+
+// The expansion is computed from the declarations, without building it.
+void tst_VelXmlGuard::entityExpansion()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(Result, result);
+    QString reason;
+    QCOMPARE(VelXmlGuard::check(xml, VelXmlGuard::DefaultMaxDepth, &reason), result);
+    if (result == Result::EntityExpansion)
+        QVERIFY2(reason.startsWith(QLatin1String("Entity expansion refused")), qPrintable(reason));
+    else
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+}
+
 // Markup in an encoding that is not ASCII-compatible is seen as the parser
 // will see it, not as raw bytes.
 void tst_VelXmlGuard::otherEncodings_data()
@@ -163,9 +233,11 @@ void tst_VelXmlGuard::otherEncodings_data()
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<Result>("result");
 
-    const QString deep = QString::fromLatin1(nested(2000));
+    const QString deep = QString::fromLatin1(nested(VelXmlGuard::DefaultMaxDepth + 1));
     const QString shallow = QString::fromLatin1(bookmarkFile(3));
     const QString entity = QStringLiteral("<!DOCTYPE xbel [<!ENTITY e 'v'>]><xbel>&e;</xbel>");
+    const QString expansion = QStringLiteral("<!DOCTYPE xbel [<!ENTITY e '%1'>]><xbel>%2</xbel>")
+                                  .arg(QString(1000, u'x'), QStringLiteral("&e;").repeated(100));
     const auto encoded = [](QStringConverter::Encoding encoding, const QString &text, bool bom) {
         QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         return QByteArray(encoder(text));
@@ -173,7 +245,8 @@ void tst_VelXmlGuard::otherEncodings_data()
     QTest::newRow("utf-16le deep") << encoded(QStringConverter::Utf16LE, deep, true) << Result::TooDeep;
     QTest::newRow("utf-16be deep, no bom") << encoded(QStringConverter::Utf16BE, deep, false) << Result::TooDeep;
     QTest::newRow("utf-32le deep") << encoded(QStringConverter::Utf32LE, deep, true) << Result::TooDeep;
-    QTest::newRow("utf-16 entity") << encoded(QStringConverter::Utf16LE, entity, true) << Result::EntityDeclaration;
+    QTest::newRow("utf-16 entity") << encoded(QStringConverter::Utf16LE, entity, true) << Result::Accepted;
+    QTest::newRow("utf-16 expansion") << encoded(QStringConverter::Utf16LE, expansion, true) << Result::EntityExpansion;
     QTest::newRow("utf-16 shallow") << encoded(QStringConverter::Utf16LE, shallow, true) << Result::Accepted;
 
     QByteArray ebcdic = "<?xml version=\"1.0\" encoding=\"IBM037\"?>";

@@ -22,6 +22,7 @@ private:
     static QString read(const QString &path);
     // Every marked region of the guide's files, keyed "FILE NAME".
     static QMap<QString, QString> regions();
+    static void regionsOf(const QString &folder, const QString &prefix, QMap<QString, QString> *result);
     // Every quoted block of the README, keyed "FILE NAME", in order.
     static QList<QPair<QString, QString>> quotes();
 };
@@ -58,9 +59,20 @@ static QString dedent(const QStringList &lines)
 QMap<QString, QString> tst_ReadmeSnippets::regions()
 {
     QMap<QString, QString> result;
-    const QDir dir(QStringLiteral(VEL_GUIDE_DIR));
+    regionsOf(QStringLiteral(VEL_GUIDE_DIR), QString(), &result);
+#ifdef VEL_QUICK_GUIDE_DIR
+    // The Qt Quick guide's files are quoted as "quickguide/FILE NAME".
+    regionsOf(QStringLiteral(VEL_QUICK_GUIDE_DIR), QStringLiteral("quickguide/"), &result);
+#endif
+    return result;
+}
+
+void tst_ReadmeSnippets::regionsOf(const QString &folder, const QString &prefix, QMap<QString, QString> *result)
+{
+    const QDir dir(folder);
     const QRegularExpression marker(QStringLiteral("^\\s*(?://|#)! \\[([\\w-]+)\\]\\s*$"));
-    const QStringList files = dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("CMakeLists.txt")}, QDir::Files);
+    const QStringList files = dir.entryList(
+        {QStringLiteral("*.cpp"), QStringLiteral("*.qml"), QStringLiteral("CMakeLists.txt")}, QDir::Files);
     for (const QString &name : files) {
         const QStringList lines = read(dir.filePath(name)).split(QLatin1Char('\n'));
         QString open;
@@ -77,12 +89,11 @@ QMap<QString, QString> tst_ReadmeSnippets::regions()
                 open = match.captured(1);
                 body.clear();
             } else if (open == match.captured(1)) {
-                result.insert(name + QLatin1Char(' ') + open, dedent(body));
+                result->insert(prefix + name + QLatin1Char(' ') + open, dedent(body));
                 open.clear();
             }
         }
     }
-    return result;
 }
 
 QList<QPair<QString, QString>> tst_ReadmeSnippets::quotes()

@@ -144,7 +144,7 @@ private Q_SLOTS:
     void editBookmarkCancel();
     void selectFolder_data();
     void selectFolder();
-    void newFolderSurvivesCancel();
+    void newFolderGoesWithCancel();
     void newFolderBecomesCurrent();
     void newFolderInputTitle_data();
     void newFolderInputTitle();
@@ -562,7 +562,7 @@ void tst_VelBookmarkDialog::selectFolder()
     QCOMPARE(changed.size(), 0);
 }
 
-void tst_VelBookmarkDialog::newFolderSurvivesCancel()
+void tst_VelBookmarkDialog::newFolderGoesWithCancel()
 {
     BookmarkFixture fx;
     QVERIFY(fx.init());
@@ -593,10 +593,11 @@ void tst_VelBookmarkDialog::newFolderSurvivesCancel()
     QCOMPARE(currentAfter, QStringLiteral("Fresh"));
     QCOMPARE(treeAfter, (QStringList{QStringLiteral("Bookmarks"), QStringLiteral(" Work"), QStringLiteral("  Deep"),
                                      QStringLiteral("   Deeper"), QStringLiteral("   Fresh"), QStringLiteral(" Empty")}));
-    // Saved at once; the cancel does not undo it, and "Unused" was never added.
-    QCOMPARE(changed.size(), 1);
+    // Saved at once, and taken back with the cancel; "Unused" was never added.
+    QCOMPARE(changed.size(), 2);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("/1/1"));
-    QCOMPARE(fx.savedTitles(QStringLiteral("/1/1")), (QStringList{QStringLiteral("Deeper"), QStringLiteral("Fresh")}));
+    QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("/1/1"));
+    QCOMPARE(fx.savedTitles(QStringLiteral("/1/1")), (QStringList{QStringLiteral("Deeper")}));
 }
 
 void tst_VelBookmarkDialog::newFolderBecomesCurrent()

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void cleanup();
     void rightClickOnEntry_data();
     void rightClickOnEntry();
+    void dialogOpensOverItsWindow();
 };
 
 namespace
@@ -169,6 +170,33 @@ void tst_VelBookmarkMenuInput::rightClickOnEntry()
     QTest::mouseClick(context->windowHandle(), Qt::LeftButton, Qt::NoModifier, entry);
     QTRY_VERIFY(handled);
     QVERIFY(!dialogTitle.isEmpty());
+}
+
+// The new-folder dialog opens over the window whose menu was used, also where
+// no window is active (an X server without window manager).
+void tst_VelBookmarkMenuInput::dialogOpensOverItsWindow()
+{
+    BookmarkFile file;
+    QVERIFY(file.load(sampleXbel()));
+    TestOwner owner;
+    QWidget window;
+    window.resize(400, 300);
+    QMenu menu(&window);
+    VelBookmarkMenu rootMenu(file.manager.get(), &owner, &menu);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QWidget *parent = nullptr;
+    bool handled = false;
+    whenModal(
+        [&parent](QWidget *modal) {
+            parent = modal->parentWidget();
+            modal->close();
+        },
+        &handled);
+    rootMenu.newBookmarkFolderAction()->trigger();
+    QTRY_VERIFY(handled);
+    QCOMPARE(parent, &window);
 }
 
 QTEST_MAIN(tst_VelBookmarkMenuInput)

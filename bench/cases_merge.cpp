@@ -1,0 +1,200 @@
+// What keeps concurrent saves from losing edits costs: the check of the file
+// before every save, and the three-way merge when another program changed it.
+
+#include "cases.h"
+
+#include "collection.h"
+#include "harness.h"
+
+#include "velbookmarkmanager.h"
+#include "velbookmarkmerge_p.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace Bench
+{
+namespace
+{
+QDomDocument parse(const QByteArray &bytes)
+{
+    QDomDocument document(QStringLiteral("xbel"));
+    if (!document.setContent(bytes))
+        qFatal("the generated collection does not parse");
+    return document;
+}
+
+// The bookmarks of the tree in document order.
+QList<QDomElement> bookmarksOf(const QDomDocument &document)
+{
+    QList<QDomElement> result;
+    const QDomNodeList list = document.elementsByTagName(QStringLiteral("bookmark"));
+    result.reserve(list.size());
+    for (int i = 0; i < list.size(); ++i)
+        result.append(list.at(i).toElement());
+    return result;
+}
+
+QDomElement newBookmark(QDomDocument &document, const QString &title)
+{
+    QDomElement bookmark = document.createElement(QStringLiteral("bookmark"));
+    bookmark.setAttribute(QStringLiteral("href"), QStringLiteral("https://example.org/new/") + title);
+    QDomElement text = document.createElement(QStringLiteral("title"));
+    text.appendChild(document.createTextNode(title));
+    bookmark.appendChild(text);
+    return bookmark;
+}
+
+// Ours renames 100 bookmarks and adds 100; theirs deletes 100, changes the
+// description of 100 others and adds 100: 500 changes spread over the tree.
+void changeOurs(QDomDocument &document)
+{
+    const QList<QDomElement> bookmarks = bookmarksOf(document);
+    const qsizetype step = bookmarks.size() / 100;
+    for (int i = 0; i < 100; ++i) {
+        QDomElement bookmark = bookmarks.at(i * step);
+        QDomElement title = bookmark.firstChildElement(QStringLiteral("title"));
+        bookmark.replaceChild(newBookmark(document, QStringLiteral("ours %1").arg(i)).firstChildElement(), title);
+        bookmarks.at(i * step + 1).parentNode().appendChild(newBookmark(document, QStringLiteral("ours new %1").arg(i)));
+    }
+}
+
+void changeTheirs(QDomDocument &document)
+{
+    const QList<QDomElement> bookmarks = bookmarksOf(document);
+    const qsizetype step = bookmarks.size() / 100;
+    for (int i = 0; i < 100; ++i) {
+        QDomElement deleted = bookmarks.at(i * step + 2);
+        deleted.parentNode().removeChild(deleted);
+        QDomElement described = bookmarks.at(i * step + 3);
+        QDomElement desc = document.createElement(QStringLiteral("desc"));
+        desc.appendChild(document.createTextNode(QStringLiteral("theirs %1").arg(i)));
+        described.appendChild(desc);
+        bookmarks.at(i * step + 4).parentNode().appendChild(newBookmark(document, QStringLiteral("theirs new %1").arg(i)));
+    }
+}
+
+void registerCheck(int n)
+{
+    const QString id = QStringLiteral("check/flat/%1").arg(n);
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("check");
+    c.shape = shapeName(Shape::Flat);
+    c.n = n;
+    c.comparisons = {
+        {QStringLiteral("file check (stat)"), QStringLiteral("save(true), file unchanged"), Goal::atMost(0.01)},
+        {QStringLiteral("save lock + file check"), QStringLiteral("save(true), file unchanged"), Goal::none()},
+    };
+    c.note = QStringLiteral("check: every save compares the file's state with the one it last read or wrote (one stat) "
+                            "under a lock file beside it; \"save lock\" is the QLockFile taken and released, which "
+                            "writes and syncs its small file.");
+    addCase(c, iterationsFor(n), [id, n] {
+        const Collection &col = collection(n, Shape::Flat);
+        const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
+        auto manager = std::make_shared<VelBookmarkManager>(path);
+        const QByteArray name = QFile::encodeName(path);
+        std::vector<Side> sides;
+        sides.push_back({QStringLiteral("save(true), file unchanged"), [manager] {
+                             return timeOnce([&] {
+                                 if (!manager->save(true))
+                                     qFatal("save failed");
+                             });
+                         }});
+        sides.push_back({QStringLiteral("file check (stat)"), [name] {
+                             struct stat info;
+                             return timeOnce([&] {
+                                 if (::stat(name.constData(), &info) != 0)
+                                     qFatal("stat failed");
+                             });
+                         }});
+        sides.push_back({QStringLiteral("save lock + file check"), [path, name] {
+                             struct stat info;
+                             return timeOnce([&] {
+                                 QLockFile lock(path + QLatin1String(".lock"));
+                                 if (!lock.tryLock(1000) || ::stat(name.constData(), &info) != 0)
+                                     qFatal("lock failed");
+                             });
+                         }});
+        return sides;
+    });
+}
+
+void registerMerge(int n)
+{
+    const QString id = QStringLiteral("merge/flat/%1").arg(n);
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("merge");
+    c.shape = shapeName(Shape::Flat);
+    c.n = n;
+    c.comparisons = {
+        {QStringLiteral("three-way merge of the trees"), QStringLiteral("manager construction"), Goal::atMost(2.0)},
+        {QStringLiteral("save that merges"), QStringLiteral("manager construction"), Goal::none()},
+    };
+    c.note = QStringLiteral("merge: ours renamed and added 100 bookmarks each, theirs deleted, described and added 100 "
+                            "each. \"Save that merges\" also reads and parses the file and the base, and writes "
+                            "the merged tree.");
+    addCase(c, iterationsFor(n), [id, n] {
+        const Collection &col = collection(n, Shape::Flat);
+        const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
+        const QString loadPath = writeWorkFile(id + QStringLiteral(".load.xml"), col.xbel);
+        const QDomDocument base = parse(col.xbel);
+        QDomDocument ours = parse(col.xbel);
+        changeOurs(ours);
+        QDomDocument changed = parse(col.xbel);
+        changeTheirs(changed);
+        const QByteArray theirBytes = changed.toString(1).toUtf8();
+
+        std::vector<Side> sides;
+        sides.push_back({QStringLiteral("manager construction"), [loadPath] {
+                             std::unique_ptr<VelBookmarkManager> manager;
+                             const double t = timeOnce([&] { manager = std::make_unique<VelBookmarkManager>(loadPath); });
+                             manager.reset();
+                             return t;
+                         }});
+        sides.push_back({QStringLiteral("three-way merge of the trees"), [base, ours, theirBytes] {
+                             // The merge is built in theirs, read afresh each time as a save does.
+                             const QDomDocument theirs = parse(theirBytes);
+                             VelBookmarkMerge::Result result;
+                             const double t = timeOnce([&] { result = VelBookmarkMerge::merge(base, ours, theirs); });
+                             if (result.document.documentElement().isNull())
+                                 qFatal("the merge gave nothing");
+                             return t;
+                         }});
+        sides.push_back({QStringLiteral("save that merges"), [path, col, theirBytes] {
+                             QSaveFile reset(path);
+                             if (!reset.open(QIODevice::WriteOnly) || reset.write(col.xbel) != col.xbel.size() || !reset.commit())
+                                 qFatal("cannot write the base");
+                             auto manager = std::make_unique<VelBookmarkManager>(path);
+                             QDomDocument document = manager->internalDocument();
+                             changeOurs(document);
+                             QSaveFile other(path);
+                             if (!other.open(QIODevice::WriteOnly) || other.write(theirBytes) != theirBytes.size() || !other.commit())
+                                 qFatal("cannot write theirs");
+                             const QDomDocument before = manager->internalDocument();
+                             const double t = timeOnce([&] {
+                                 if (!manager->save(true))
+                                     qFatal("save failed");
+                             });
+                             if (manager->internalDocument() == before)
+                                 qFatal("the save did not merge");
+                             manager.reset();
+                             return t;
+                         }});
+        return sides;
+    });
+}
+}
+
+void registerMergeCases()
+{
+    registerCheck(10000);
+    registerMerge(10000);
+}
+}

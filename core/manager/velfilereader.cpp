@@ -1,0 +1,150 @@
+#include "velfilereader_p.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+using VelFileReader::Result;
+using VelFileReader::Status;
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+Status typeOf(const struct stat &info, qint64 maxSize)
+{
+    if (S_ISDIR(info.st_mode))
+        return Status::Directory;
+    if (!S_ISREG(info.st_mode))
+        return Status::NotRegular;
+    if (info.st_size > maxSize)
+        return Status::TooLarge;
+    return Status::Read;
+}
+
+// The descriptor of a regular file within the limit, or -1 with @p result
+// telling why not.
+int openChecked(const QString &path, qint64 maxSize, Result &result)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        result.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::OpenFailed;
+        result.errorString = systemError(errno);
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        result.status = Status::OpenFailed;
+        result.errorString = systemError(errno);
+        ::close(fd);
+        return -1;
+    }
+    result.status = typeOf(info, maxSize);
+    if (result.status != Status::Read) {
+        ::close(fd);
+        return -1;
+    }
+    result.size = info.st_size;
+    return fd;
+}
+}
+
+namespace VelFileReader
+{
+
+Result probe(const QString &path, qint64 maxSize)
+{
+    Result result;
+    const int fd = openChecked(path, maxSize, result);
+    if (fd >= 0)
+        ::close(fd);
+    return result;
+}
+
+Result read(const QString &path, qint64 maxSize, const std::function<void(int descriptor)> &whileOpen)
+{
+    Result result;
+    const int fd = openChecked(path, maxSize, result);
+    if (fd < 0)
+        return result;
+
+    // The size is where reading expects to end; a file that grows meanwhile
+    // is still cut off at the limit.
+    QByteArray data(qsizetype(result.size), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        if (total == data.size()) {
+            if (total > maxSize)
+                break;
+            data.resize(qsizetype(std::min<qint64>(maxSize + 1, std::max<qint64>(total * 2, 64 * 1024))));
+        }
+        const ssize_t got = ::read(fd, data.data() + total, size_t(data.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.status = Status::ReadFailed;
+            result.errorString = systemError(errno);
+            ::close(fd);
+            return result;
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > maxSize) {
+        ::close(fd);
+        result.status = Status::TooLarge;
+        return result;
+    }
+    if (whileOpen)
+        whileOpen(fd);
+    ::close(fd);
+    data.truncate(qsizetype(total));
+    result.data = std::move(data);
+    return result;
+}
+
+bool mayReplace(const QString &path, Status *status, qint64 maxSize)
+{
+    struct stat info;
+    Status found = Status::Missing;
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        found = typeOf(info, maxSize);
+    if (status)
+        *status = found;
+    return found == Status::Missing || found == Status::Read;
+}
+
+QString describe(const Result &result, qint64 maxSize)
+{
+    switch (result.status) {
+    case Status::Read:
+        return QString();
+    case Status::Missing:
+        return QStringLiteral("there is no such file");
+    case Status::OpenFailed:
+        return QStringLiteral("it cannot be opened: %1").arg(result.errorString);
+    case Status::Directory:
+        return QStringLiteral("it is a folder");
+    case Status::NotRegular:
+        return QStringLiteral("it is not a regular file (a pipe, socket or device), which is never read");
+    case Status::TooLarge:
+        return QStringLiteral("it is larger than the limit of %1 bytes").arg(maxSize);
+    case Status::ReadFailed:
+        return QStringLiteral("reading it failed: %1").arg(result.errorString);
+    }
+    return QString();
+}
+
+}

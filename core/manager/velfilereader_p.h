@@ -1,0 +1,77 @@
+#ifndef VELFILEREADER_P_H
+#define VELFILEREADER_P_H
+
+#include "velbookmarks_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+/**
+ * Reads files that the library did not write: bookmark files, their backups,
+ * imported HTML files.
+ *
+ * Only a regular file is ever read. The file is opened without blocking (a
+ * pipe with no writer would otherwise hang the open) and its type and size
+ * are taken from the opened descriptor, so a name swapped between a check and
+ * the open cannot slip a pipe or a device in. Symbolic links are followed:
+ * users keep bookmark files in synced folders through links.
+ *
+ * Files above MaxFileSize are refused before anything is allocated for them.
+ */
+namespace VelFileReader
+{
+/**
+ * The largest file read, 32 MiB. The loaded tree takes about 40 bytes of
+ * memory per byte of XBEL, so this is some 1.3 GB of memory and about
+ * 160,000 bookmarks with their metadata; no collection comes near it.
+ */
+constexpr qint64 MaxFileSize = qint64(32) * 1024 * 1024;
+
+enum class Status {
+    Read, ///< data holds the whole file
+    Missing, ///< nothing at the path (or a dangling link)
+    OpenFailed, ///< it exists but cannot be opened; errorString says why
+    Directory, ///< a folder
+    NotRegular, ///< a pipe, socket or device, never read
+    TooLarge, ///< above the size limit, never read
+    ReadFailed, ///< reading stopped with an error; errorString says why
+};
+
+struct Result {
+    Status status = Status::Missing;
+    QByteArray data;
+    /// The size of the file when it was opened (-1 when it was not).
+    qint64 size = -1;
+    QString errorString;
+};
+
+/**
+ * Reads the file at @p path, or says why not. When it was read, @p whileOpen
+ * (if given) is called with the descriptor still open, for callers that note
+ * the state of exactly the bytes read.
+ */
+VELBOOKMARKS_EXPORT Result read(const QString &path, qint64 maxSize = MaxFileSize,
+                                const std::function<void(int descriptor)> &whileOpen = {});
+
+/**
+ * What read() would find, without reading: opens the file the same way and
+ * looks at the descriptor. Status::Read means "a regular file within the
+ * limit"; data stays empty.
+ */
+VELBOOKMARKS_EXPORT Result probe(const QString &path, qint64 maxSize = MaxFileSize);
+
+/**
+ * Whether a save may replace what is at @p path: nothing, or a regular file
+ * within the limit (links followed, as the save follows them). Looks at the
+ * file by name without opening it, since opening a device can have effects;
+ * @p status (if given) receives the reason of a refusal.
+ */
+VELBOOKMARKS_EXPORT bool mayReplace(const QString &path, Status *status = nullptr, qint64 maxSize = MaxFileSize);
+
+/** An untranslated sentence for the log, naming @p status. */
+VELBOOKMARKS_EXPORT QString describe(const Result &result, qint64 maxSize = MaxFileSize);
+}
+
+#endif
