@@ -115,7 +115,8 @@ void tst_VelFileReader::read()
     QCOMPARE(VelFileReader::describe(result, limit).isEmpty(), status == Status::Read);
 
     // Without reading, a size the file does not state is not seen.
-    const bool sizeKnown = !path.startsWith(QLatin1String("/proc/"));
+    // (Under qemu-user, /proc/self/maps is a regular file that states its size.)
+    const bool sizeKnown = !path.startsWith(QLatin1String("/proc/")) || QFileInfo(path).size() > 0;
     const VelFileReader::Result probed = VelFileReader::probe(path, limit);
     QCOMPARE(probed.status, sizeKnown ? status : Status::Read);
     QVERIFY(probed.data.isEmpty());
