@@ -4,6 +4,7 @@
 #include "velchromiumbookmarkimporter.h"
 #include "velfirefoxbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
+#include "velimportedtree_p.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,56 +25,15 @@ public:
 
 namespace
 {
+using VelImportedTree::collectUrls;
+using VelImportedTree::elementDepth;
+using VelImportedTree::urlKey;
 using Node = VelBrowserImportNode;
 using Report = VelBrowserBookmarkImporter::Report;
 
 // As for the HTML import: a bookmark's metadata items lie four levels below its folder.
 constexpr int maxFolderDepth = VelHtmlBookmarkImporter::MaxNestingDepth - 4;
 
-int elementDepth(QDomNode node)
-{
-    int depth = 0;
-    for (; node.isElement(); node = node.parentNode())
-        ++depth;
-    return depth;
-}
-
-QString urlKey(const QString &href)
-{
-    const QString encoded = QUrl(href, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
-    return encoded.isEmpty() ? href : encoded;
-}
-
-void collectUrls(const QDomElement &root, QSet<QString> &urls)
-{
-    const QString bookmarkTag = QStringLiteral("bookmark");
-    const QString folderTag = QStringLiteral("folder");
-    QDomElement e = root.firstChildElement();
-    while (!e.isNull()) {
-        if (e.tagName() == bookmarkTag) {
-            const QString href = e.attribute(QStringLiteral("href"));
-            if (!href.isEmpty())
-                urls.insert(urlKey(href));
-        }
-        if (e.tagName() == folderTag) {
-            const QDomElement child = e.firstChildElement();
-            if (!child.isNull()) {
-                e = child;
-                continue;
-            }
-        }
-        while (!e.isNull() && e != root) {
-            const QDomElement sibling = e.nextSiblingElement();
-            if (!sibling.isNull()) {
-                e = sibling;
-                break;
-            }
-            e = e.parentNode().toElement();
-        }
-        if (e == root)
-            break;
-    }
-}
 
 void setDates(VelBookmark &item, const Node &node)
 {

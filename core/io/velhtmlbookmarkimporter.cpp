@@ -5,6 +5,7 @@
 #include "velhtmltokenizer_p.h"
 #include "velfilereader_p.h"
 #include "velxmlguard_p.h"
+#include "velimportedtree_p.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -26,6 +27,9 @@ public:
 
 namespace
 {
+using VelImportedTree::collectUrls;
+using VelImportedTree::elementDepth;
+using VelImportedTree::urlKey;
 using Report = VelHtmlBookmarkImporter::Report;
 
 // What the importer makes, the manager must read again.
@@ -141,52 +145,6 @@ private:
     bool m_break = false;
 };
 
-int elementDepth(QDomNode node)
-{
-    int depth = 0;
-    for (; node.isElement(); node = node.parentNode())
-        ++depth;
-    return depth;
-}
-
-// URLs compared for duplicates in one form, whichever form the document stores.
-QString urlKey(const QString &href)
-{
-    const QString encoded = QUrl(href, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
-    return encoded.isEmpty() ? href : encoded;
-}
-
-// Every bookmark item of the tree below @p root, without recursion.
-void collectUrls(const QDomElement &root, QSet<QString> &urls)
-{
-    const QString bookmarkTag = QStringLiteral("bookmark");
-    const QString folderTag = QStringLiteral("folder");
-    QDomElement e = root.firstChildElement();
-    while (!e.isNull()) {
-        if (e.tagName() == bookmarkTag) {
-            const QString href = e.attribute(QStringLiteral("href"));
-            if (!href.isEmpty())
-                urls.insert(urlKey(href));
-        }
-        if (e.tagName() == folderTag) {
-            const QDomElement child = e.firstChildElement();
-            if (!child.isNull()) {
-                e = child;
-                continue;
-            }
-        }
-        while (!e.isNull() && e != root) {
-            const QDomElement sibling = e.nextSiblingElement();
-            if (!sibling.isNull()) {
-                e = sibling;
-                break;
-            }
-            e = e.parentNode().toElement();
-        }
-        if (e == root)
-            break;
-    }
-}
 
 // Seconds since the epoch in decimal, or empty. Some writers use milliseconds
 // or microseconds; no date in seconds reaches those magnitudes before year 5000.
