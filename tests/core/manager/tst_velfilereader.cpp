@@ -115,16 +115,19 @@ void tst_VelFileReader::read()
     QCOMPARE(VelFileReader::describe(result, limit).isEmpty(), status == Status::Read);
 
     // Without reading, a size the file does not state is not seen.
-    // (Under qemu-user, /proc/self/maps is a regular file that states its size.)
-    const bool sizeKnown = !path.startsWith(QLatin1String("/proc/")) || QFileInfo(path).size() > 0;
+    // (Under qemu-user an opened /proc/self/maps is a copy that states its
+    // size; its name still does not.)
+    const bool statesSize = !path.startsWith(QLatin1String("/proc/"));
+    QFile opened(path);
+    const bool openedStatesSize = statesSize || (opened.open(QIODevice::ReadOnly) && opened.size() > 0);
     const VelFileReader::Result probed = VelFileReader::probe(path, limit);
-    QCOMPARE(probed.status, sizeKnown ? status : Status::Read);
+    QCOMPARE(probed.status, openedStatesSize ? status : Status::Read);
     QVERIFY(probed.data.isEmpty());
 
     // A save may replace nothing or a regular file within the limit.
     Status found;
     const bool replaceable = VelFileReader::mayReplace(path, &found, limit);
-    if (sizeKnown) {
+    if (statesSize || QFileInfo(path).size() > 0) {
         QCOMPARE(found, status);
         QCOMPARE(replaceable, status == Status::Read || status == Status::Missing);
     }
