@@ -101,7 +101,8 @@ void registerMemory(int n)
 void registerMemoryCases()
 {
     registerMemory(10000);
-    registerMemory(100000);
+    // Below the size limit of a bookmark file (larger files are refused unread).
+    registerMemory(50000);
 }
 
 int memoryChild(const QString &kind, const QString &path)
