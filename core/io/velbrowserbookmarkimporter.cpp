@@ -2,6 +2,7 @@
 
 #include "velbrowserimporttree_p.h"
 #include "velchromiumbookmarkimporter.h"
+#include "velfilereader_p.h"
 #include "velfirefoxbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
 #include "velimportedtree_p.h"
@@ -9,10 +10,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QUrl>
+
+#include <algorithm>
 
 class VelBrowserBookmarkImporterPrivate
 {
@@ -277,14 +278,12 @@ QString VelBrowserBookmarkImporter::errorString() const
 
 VelBrowserBookmarkImporter::Format VelBrowserBookmarkImporter::detectFormat(const QString &storeFile)
 {
-    // Only a regular file is read: a FIFO or device would block or never end.
-    const QFileInfo info(storeFile);
-    if (!info.isFile())
+    // Read as the import reads it: a FIFO or device is never opened for reading.
+    const VelFileReader::Result file
+        = VelFileReader::read(storeFile, std::max(VelBrowserStore::jsonSizeLimit, VelBrowserStore::databaseSizeLimit));
+    if (file.status != VelFileReader::Status::Read)
         return UnknownFormat;
-    QFile file(storeFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return UnknownFormat;
-    const QByteArray head = file.read(64);
+    const QByteArray head = file.data.left(64);
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return FirefoxPlaces;
     const QByteArray start = head.startsWith("\xEF\xBB\xBF") ? head.mid(3).trimmed() : head.trimmed();
@@ -313,22 +312,29 @@ std::unique_ptr<VelBrowserBookmarkImporter> VelBrowserBookmarkImporter::forFile(
 
 namespace VelBrowserStore
 {
-bool checkFile(const QString &path, qint64 sizeLimit, QString &error)
+bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByteArray &data, QString &error)
 {
-    const QFileInfo info(path);
+    const VelFileReader::Result file = VelFileReader::read(path, sizeLimit);
     const QString shown = QDir::toNativeSeparators(path);
-    if (!info.exists()) {
+    switch (file.status) {
+    case VelFileReader::Status::Read:
+        data = file.data;
+        return true;
+    case VelFileReader::Status::Missing:
         error = VelBrowserBookmarkImporter::tr("There is no file at %1.", "@info").arg(shown);
-        return false;
-    }
-    if (!info.isFile()) {
+        break;
+    case VelFileReader::Status::Directory:
+    case VelFileReader::Status::NotRegular:
         error = VelBrowserBookmarkImporter::tr("%1 is not a regular file.", "@info").arg(shown);
-        return false;
-    }
-    if (info.size() > sizeLimit) {
+        break;
+    case VelFileReader::Status::TooLarge:
         error = VelBrowserBookmarkImporter::tr("%1 is too large for a bookmark store.", "@info").arg(shown);
-        return false;
+        break;
+    case VelFileReader::Status::OpenFailed:
+    case VelFileReader::Status::ReadFailed:
+        error = failed.arg(shown, file.errorString);
+        break;
     }
-    return true;
+    return false;
 }
 }

@@ -1,6 +1,7 @@
 #ifndef VELBROWSERIMPORTTREE_P_H
 #define VELBROWSERIMPORTTREE_P_H
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -71,12 +72,16 @@ namespace VelBrowserStore
 {
 /// Stores are read whole: a FIFO or device would block, a huge file exhaust memory.
 constexpr qint64 jsonSizeLimit = qint64(256) * 1024 * 1024;
+/// places.sqlite and its write-ahead log, each, are copied whole; nothing real comes near this.
+constexpr qint64 databaseSizeLimit = qint64(4) * 1024 * 1024 * 1024;
 
 /**
- * Whether @p path is a regular file of at most @p sizeLimit bytes; otherwise
- * false with a translated sentence in @p error.
+ * Reads @p path whole into @p data through VelFileReader, so only a regular
+ * file of at most @p sizeLimit bytes is ever opened for reading. Otherwise
+ * false with a translated sentence in @p error; @p failed words an open or
+ * read error, with %1 for the file and %2 for the system's reason.
  */
-bool checkFile(const QString &path, qint64 sizeLimit, QString &error);
+bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByteArray &data, QString &error);
 }
 
 #endif

@@ -1,7 +1,8 @@
 #include "velbrowserprofiles.h"
 
+#include "velfilereader_p.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,11 +26,16 @@ constexpr qint64 smallFileLimit = 16 * 1024 * 1024;
 
 QByteArray readSmallFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > smallFileLimit)
-        return QByteArray();
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return VelFileReader::read(path, smallFileLimit).data;
+}
+
+// A regular file is listed even when the import will refuse it with a message
+// (too large, not readable); a pipe or device never is.
+bool isStore(const QString &path)
+{
+    using VelFileReader::Status;
+    const Status status = VelFileReader::probe(path).status;
+    return status == Status::Read || status == Status::TooLarge || status == Status::OpenFailed;
 }
 
 struct Location {
@@ -131,7 +137,7 @@ void findFirefox(const QString &base, const Location &location, QList<Profile> &
         const QString folder = relative ? dir.filePath(path) : path;
         Profile profile;
         profile.storeFile = QDir(folder).filePath(QStringLiteral("places.sqlite"));
-        if (!QFileInfo(profile.storeFile).isFile())
+        if (!isStore(profile.storeFile))
             continue;
         profile.browser = QLatin1String(location.browser);
         profile.name = section.values.value(QStringLiteral("Name"), QFileInfo(folder).fileName());
@@ -158,7 +164,7 @@ void findChromium(const QString &base, const Location &location, QList<Profile> 
                                   .value(QLatin1String("info_cache"))
                                   .toObject();
     const auto add = [&](const QString &folder, const QString &store, bool isDefault) {
-        if (!QFileInfo(store).isFile())
+        if (!isStore(store))
             return;
         Profile profile;
         profile.browser = QLatin1String(location.browser);
@@ -174,7 +180,7 @@ void findChromium(const QString &base, const Location &location, QList<Profile> 
     };
     const QString bookmarks = QStringLiteral("Bookmarks");
     // Some browsers keep their one profile in the folder itself.
-    if (QFileInfo(dir.filePath(bookmarks)).isFile()) {
+    if (isStore(dir.filePath(bookmarks))) {
         add(QString(), dir.filePath(bookmarks), true);
         return;
     }

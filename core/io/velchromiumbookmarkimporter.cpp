@@ -3,7 +3,6 @@
 #include "velbrowserimporttree_p.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -168,16 +167,12 @@ QString VelChromiumBookmarkImporter::defaultTitle() const
 
 bool VelChromiumBookmarkImporter::readStore(const QString &storeFile, VelBrowserImportTree &tree, QString &error)
 {
-    if (!VelBrowserStore::checkFile(storeFile, VelBrowserStore::jsonSizeLimit, error))
+    QByteArray data;
+    if (!VelBrowserStore::readFile(storeFile, VelBrowserStore::jsonSizeLimit, tr("Could not open %1: %2", "@info"), data, error))
         return false;
     const QString shown = QDir::toNativeSeparators(storeFile);
-    QFile file(storeFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Could not open %1: %2", "@info").arg(shown, file.errorString());
-        return false;
-    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         error = tr("%1 is not a bookmark file of a Chromium-family browser: %2", "@info")
                     .arg(shown, parseError.errorString());

@@ -1,10 +1,10 @@
 #include "velfirefoxbookmarkimporter.h"
 
 #include "velbrowserimporttree_p.h"
+#include "velfilereader_p.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
@@ -18,9 +18,6 @@
 namespace
 {
 using Node = VelBrowserImportNode;
-
-// A database is copied whole; nothing real comes near this.
-constexpr qint64 databaseSizeLimit = qint64(4) * 1024 * 1024 * 1024;
 
 enum ItemType { BookmarkType = 1, FolderType = 2, SeparatorType = 3 };
 
@@ -375,6 +372,15 @@ private:
     QHash<qint64, QStringList> m_tags;
     QSet<qint64> m_done;
 };
+
+bool writeCopy(const QString &path, const QByteArray &data, QString &error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
+        return true;
+    error = file.errorString();
+    return false;
+}
 }
 
 VelFirefoxBookmarkImporter::VelFirefoxBookmarkImporter() = default;
@@ -393,7 +399,9 @@ QString VelFirefoxBookmarkImporter::defaultTitle() const
 
 bool VelFirefoxBookmarkImporter::readStore(const QString &storeFile, VelBrowserImportTree &tree, QString &error)
 {
-    if (!VelBrowserStore::checkFile(storeFile, databaseSizeLimit, error))
+    const QString copyFailed = tr("Could not copy %1: %2", "@info");
+    QByteArray data;
+    if (!VelBrowserStore::readFile(storeFile, VelBrowserStore::databaseSizeLimit, copyFailed, data, error))
         return false;
     const QString shown = QDir::toNativeSeparators(storeFile);
     const QString driver = QStringLiteral("QSQLITE");
@@ -409,13 +417,17 @@ bool VelFirefoxBookmarkImporter::readStore(const QString &storeFile, VelBrowserI
         return false;
     }
     const QString copy = dir.filePath(QStringLiteral("places.sqlite"));
-    QFile source(storeFile);
-    if (!source.copy(copy)) {
-        error = tr("Could not copy %1: %2", "@info").arg(shown, source.errorString());
+    QString writeError;
+    if (!writeCopy(copy, data, writeError)) {
+        error = copyFailed.arg(shown, writeError);
         return false;
     }
+    data = QByteArray();
+    // No log is fine; anything else but a readable regular file is refused.
     const QString wal = storeFile + QLatin1String("-wal");
-    if (QFileInfo(wal).isFile() && !QFile::copy(wal, copy + QLatin1String("-wal"))) {
+    const VelFileReader::Result log = VelFileReader::read(wal, VelBrowserStore::databaseSizeLimit);
+    if (log.status != VelFileReader::Status::Missing
+        && (log.status != VelFileReader::Status::Read || !writeCopy(copy + QLatin1String("-wal"), log.data, writeError))) {
         error = tr("Could not copy %1.", "@info").arg(QDir::toNativeSeparators(wal));
         return false;
     }

@@ -1,11 +1,16 @@
 #ifndef BROWSERTESTUTILS_H
 #define BROWSERTESTUTILS_H
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace BrowserTest
 {
@@ -110,6 +115,32 @@ inline QString makeDatabase(const QString &path, const QStringList &statements)
 {
     Database db(path);
     return db.run(statements);
+}
+
+/// What stands at a path in the tests of files that must never be read.
+enum class FileKind { Regular, Fifo, DevZero };
+
+#ifdef Q_OS_UNIX
+constexpr bool haveFifos = true;
+#else
+constexpr bool haveFifos = false;
+#endif
+
+/**
+ * Makes @p path a FIFO with no writer (opening it to read blocks) or a
+ * symbolic link to /dev/zero (reading it never ends).
+ */
+inline bool makeSpecialFile(const QString &path, FileKind kind)
+{
+#ifdef Q_OS_UNIX
+    if (kind == FileKind::Fifo)
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return kind == FileKind::DevZero && QFile::link(QStringLiteral("/dev/zero"), path);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(kind);
+    return false;
+#endif
 }
 }
 

@@ -24,6 +24,10 @@ private Q_SLOTS:
 
 namespace
 {
+// Contents that make the file a FIFO or a symbolic link to /dev/zero instead.
+const QByteArray fifo = QByteArrayLiteral("<a FIFO>");
+const QByteArray zero = QByteArrayLiteral("<a link to /dev/zero>");
+
 // Makes each file of @p files (paths below @p home; "places.sqlite" ones as a database).
 bool makeFiles(const QString &home, const QMap<QString, QByteArray> &files)
 {
@@ -31,7 +35,10 @@ bool makeFiles(const QString &home, const QMap<QString, QByteArray> &files)
         const QString path = QDir(home).filePath(it.key());
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
-        if (path.endsWith(QLatin1String("places.sqlite"))) {
+        if (it.value() == fifo || it.value() == zero) {
+            if (!BrowserTest::makeSpecialFile(path, it.value() == fifo ? BrowserTest::FileKind::Fifo : BrowserTest::FileKind::DevZero))
+                return false;
+        } else if (path.endsWith(QLatin1String("places.sqlite"))) {
             if (!BrowserTest::makeDatabase(path, BrowserTest::modernSchema()).isEmpty())
                 return false;
         } else if (!writeFile(path, it.value())) {
@@ -91,6 +98,34 @@ void tst_VelBrowserProfiles::profiles_data()
                        QStringLiteral("chromium:Profile 10|Chromium (Ten)|.config/chromium/Profile 10/Bookmarks|0"),
                        QStringLiteral("brave:Default|Brave (Default)|.config/BraveSoftware/Brave-Browser/Default/Bookmarks|1"),
                        QStringLiteral("opera:Default|Opera (Default)|.config/opera/Bookmarks|1")};
+
+    QTest::newRow("Firefox: profiles.ini a FIFO or a link to /dev/zero")
+        << Files{{QStringLiteral(".mozilla/firefox/profiles.ini"), fifo},
+                 {QStringLiteral(".mozilla/firefox/a.default/places.sqlite"), QByteArray()},
+                 {QStringLiteral("snap/firefox/common/.mozilla/firefox/profiles.ini"), zero},
+                 {QStringLiteral("snap/firefox/common/.mozilla/firefox/a.default/places.sqlite"), QByteArray()}}
+        << QStringList();
+
+    QTest::newRow("Firefox: stores that are a FIFO or a link to /dev/zero")
+        << Files{{QStringLiteral(".mozilla/firefox/profiles.ini"),
+                  "[Profile0]\nName=pipe\nPath=pipe\n[Profile1]\nName=zero\nPath=zero\n[Profile2]\nName=file\nPath=file\n"},
+                 {QStringLiteral(".mozilla/firefox/pipe/places.sqlite"), fifo},
+                 {QStringLiteral(".mozilla/firefox/zero/places.sqlite"), zero},
+                 {QStringLiteral(".mozilla/firefox/file/places.sqlite"), QByteArray()}}
+        << QStringList{QStringLiteral("firefox:file|Firefox (file)|.mozilla/firefox/file/places.sqlite|0")};
+
+    QTest::newRow("Chromium family: Local State and stores that are a FIFO or a link to /dev/zero")
+        << Files{{QStringLiteral(".config/chromium/Local State"), fifo},
+                 {QStringLiteral(".config/chromium/Default/Bookmarks"), bookmarks},
+                 {QStringLiteral(".config/chromium/Profile 1/Bookmarks"), fifo},
+                 {QStringLiteral(".config/chromium/Profile 2/Bookmarks"), zero},
+                 {QStringLiteral(".config/BraveSoftware/Brave-Browser/Local State"), zero},
+                 {QStringLiteral(".config/BraveSoftware/Brave-Browser/Default/Bookmarks"), bookmarks},
+                 {QStringLiteral(".config/opera/Bookmarks"), fifo},
+                 {QStringLiteral(".config/opera/Default/Bookmarks"), bookmarks}}
+        << QStringList{QStringLiteral("chromium:Default|Chromium (Default)|.config/chromium/Default/Bookmarks|1"),
+                       QStringLiteral("brave:Default|Brave (Default)|.config/BraveSoftware/Brave-Browser/Default/Bookmarks|1"),
+                       QStringLiteral("opera:Default|Opera (Default)|.config/opera/Default/Bookmarks|1")};
 }
 
 void tst_VelBrowserProfiles::profiles()
@@ -100,6 +135,8 @@ void tst_VelBrowserProfiles::profiles()
 #if defined(Q_OS_MACOS) || defined(Q_OS_WIN)
     QSKIP("The table uses the folders of Linux desktops");
 #endif
+    if (!BrowserTest::haveFifos && (files.values().contains(fifo) || files.values().contains(zero)))
+        QSKIP("This system has no mkfifo()");
     QTemporaryDir home;
     QVERIFY2(home.isValid(), qPrintable(home.errorString()));
     QVERIFY(makeFiles(home.path(), files));

@@ -1,3 +1,4 @@
+#include "browsertestutils.h"
 #include "htmltestutils.h"
 #include "velchromiumbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 
 using namespace HtmlTest;
+using BrowserTest::FileKind;
 
 class tst_VelChromiumBookmarkImporter : public QObject
 {
@@ -157,24 +159,36 @@ void tst_VelChromiumBookmarkImporter::refused_data()
 {
     QTest::addColumn<QByteArray>("content"); // written unless empty
     QTest::addColumn<QString>("name");
+    QTest::addColumn<FileKind>("kind");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("not JSON") << QByteArray("{\"roots\": {") << "Bookmarks" << "is not a bookmark file of a Chromium-family browser: ";
-    QTest::newRow("JSON without roots") << QByteArray("{\"version\": 1}") << "Bookmarks" << "it has no \"roots\"";
-    QTest::newRow("roots not an object") << QByteArray("{\"roots\": []}") << "Bookmarks" << "it has no \"roots\"";
-    QTest::newRow("an array") << QByteArray("[1]") << "Bookmarks" << "it has no \"roots\"";
-    QTest::newRow("missing") << QByteArray() << "missing" << "There is no file at ";
-    QTest::newRow("a folder") << QByteArray() << "." << "is not a regular file";
+    const FileKind regular = FileKind::Regular;
+    QTest::newRow("not JSON") << QByteArray("{\"roots\": {") << "Bookmarks" << regular
+                              << "is not a bookmark file of a Chromium-family browser: ";
+    QTest::newRow("JSON without roots") << QByteArray("{\"version\": 1}") << "Bookmarks" << regular << "it has no \"roots\"";
+    QTest::newRow("roots not an object") << QByteArray("{\"roots\": []}") << "Bookmarks" << regular << "it has no \"roots\"";
+    QTest::newRow("an array") << QByteArray("[1]") << "Bookmarks" << regular << "it has no \"roots\"";
+    QTest::newRow("missing") << QByteArray() << "missing" << regular << "There is no file at ";
+    QTest::newRow("a folder") << QByteArray() << "." << regular << "is not a regular file";
+    QTest::newRow("a FIFO") << QByteArray() << "fifo" << FileKind::Fifo << "is not a regular file";
+    QTest::newRow("a link to /dev/zero") << QByteArray() << "zero" << FileKind::DevZero << "is not a regular file";
 }
 
 void tst_VelChromiumBookmarkImporter::refused()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, name);
+    QFETCH(FileKind, kind);
     QFETCH(QString, message);
     const QString file = m_dir.filePath(name);
     if (!content.isEmpty())
         QVERIFY(writeFile(file, content));
+    if (kind != FileKind::Regular) {
+        if (!BrowserTest::haveFifos)
+            QSKIP("This system has no mkfifo()");
+        QVERIFY(BrowserTest::makeSpecialFile(file, kind));
+        QCOMPARE(VelBrowserBookmarkImporter::detectFormat(file), VelBrowserBookmarkImporter::UnknownFormat);
+    }
 
     QDomDocument doc = newDocument();
     rootOf(doc).addBookmark(QStringLiteral("Mine"), QUrl(QStringLiteral("https://mine.example/")), QString());

@@ -145,27 +145,40 @@ void tst_VelFirefoxBookmarkImporter::refused_data()
 {
     QTest::addColumn<QStringList>("sql"); // empty: @p text is written instead
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("special"); // the file made a FIFO or a link to /dev/zero
+    QTest::addColumn<FileKind>("kind");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("not a database") << QStringList() << QByteArray("SQLite format 3") << "could not be read as a database";
+    const FileKind regular = FileKind::Regular;
+    QTest::newRow("not a database") << QStringList() << QByteArray("SQLite format 3") << QString() << regular
+                                    << "could not be read as a database";
     QTest::newRow("another database") << QStringList{QStringLiteral("CREATE TABLE notes (id INTEGER)")} << QByteArray()
-                                      << "is not a Firefox bookmark database";
-    QTest::newRow("schema older than Firefox 3") << modernSchema(6) << QByteArray()
+                                      << QString() << regular << "is not a Firefox bookmark database";
+    QTest::newRow("schema older than Firefox 3") << modernSchema(6) << QByteArray() << QString() << regular
                                                  << "in a layout that this program does not know (schema version 6)";
     QTest::newRow("unknown layout")
         << QStringList{QStringLiteral("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT)"),
                        QStringLiteral("CREATE TABLE moz_bookmarks (id INTEGER PRIMARY KEY, type INTEGER, fk INTEGER, title TEXT)"),
                        QStringLiteral("PRAGMA user_version = 90")}
-        << QByteArray() << "in a layout that this program does not know (schema version 90)";
+        << QByteArray() << QString() << regular << "in a layout that this program does not know (schema version 90)";
     QTest::newRow("no roots") << QStringList(modernSchema()) + QStringList{QStringLiteral("DELETE FROM moz_bookmarks")}
-                              << QByteArray() << "has no bookmark folders";
-    QTest::newRow("missing") << QStringList() << QByteArray() << "There is no file at";
+                              << QByteArray() << QString() << regular << "has no bookmark folders";
+    QTest::newRow("missing") << QStringList() << QByteArray() << QString() << regular << "There is no file at";
+
+    const QString store = QStringLiteral("places.sqlite");
+    const QString wal = QStringLiteral("places.sqlite-wal");
+    QTest::newRow("a FIFO") << QStringList() << QByteArray() << store << FileKind::Fifo << "is not a regular file";
+    QTest::newRow("a link to /dev/zero") << QStringList() << QByteArray() << store << FileKind::DevZero << "is not a regular file";
+    QTest::newRow("a FIFO for the log") << modernSchema() << QByteArray() << wal << FileKind::Fifo << "Could not copy ";
+    QTest::newRow("a link to /dev/zero for the log") << modernSchema() << QByteArray() << wal << FileKind::DevZero << "Could not copy ";
 }
 
 void tst_VelFirefoxBookmarkImporter::refused()
 {
     QFETCH(QStringList, sql);
     QFETCH(QByteArray, text);
+    QFETCH(QString, special);
+    QFETCH(FileKind, kind);
     QFETCH(QString, message);
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
@@ -176,6 +189,11 @@ void tst_VelFirefoxBookmarkImporter::refused()
     } else if (!text.isEmpty()) {
         QVERIFY(writeFile(file, text + QByteArray(100, '\0')));
     }
+    if (!special.isEmpty()) {
+        if (!haveFifos)
+            QSKIP("This system has no mkfifo()");
+        QVERIFY(makeSpecialFile(dir.filePath(special), kind));
+    }
 
     QDomDocument doc = newDocument();
     const QString before = doc.toString();
@@ -183,6 +201,8 @@ void tst_VelFirefoxBookmarkImporter::refused()
     QVERIFY(!importer.importFile(file, rootOf(doc)));
     QVERIFY2(importer.errorString().contains(message), qPrintable(importer.errorString()));
     QVERIFY2(importer.errorString().contains(QDir::toNativeSeparators(file)), qPrintable(importer.errorString()));
+    if (!special.isEmpty())
+        QVERIFY2(importer.errorString().contains(QDir::toNativeSeparators(dir.filePath(special))), qPrintable(importer.errorString()));
     QVERIFY(importer.importedGroup().isNull());
     QCOMPARE(doc.toString(), before);
 }
