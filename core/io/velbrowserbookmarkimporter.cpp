@@ -279,11 +279,11 @@ QString VelBrowserBookmarkImporter::errorString() const
 VelBrowserBookmarkImporter::Format VelBrowserBookmarkImporter::detectFormat(const QString &storeFile)
 {
     // Read as the import reads it: a FIFO or device is never opened for reading.
-    const VelFileReader::Result file
-        = VelFileReader::read(storeFile, std::max(VelBrowserStore::jsonSizeLimit, VelBrowserStore::databaseSizeLimit));
+    const VelFileReader::Result file = VelFileReader::readHead(
+        storeFile, 64, std::max(VelBrowserStore::jsonSizeLimit, VelBrowserStore::databaseSizeLimit));
     if (file.status != VelFileReader::Status::Read)
         return UnknownFormat;
-    const QByteArray head = file.data.left(64);
+    const QByteArray &head = file.data;
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return FirefoxPlaces;
     const QByteArray start = head.startsWith("\xEF\xBB\xBF") ? head.mid(3).trimmed() : head.trimmed();

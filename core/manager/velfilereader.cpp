@@ -72,6 +72,34 @@ Result probe(const QString &path, qint64 maxSize)
     return result;
 }
 
+Result readHead(const QString &path, qint64 bytes, qint64 maxSize)
+{
+    Result result;
+    const int fd = openChecked(path, maxSize, result);
+    if (fd < 0)
+        return result;
+    QByteArray data(qsizetype(std::max<qint64>(bytes, 0)), Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < data.size()) {
+        const ssize_t got = ::read(fd, data.data() + total, size_t(data.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.status = Status::ReadFailed;
+            result.errorString = systemError(errno);
+            ::close(fd);
+            return result;
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    ::close(fd);
+    data.truncate(total);
+    result.data = std::move(data);
+    return result;
+}
+
 Result read(const QString &path, qint64 maxSize, const std::function<void(int descriptor)> &whileOpen)
 {
     Result result;

@@ -63,6 +63,13 @@ VELBOOKMARKS_EXPORT Result read(const QString &path, qint64 maxSize = MaxFileSiz
 VELBOOKMARKS_EXPORT Result probe(const QString &path, qint64 maxSize = MaxFileSize);
 
 /**
+ * The first @p bytes of the file (fewer when it is shorter), opened and
+ * checked as read() does, for telling formats apart; @p maxSize applies to
+ * the file's stated size.
+ */
+VELBOOKMARKS_EXPORT Result readHead(const QString &path, qint64 bytes, qint64 maxSize = MaxFileSize);
+
+/**
  * Whether a save may replace what is at @p path: nothing, or a regular file
  * within the limit (links followed, as the save follows them). Looks at the
  * file by name without opening it, since opening a device can have effects;

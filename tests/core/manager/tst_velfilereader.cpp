@@ -43,6 +43,8 @@ private Q_SLOTS:
     void init();
     void read_data();
     void read();
+    void readHead_data();
+    void readHead();
     void sideFileWrite_data();
     void sideFileWrite();
     void keepCopy();
@@ -131,6 +133,34 @@ void tst_VelFileReader::read()
         QCOMPARE(found, status);
         QCOMPARE(replaceable, status == Status::Read || status == Status::Missing);
     }
+}
+
+void tst_VelFileReader::readHead_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QByteArray>("head");
+
+    QTest::newRow("the start of a file") << QStringLiteral("hundred") << qint64(10) << Status::Read << QByteArray(10, 'x');
+    QTest::newRow("shorter than asked") << QStringLiteral("hundred") << qint64(500) << Status::Read << QByteArray(100, 'x');
+    QTest::newRow("empty file") << QStringLiteral("empty") << qint64(10) << Status::Read << QByteArray();
+    QTest::newRow("pipe without a writer") << QStringLiteral("pipe") << qint64(10) << Status::NotRegular << QByteArray();
+    QTest::newRow("link to /dev/zero") << QStringLiteral("zero") << qint64(10) << Status::NotRegular << QByteArray();
+    QTest::newRow("missing") << QStringLiteral("missing") << qint64(10) << Status::Missing << QByteArray();
+}
+
+// Telling formats apart reads a few bytes, from regular files only.
+void tst_VelFileReader::readHead()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, bytes);
+    QFETCH(Status, status);
+    QFETCH(QByteArray, head);
+
+    const VelFileReader::Result result = VelFileReader::readHead(m_dir->filePath(path), bytes);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.data, head);
 }
 
 void tst_VelFileReader::sideFileWrite_data()
