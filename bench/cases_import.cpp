@@ -184,7 +184,8 @@ void writePlaces(const QString &path, const Collection &col)
             if (i >= 10 && col.shape == Shape::Nested) {
                 if ((i - 10) % 50 == 0) {
                     folderId = nextId++;
-                    insertItem(folderId, 2, QVariant(), 5, folders++, QStringLiteral("Folder %1").arg(folders), 0);
+                    insertItem(folderId, 2, QVariant(), 5, folders, QStringLiteral("Folder %1").arg(folders + 1), 0);
+                    ++folders;
                     position = 0;
                 }
                 parent = folderId;
