@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace
@@ -36,6 +38,7 @@ struct Node {
     // Tag, sorted attributes and every child that is not an item (see
     // ownContent()): equal for items that differ at most in their items.
     QByteArray own;
+    QString tag;
     int match = -1; // the base node (for ours and theirs)
     int identity = -1;
     bool inOrder = true; // keeps its place among the base siblings it still has
@@ -119,7 +122,8 @@ std::vector<Node> itemsOf(const QDomDocument &document)
         Node node;
         node.element = element;
         node.parent = parent;
-        node.folder = parent < 0 || element.tagName() == QLatin1String("folder");
+        node.tag = element.tagName();
+        node.folder = parent < 0 || node.tag == QLatin1String("folder");
         node.own = ownContent(element, node.folder);
         nodes.push_back(std::move(node));
         if (parent >= 0)
@@ -176,12 +180,19 @@ private:
     void pairByKey(const std::vector<int> &baseNodes, const std::vector<int> &sideNodes, Key key,
                    std::deque<std::pair<int, int>> &folders)
     {
-        QHash<decltype(key(m_base[0])), std::deque<int>> waiting;
+        // First come, first paired; a queue as a vector and its head, as a
+        // deque per key costs a large block each.
+        struct Queue {
+            std::vector<int> nodes;
+            size_t head = 0;
+        };
+        QHash<decltype(key(m_base[0])), Queue> waiting;
+        waiting.reserve(qsizetype(baseNodes.size()));
         for (int b : baseNodes) {
             if (m_baseToSide[size_t(b)] < 0) {
                 const auto k = key(m_base[size_t(b)]);
                 if (!k.isNull())
-                    waiting[k].push_back(b);
+                    waiting[k].nodes.push_back(b);
             }
         }
         if (waiting.isEmpty())
@@ -193,10 +204,9 @@ private:
             if (k.isNull())
                 continue;
             auto it = waiting.find(k);
-            if (it == waiting.end() || it->empty())
+            if (it == waiting.end() || it->head == it->nodes.size())
                 continue;
-            const int b = it->front();
-            it->pop_front();
+            const int b = it->nodes[it->head++];
             pair(b, s);
             if (m_base[size_t(b)].folder && m_side[size_t(s)].folder)
                 folders.emplace_back(b, s);
@@ -215,7 +225,7 @@ private:
             QHash<QByteArray, int> childOwn;
             // Separators are all alike and tell nothing.
             for (int c : sideFolder.children) {
-                if (m_side[size_t(c)].element.tagName() != QLatin1String("separator"))
+                if (m_side[size_t(c)].tag != QLatin1String("separator"))
                     childOwn[m_side[size_t(c)].own] += 1;
             }
             int best = -1;
@@ -253,7 +263,7 @@ private:
     static QString byUrl(const Node &n) { return hrefOf(n); }
     static QString byBookmarkTitle(const Node &n)
     {
-        return n.folder || n.element.tagName() != QLatin1String("bookmark") ? QString() : QLatin1Char('\n') + titleOf(n);
+        return n.folder || n.tag != QLatin1String("bookmark") ? QString() : QLatin1Char('\n') + titleOf(n);
     }
     static QString byFolderTitle(const Node &n) { return n.folder ? titleOf(n) : QString(); }
 
@@ -510,9 +520,33 @@ public:
         : m_ours(ours)
         , m_theirs(theirs)
     {
-        m_trees[Base] = itemsOf(base);
-        m_trees[Ours] = itemsOf(ours);
+        // Reading the trees through the DOM is most of the cost, and the
+        // three are independent: each in its own thread. The DOM is
+        // reentrant, not thread-safe, so handles sharing a tree are read in
+        // turn.
+        const QDomNode roots[] = {base.documentElement(), ours.documentElement(), theirs.documentElement()};
+        if (roots[Base] == roots[Ours] || roots[Base] == roots[Theirs] || roots[Ours] == roots[Theirs]) {
+            m_trees[Base] = itemsOf(base);
+            m_trees[Ours] = itemsOf(ours);
+            m_trees[Theirs] = itemsOf(theirs);
+            return;
+        }
+        const QDomDocument *documents[] = {&base, &ours};
+        const auto read = [this, &documents](int side) { m_trees[side] = itemsOf(*documents[side]); };
+        std::thread readers[2];
+        try {
+            readers[Base] = std::thread(read, int(Base));
+            readers[Ours] = std::thread(read, int(Ours));
+        } catch (const std::system_error &) {
+            // No thread to be had: what did not start is read here.
+        }
         m_trees[Theirs] = itemsOf(theirs);
+        for (int side : {Base, Ours}) {
+            if (readers[side].joinable())
+                readers[side].join();
+            else
+                read(side);
+        }
     }
 
     VelBookmarkMerge::Result run()

@@ -40,15 +40,19 @@ inline bool isLowSurrogate(char16_t c)
 class Writer
 {
 public:
-    explicit Writer(int indent)
+    Writer(int indent, qsizetype initialSize)
         : m_indent(indent)
     {
-        m_buf.resize(16 * 1024);
+        m_buf.resize(initialSize);
     }
 
     QByteArray take()
     {
         flushPendingSurrogate();
+        // Truncating keeps the capacity: a short result would hold on to
+        // the whole buffer, which adds up where many nodes are written.
+        if (m_pos < m_buf.size() / 2)
+            return QByteArray(m_buf.constData(), m_pos);
         m_buf.truncate(m_pos);
         return std::move(m_buf);
     }
@@ -723,7 +727,7 @@ namespace VelDomWriter
 
 QByteArray toUtf8(const QDomDocument &doc, int indent)
 {
-    Writer writer(indent);
+    Writer writer(indent, 16 * 1024);
     writer.writeDocument(doc);
     return writer.take();
 }
@@ -734,7 +738,8 @@ QByteArray nodeToUtf8(const QDomNode &node, int indent)
         return QByteArray();
     if (node.isDocument())
         return toUtf8(node.toDocument(), indent);
-    Writer writer(indent);
+    // Mostly one item or one part of one: small.
+    Writer writer(indent, 512);
     if (node.isDocumentFragment()) {
         for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
             writer.writeSubtree(child, 1);
