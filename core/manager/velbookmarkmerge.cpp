@@ -38,6 +38,7 @@ struct Node {
     // Tag, sorted attributes and every child that is not an item (see
     // ownContent()): equal for items that differ at most in their items.
     QByteArray own;
+    size_t ownHash = 0; // of own, taken while the trees are read at once
     QString tag;
     int match = -1; // the base node (for ours and theirs)
     int identity = -1;
@@ -125,6 +126,7 @@ std::vector<Node> itemsOf(const QDomDocument &document)
         node.tag = element.tagName();
         node.folder = parent < 0 || node.tag == QLatin1String("folder");
         node.own = ownContent(element, node.folder);
+        node.ownHash = qHash(node.own);
         nodes.push_back(std::move(node));
         if (parent >= 0)
             nodes[size_t(parent)].children.push_back(index);
@@ -138,6 +140,21 @@ std::vector<Node> itemsOf(const QDomDocument &document)
         std::reverse(stack.begin() + qsizetype(mark), stack.end());
     }
     return nodes;
+}
+
+// A node's own content as a hash key, with the hash taken beforehand.
+struct OwnKey {
+    const Node *node = nullptr;
+    bool isNull() const { return node->own.isNull(); }
+    bool operator==(const OwnKey &other) const
+    {
+        return node->ownHash == other.node->ownHash && node->own == other.node->own;
+    }
+};
+
+size_t qHash(const OwnKey &key, size_t seed = 0)
+{
+    return key.node->ownHash ^ seed;
 }
 
 // Which nodes of one side stand for which nodes of the base.
@@ -254,7 +271,7 @@ private:
     {
         return n.folder ? QString() : n.element.attribute(QStringLiteral("href"));
     }
-    static QByteArray byOwn(const Node &n) { return n.own; }
+    static OwnKey byOwn(const Node &n) { return OwnKey{&n}; }
     static QString byUrlAndTitle(const Node &n)
     {
         const QString href = hrefOf(n);
