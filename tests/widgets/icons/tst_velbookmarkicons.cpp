@@ -174,7 +174,7 @@ void tst_VelBookmarkIcons::widgetsShowIconsWithoutTheme()
 
     VelBookmarkContextMenu context(manager.findByAddress(QStringLiteral("/1")), &manager, &owner, nullptr);
     Q_EMIT context.aboutToShow();
-    // Entries without a theme icon by the specification stay without one.
+    // Entries that name no theme icon stay without one.
     QList<QAction *> withIcons;
     for (QAction *action : context.actions()) {
         if (action->text() == QLatin1String("Open Folder in Tabs") || action->text() == QLatin1String("Add Bookmark Here")
