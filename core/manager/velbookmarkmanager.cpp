@@ -42,6 +42,7 @@ public:
     // Whether the last save merged another program's change (and emitted
     // changed() for the whole tree).
     bool merged = false;
+    VelBookmarkNotices notices;
 };
 
 namespace
@@ -193,7 +194,7 @@ void postNotice(const VelBookmarkManager *manager, const QString &message)
 {
     auto *target = const_cast<VelBookmarkManager *>(manager);
     QMetaObject::invokeMethod(
-        target, [target, message]() { Q_EMIT target->notice(message); }, Qt::QueuedConnection);
+        target, [target, message]() { Q_EMIT target->notices()->notice(message); }, Qt::QueuedConnection);
 }
 
 // Why a save would write a file that could not be loaded again, or replace
@@ -572,7 +573,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     // Receivers may save again; they do so after the lock is released.
     const auto announceMerge = [this, &merge]() {
         if (!merge.notice.isEmpty())
-            Q_EMIT const_cast<VelBookmarkManager *>(this)->notice(merge.notice);
+            Q_EMIT d->notices.notice(merge.notice);
         if (merge.merged)
             Q_EMIT const_cast<VelBookmarkManager *>(this)->changed(QString());
     };
@@ -712,6 +713,11 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
     // handle is one of the old document.
     if (!d->merged)
         Q_EMIT changed(group.address());
+}
+
+VelBookmarkNotices *VelBookmarkManager::notices() const
+{
+    return &d->notices;
 }
 
 QDomDocument VelBookmarkManager::internalDocument() const
