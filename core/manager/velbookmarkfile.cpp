@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -176,6 +177,20 @@ QByteArray xmlSafe(QByteArray data)
 bool writeAll(QSaveFile &file, const QByteArray &data)
 {
     return file.write(data) == data.size() && file.flush();
+}
+
+// The errno behind @p errorString, a text Qt made from it; 0 when it is none
+// of the causes the message names. @p observed is errno right after the call
+// that failed, which later clean-up may have replaced.
+int saveErrorCause(const QString &errorString, int observed)
+{
+    if (observed != 0 && qt_error_string(observed) == errorString)
+        return observed;
+    for (const int code : {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, ENOTDIR}) {
+        if (qt_error_string(code) == errorString)
+            return code;
+    }
+    return 0;
 }
 
 bool commitOrCancel(QSaveFile &file, bool written)
@@ -392,21 +407,24 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
 
     QFileDevice::FileError code = QFileDevice::NoError;
     QString errorString;
-    qint64 bytesNeeded = 0;
+    int cause = 0;
     {
         QSaveFile file(filename);
+        errno = 0;
         if (file.open(QIODevice::WriteOnly)) {
             // An empty file holds nothing, and copying it would replace the
             // last good backup.
             if (!(ownFile && m_skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"), VelBackup::LinkBeforeReplace);
-            bytesNeeded = bytes.size();
+            errno = 0;
             const bool written = writeAll(file, bytes);
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
+                cause = errno;
                 code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
                 errorString = file.errorString();
             }
+            errno = 0;
             saved.ok = commitOrCancel(file, written);
             if (saved.ok && ownFile) {
                 // Still under the lock: what is there now is what was written.
@@ -414,10 +432,12 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 m_base = bytes;
             }
             if (written && !saved.ok) {
+                cause = errno;
                 code = file.error();
                 errorString = file.errorString();
             }
         } else {
+            cause = errno;
             code = file.error();
             errorString = file.errorString();
         }
@@ -431,7 +451,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     lock.reset();
 
     if (!saved.ok) {
-        saved.error = VelBookmarkMessages::saveError(filename, errorString, bytesNeeded);
+        saved.error = VelBookmarkMessages::saveError(filename, errorString, saveErrorCause(errorString, cause));
         qCCritical(VELBOOKMARKS_LOG).noquote()
             << QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(filename, QString::number(code));
     }

@@ -32,6 +32,7 @@ public:
     // Whether the last save merged another program's change (and emitted
     // changed() for the whole tree).
     bool merged = false;
+    VelBookmarkNotices notices;
 };
 
 VelBookmarkManager::VelBookmarkManager(const QString &bookmarksFile, QObject *parent)
@@ -75,7 +76,7 @@ void VelBookmarkManager::parse() const
     // destruction.
     VelBookmarkManager *manager = d->q;
     QMetaObject::invokeMethod(
-        manager, [manager, message = loaded.notice]() { Q_EMIT manager->notice(message); }, Qt::QueuedConnection);
+        manager, [manager, message = loaded.notice]() { Q_EMIT manager->notices()->notice(message); }, Qt::QueuedConnection);
 }
 
 void VelBookmarkManager::createDefaultRoot() const
@@ -98,7 +99,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     d->merged = saved.merged;
     // The save lock is released by now: receivers may save again.
     if (!saved.notice.isEmpty())
-        Q_EMIT d->q->notice(saved.notice);
+        Q_EMIT d->notices.notice(saved.notice);
     if (saved.merged)
         Q_EMIT d->q->changed(QString());
     if (!saved.ok)
@@ -179,6 +180,11 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
     // handle is one of the old document.
     if (!d->merged)
         Q_EMIT changed(group.address());
+}
+
+VelBookmarkNotices *VelBookmarkManager::notices() const
+{
+    return &d->notices;
 }
 
 QDomDocument VelBookmarkManager::internalDocument() const

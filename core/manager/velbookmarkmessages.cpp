@@ -4,8 +4,8 @@
 #include "xml/velxmlguard_p.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QStorageInfo>
+
+#include <cerrno>
 
 namespace
 {
@@ -107,33 +107,30 @@ QString refusedSaveError(const QString &filename, SaveRefusal refusal)
         .arg(nativePath(filename));
 }
 
-// Its last sentence names the likely cause: a read-only file system, a file
+// The long-standing text, which names a full disk as the likely cause,
+// stands unless another cause is certain: a read-only file system, or a file
 // or folder that cannot be written (no permission, or a file where a folder
-// must be), a full disk (the long-standing text), or none that could be told.
-QString saveError(const QString &filename, const QString &errorString, qint64 bytesNeeded)
+// must be).
+QString saveError(const QString &filename, const QString &errorString, int cause)
 {
-    const QFileInfo target(filename);
-    // The nearest folder that exists is where the file, or its folders, would go.
-    QFileInfo folder(target.absolutePath());
-    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
-        folder = QFileInfo(folder.absolutePath());
-    const QStorageInfo storage(folder.absoluteFilePath());
-
-    if (storage.isValid() && storage.isReadOnly()) {
+    switch (cause) {
+    case EROFS:
         return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
                                       "This error message will only be shown once. The file lies on a file system "
                                       "that is mounted read-only.",
                                       "@info")
             .arg(filename, errorString);
-    }
-    if ((target.exists() && !target.isWritable()) || !folder.isDir() || !folder.isWritable()) {
+    case EACCES:
+    case EPERM:
+    case ENOTDIR:
         return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
                                       "This error message will only be shown once. The file or its folder cannot be "
                                       "written here (no permission, or a file stands where a folder must be).",
                                       "@info")
             .arg(filename, errorString);
-    }
-    if (storage.isValid() && (storage.bytesAvailable() < bytesNeeded || storage.bytesAvailable() == 0)) {
+    default:
+        // No space and no quota left (also when a file system is out of
+        // inodes with blocks free), and every cause not known for certain.
         return VelBookmarkManager::tr(
                    "Unable to save bookmarks in %1. Reported error was: %2. "
                    "This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, "
@@ -141,11 +138,6 @@ QString saveError(const QString &filename, const QString &errorString, qint64 by
                    "@info")
             .arg(filename, errorString);
     }
-    return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
-                                  "This error message will only be shown once. The cause of the error needs to be "
-                                  "fixed as quickly as possible.",
-                                  "@info")
-        .arg(filename, errorString);
 }
 
 QString damagedByOtherNotice(const QString &filePath, const QString &copy)

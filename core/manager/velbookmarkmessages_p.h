@@ -28,8 +28,8 @@ QString refusedFileNotice(const QString &filePath, const VelFileReader::Result &
 /// Another process holds the save lock beyond the wait.
 QString lockedError(const QString &filename);
 QString refusedSaveError(const QString &filename, SaveRefusal refusal);
-/// A write that failed; the last sentence names the likely cause found on the disk.
-QString saveError(const QString &filename, const QString &errorString, qint64 bytesNeeded);
+/// A write that failed; its last sentence names the cause @p cause (an errno value, 0 when none is certain).
+QString saveError(const QString &filename, const QString &errorString, int cause);
 /// A save found the file damaged by another program and replaced it; @p copy where it was kept.
 QString damagedByOtherNotice(const QString &filePath, const QString &copy);
 /// A save merged another program's change and overrode some of it; @p copy holds theirs.
