@@ -1,7 +1,7 @@
 #include "velbookmarkimporter.h"
 
 #include "velbookmarkimporter_p.h"
-#include "velfilereader_p.h"
+#include "file/velfilereader_p.h"
 
 VelBookmarkImporter::VelBookmarkImporter(VelBookmarkImporterPrivate &dd)
     : d_ptr(&dd)

@@ -3,7 +3,7 @@
 #include "velbookmarkimporter_p.h"
 #include "velbrowserimporttree_p.h"
 #include "velchromiumbookmarkimporter.h"
-#include "velfilereader_p.h"
+#include "file/velfilereader_p.h"
 #include "velfirefoxbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
 #include "velimportedtree_p.h"
