@@ -1,6 +1,6 @@
 #include "velbookmarkmerge_p.h"
 
-#include "veldomwriter_p.h"
+#include "xml/veldomwriter_p.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "managertestutils.h"
 
 #include "velbookmarkmanager.h"
-#include "veldomwriter_p.h"
+#include "xml/veldomwriter_p.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "velbookmarkmerge_p.h"
+#include "manager/velbookmarkmerge_p.h"
 
 #include <QDomDocument>
 #include <QTest>
