@@ -168,7 +168,7 @@ int main(int argc, char **argv)
               + titlesOf(manager.root()).join(QLatin1Char('\t')).toUtf8());
     });
 
-    QObject::connect(&manager, &VelBookmarkManager::notice, &app,
+    QObject::connect(manager.notices(), &VelBookmarkNotices::notice, &app,
                      [](const QString &message) { reply("notice\t" + message.toUtf8()); });
     QObject::connect(&manager, &VelBookmarkManager::error, &app,
                      [](const QString &message) { reply("error\t" + message.toUtf8()); });
