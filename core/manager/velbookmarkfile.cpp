@@ -356,6 +356,17 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // The lock file is read when taken: a pipe there would hang the save.
     VelSideFile::clearNonRegular(lock->fileName());
     if (!lock->lock(lockWaitMs)) {
+        // What stands at the lock's place and cannot go keeps every program
+        // from saving: said at once, and what it is.
+        if (lock->obstacle() != VelSaveLock::Obstacle::None) {
+            qCCritical(VELBOOKMARKS_LOG).noquote()
+                << QStringLiteral("Unable to save bookmarks in %1: the lock %2 cannot be taken or removed.").arg(filename, lock->fileName());
+            Saved blocked;
+            blocked.document = document;
+            blocked.error = VelBookmarkMessages::lockObstacleError(filename, lock->fileName(),
+                                                                   lock->obstacle() == VelSaveLock::Obstacle::Folder);
+            return blocked;
+        }
         if (lock->error() == QLockFile::LockFailedError) {
             qCCritical(VELBOOKMARKS_LOG).noquote() << QStringLiteral("Unable to save bookmarks in %1: locked by another process.").arg(filename);
             Saved locked;

@@ -64,6 +64,18 @@ QString refusedFileNotice(const QString &filePath, const VelFileReader::Result &
     }
 }
 
+QString lockObstacleError(const QString &filename, const QString &lockFile, bool folder)
+{
+    return folder ? VelBookmarkManager::tr("Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no "
+                                           "program can save this file. Remove or rename that folder.",
+                                           "@info")
+                        .arg(filename, lockFile)
+                  : VelBookmarkManager::tr("Unable to save bookmarks in %1: its lock file %2 was left by a program that is no "
+                                           "longer running, and this user may not remove it. Remove it, or ask its owner to.",
+                                           "@info")
+                        .arg(filename, lockFile);
+}
+
 QString lockedError(const QString &filename)
 {
     return VelBookmarkManager::tr("Unable to save bookmarks in %1: another program has been saving this file for too long. "

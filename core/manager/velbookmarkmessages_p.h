@@ -25,6 +25,8 @@ enum class SaveRefusal {
 QString recoveryNotice(const QString &filePath, bool refused, bool backupLoaded, const QString &copy);
 /// A load that did not read the file at all (too large, not a regular file, unreadable).
 QString refusedFileNotice(const QString &filePath, const VelFileReader::Result &file);
+/// The save lock @p lockFile cannot be taken: a folder stands there, or a dead program's lock this user may not remove.
+QString lockObstacleError(const QString &filename, const QString &lockFile, bool folder);
 /// Another process holds the save lock beyond the wait.
 QString lockedError(const QString &filename);
 QString refusedSaveError(const QString &filename, SaveRefusal refusal);
