@@ -108,6 +108,10 @@ public:
 
     /// Starts the bookmark editor on #path; false with #errorString when it cannot be started.
     Q_INVOKABLE bool editBookmarks();
+    /// Starts the bookmark editor on #path at the item at @p address, as editBookmarks() does.
+    Q_INVOKABLE bool editBookmarksAt(const QString &address);
+    /// Puts the bookmark at @p address on the clipboard and the selection, as a dragged bookmark; false for anything else.
+    Q_INVOKABLE bool copyLink(const QString &address);
 
     /// The picture the library ships for @p iconName, for QML's icon.source; empty when none.
     Q_INVOKABLE QUrl fallbackIcon(const QString &iconName) const;

@@ -229,4 +229,16 @@ TestCase {
         compare(notices.count, 1)
         compare(notices.signalArguments[0][0], "Kept aside")
     }
+
+    // "Copy Link Address": the bookmark as a dragged one; nothing for a folder.
+    function test_copyLink() {
+        const manager = makeManager(fixture.newFile(sample))
+        verify(manager.copyLink("/1/0"))
+        compare(fixture.clipboardUrls(), "https://b.example/")
+        verify(!manager.copyLink("/1"))
+        verify(manager.errorString !== "")
+        compare(fixture.clipboardUrls(), "https://b.example/")
+        verify(manager.copyLink("/0"))
+        compare(fixture.clipboardUrls(), "https://a.example/")
+    }
 }
