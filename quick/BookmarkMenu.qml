@@ -148,6 +148,7 @@ Menu {
         if (offerAdd)
             _addCommand({ text: qsTranslate("VelStandardAction", "&Add Bookmark", "@action:inmenu"),
                           iconName: "bookmark-new", objectName: topLevel ? "add_bookmark" : "",
+                          shortcutText: topLevel ? addBookmarkShortcut.nativeText : "",
                           command: addBookmark })
         if (offerAdd && tabs)
             _addCommand({ text: qsTranslate("VelBookmarkMenu", "Bookmark Tabs as Folder…", "@action:inmenu"),
@@ -213,6 +214,7 @@ Menu {
     // The top-level menu's add-bookmark command keeps the standard shortcut,
     // in the whole application, whether or not the menu is open.
     Shortcut {
+        id: addBookmarkShortcut
         sequence: "Ctrl+B"
         context: Qt.ApplicationShortcut
         enabled: menu.topLevel && menu.showCommands && menu.owner !== null && menu.owner.offerAddBookmark
@@ -264,8 +266,25 @@ Menu {
     Component {
         id: commandComponent
         MenuItem {
+            id: commandEntry
             property var command
+            // The key that runs the command from anywhere, shown at the right.
+            property string shortcutText
             onTriggered: command()
+            rightPadding: shortcutText === "" ? horizontalPadding : hint.implicitWidth + 2 * horizontalPadding
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    implicitContentWidth + leftPadding + rightPadding)
+            Label {
+                id: hint
+                objectName: "shortcutHint"
+                anchors.right: parent.right
+                anchors.rightMargin: commandEntry.horizontalPadding
+                anchors.verticalCenter: parent.verticalCenter
+                text: commandEntry.shortcutText
+                visible: text !== ""
+                opacity: 0.7
+                color: commandEntry.highlighted ? commandEntry.palette.highlightedText : commandEntry.palette.windowText
+            }
         }
     }
     Component {

@@ -364,6 +364,29 @@ QVariant VelQuickBookmarkManager::findByAddress(const QString &address) const
     return VelQuickBookmarkRoles::toMap(item, address);
 }
 
+QString VelQuickBookmarkManager::titleForUrl(const QUrl &url) const
+{
+    // Depth first, in document order, without recursion.
+    std::vector<VelBookmarkGroup> folders{manager()->root()};
+    std::vector<VelBookmark> next{manager()->root().first()};
+    while (!next.empty()) {
+        const VelBookmark item = next.back();
+        if (item.isNull()) {
+            folders.pop_back();
+            next.pop_back();
+            continue;
+        }
+        next.back() = folders.back().next(item);
+        if (item.isGroup()) {
+            folders.push_back(item.toGroup());
+            next.push_back(item.toGroup().first());
+        } else if (!item.isSeparator() && item.url() == url) {
+            return item.fullText();
+        }
+    }
+    return QString();
+}
+
 QList<QUrl> VelQuickBookmarkManager::folderUrls(const QString &folderAddress) const
 {
     const VelBookmark folder = resolve(manager(), folderAddress);

@@ -103,6 +103,8 @@ public:
     Q_INVOKABLE bool updateAccessMetadata(const QUrl &url);
     /// The item at @p address with the models' roles as properties, or null.
     Q_INVOKABLE QVariant findByAddress(const QString &address) const;
+    /// The title of the first bookmark of @p url in document order, for a tab that shows it; empty when none.
+    Q_INVOKABLE QString titleForUrl(const QUrl &url) const;
     /// The URLs of the bookmarks directly in the folder at @p folderAddress, for "Open Folder in Tabs".
     Q_INVOKABLE QList<QUrl> folderUrls(const QString &folderAddress) const;
 

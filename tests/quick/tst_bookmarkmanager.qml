@@ -241,4 +241,17 @@ TestCase {
         verify(manager.copyLink("/0"))
         compare(fixture.clipboardUrls(), "https://a.example/")
     }
+
+    function test_titleForUrl_data() {
+        return [
+            { tag: "top level", url: "https://a.example/", title: "A" },
+            { tag: "in a subfolder", url: "https://c.example/", title: "C" },
+            { tag: "none", url: "https://none.example/", title: "" },
+        ]
+    }
+
+    function test_titleForUrl(data) {
+        const manager = makeManager(fixture.newFile(sample))
+        compare(manager.titleForUrl(data.url), data.title)
+    }
 }

@@ -358,4 +358,20 @@ TestCase {
         dialog.accept()
         compare(fixture.tree(path).split(", ").pop(), "D2<https://d2.example/>{About D}")
     }
+
+    // The root's add command shows the key that runs it; a folder's add command has none.
+    function test_shortcutHint_data() {
+        return [
+            { tag: "root", address: "", hint: "Ctrl+B" },
+            { tag: "folder", address: "/1", hint: "" },
+        ]
+    }
+
+    function test_shortcutHint(data) {
+        const owner = createTemporaryObject(ownerComponent, testCase)
+        const menu = makeMenu(fixture.newFile(sample), owner, data.address)
+        const add = findEntry(menu, "&Add Bookmark")
+        const hint = findChild(add, "shortcutHint")
+        compare(hint.text, data.hint)
+    }
 }
