@@ -76,7 +76,7 @@ public:
                 Q_EMIT q->changed(address);
             });
             connect(manager.get(), &VelBookmarkManager::error, q, &VelQuickBookmarkManager::error);
-            connect(manager.get(), &VelBookmarkManager::notice, q, &VelQuickBookmarkManager::notice);
+            connect(manager->notices(), &VelBookmarkNotices::notice, q, &VelQuickBookmarkManager::notice);
         }
         return manager.get();
     }
