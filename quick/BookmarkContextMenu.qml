@@ -40,10 +40,6 @@ Menu {
         return Math.max(implicitWidth, widest + leftPadding + rightPadding)
     }
 
-    function _context(text, comment) {
-        return qsTranslate("VelBookmarkContextMenu", text, comment)
-    }
-
     function _parentAddress() {
         return address.substring(0, address.lastIndexOf("/"))
     }
@@ -88,7 +84,7 @@ Menu {
 
     MenuItem {
         objectName: "openFolderInTabs"
-        text: menu._context("Open Folder in Tabs", "@action:inmenu")
+        text: qsTranslate("VelBookmarkContextMenu", "Open Folder in Tabs", "@action:inmenu")
         icon.name: "tab-new"
         icon.source: menu.manager ? menu.manager.fallbackIcon("tab-new") : ""
         visible: menu.isFolder && menu.owner !== null && menu.owner.hasTabs
@@ -100,7 +96,7 @@ Menu {
     }
     MenuItem {
         objectName: "addBookmarkHere"
-        text: menu._context("Add Bookmark Here", "@action:inmenu")
+        text: qsTranslate("VelBookmarkContextMenu", "Add Bookmark Here", "@action:inmenu")
         icon.name: "bookmark-new"
         icon.source: menu.manager ? menu.manager.fallbackIcon("bookmark-new") : ""
         visible: menu.owner !== null && menu.owner.offerAddBookmark
@@ -112,7 +108,7 @@ Menu {
     }
     MenuItem {
         objectName: "openInEditor"
-        text: menu._context("Open Folder in Bookmark Editor", "@action:inmenu")
+        text: qsTranslate("VelBookmarkContextMenu", "Open Folder in Bookmark Editor", "@action:inmenu")
         visible: menu.isFolder
         height: visible ? implicitHeight : 0
         onTriggered: {
@@ -122,7 +118,7 @@ Menu {
     }
     MenuItem {
         objectName: "copyLink"
-        text: menu._context("Copy Link Address", "@action:inmenu")
+        text: qsTranslate("VelBookmarkContextMenu", "Copy Link Address", "@action:inmenu")
         visible: !menu.isFolder
         height: visible ? implicitHeight : 0
         onTriggered: {
@@ -132,7 +128,7 @@ Menu {
     }
     MenuItem {
         objectName: "properties"
-        text: menu._context("Properties", "@action:inmenu")
+        text: qsTranslate("VelBookmarkContextMenu", "Properties", "@action:inmenu")
         onTriggered: {
             menu._finished()
             menu._openDialog(propertiesComponent, { manager: menu.manager, address: menu.address })
@@ -141,16 +137,16 @@ Menu {
     MenuSeparator {}
     MenuItem {
         objectName: "remove"
-        text: menu.isFolder ? menu._context("Delete Folder", "@action:inmenu")
-                            : menu._context("Delete Bookmark", "@action:inmenu")
+        text: menu.isFolder ? qsTranslate("VelBookmarkContextMenu", "Delete Folder", "@action:inmenu")
+                            : qsTranslate("VelBookmarkContextMenu", "Delete Bookmark", "@action:inmenu")
         icon.name: "edit-delete"
         icon.source: menu.manager ? menu.manager.fallbackIcon("edit-delete") : ""
         onTriggered: {
             menu._finished()
             const title = menu.item ? menu.item.title : ""
             menu._openDialog(confirmComponent, {
-                title: menu.isFolder ? menu._context("Bookmark Folder Deletion", "@title:window")
-                                     : menu._context("Bookmark Deletion", "@title:window"),
+                title: menu.isFolder ? qsTranslate("VelBookmarkContextMenu", "Bookmark Folder Deletion", "@title:window")
+                                     : qsTranslate("VelBookmarkContextMenu", "Bookmark Deletion", "@title:window"),
                 question: menu.isFolder
                     ? qsTranslate("VelBookmarkContextMenu", "Are you sure you wish to remove the bookmark folder\n\"%1\"?").arg(title)
                     : qsTranslate("VelBookmarkContextMenu", "Are you sure you wish to remove the bookmark\n\"%1\"?").arg(title)
