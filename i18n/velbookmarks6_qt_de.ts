@@ -175,6 +175,16 @@
         <comment>@info</comment>
         <translation>%1 ist zu groß für einen Lesezeichenspeicher.</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen von %1 sind beschädigt und wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen von %1 würden in der Lesezeichendatei mehr als %2 MiB belegen, das Höchstmaß, das sie fassen darf; es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +192,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +215,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 ist keine Lesezeichendatei eines Browsers der Chromium-Familie: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +235,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>Mobile Lesezeichen</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>Es ist kein gültiges JSON bei Byte %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +369,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>%1 konnte nicht geöffnet werden: Die Datei ist größer als %2 MiB, die höchstens gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Die Daten sind größer als %1 MiB, das Höchstmaß, das gelesen wird.</translation>
     </message>
 </context>
 </TS>

@@ -175,6 +175,16 @@
         <comment>@info</comment>
         <translation>%1 はブックマークの保存先としては大きすぎます。</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>%1 のブックマークは破損しているため、インポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>%1 のブックマークはブックマークファイル内で、保持できる上限の %2 MiB を超えます。何もインポートされませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +192,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +215,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>%1 を開けませんでした: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 は Chromium 系ブラウザーのブックマークファイルではありません: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +235,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>モバイルのブックマーク</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>%1 バイト目が有効な JSON ではありません: %2。</translation>
     </message>
 </context>
 <context>
@@ -349,6 +369,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>%1 を開けませんでした: 読み込みの上限である %2 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>データが読み込める上限の %1 MiB を超えています。</translation>
     </message>
 </context>
 </TS>

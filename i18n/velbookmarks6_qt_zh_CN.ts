@@ -175,6 +175,16 @@
         <comment>@info</comment>
         <translation>%1 对书签存储来说太大。</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>%1 中的书签已损坏，未导入。</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>%1 中的书签在书签文件中将超过 %2 MiB，即其可容纳的上限；未导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +192,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +215,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>无法打开 %1：%2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 不是 Chromium 系列浏览器的书签文件：%2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +235,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>移动设备书签</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>在第 %1 字节处不是有效的 JSON：%2。</translation>
     </message>
 </context>
 <context>
@@ -349,6 +369,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>无法打开 %1：它大于读取上限 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>数据大于 %1 MiB，即读取的上限。</translation>
     </message>
 </context>
 </TS>

@@ -487,9 +487,12 @@ void tst_VelEditBookmarksProgram::browsers_data()
         << "" << tree + ",Chromium (Default)[Bookmarks bar[A,Sub[Alpha again]]]";
     QTest::newRow("import a profile without duplicates")
         << QStringList{"--import-browser", "chromium:Default", "--skip-duplicates", "@file"} << 0
-        << "Imported the bookmarks of Chromium (Default) into the folder \"Chromium (Default)\".\nFolders: 2\nBookmarks: 1\n"
+        << "Imported the bookmarks of Chromium (Default) into the folder \"Chromium (Default)\".\nFolders: 1\nBookmarks: 1\n"
            "Separators: 0\nDuplicates skipped: 1\n"
-        << "" << tree + ",Chromium (Default)[Bookmarks bar[A,Sub[]]]";
+        << "" << tree + ",Chromium (Default)[Bookmarks bar[A]]";
+    QTest::newRow("nothing to import: all in the trash")
+        << QStringList{"--import-browser", "@home/trash/Bookmarks", "@file"} << 0
+        << "There was nothing to import from @home/trash/Bookmarks; nothing was added.\n" << "" << tree;
     QTest::newRow("import a store file")
         << QStringList{"--import-browser", "@home/.mozilla/firefox/a.default/places.sqlite", "@file"} << 0
         << "Imported the bookmarks of @home/.mozilla/firefox/a.default/places.sqlite into the folder \"Firefox Bookmarks\".\n"
@@ -504,8 +507,8 @@ void tst_VelEditBookmarksProgram::browsers_data()
                                     "\"Bookmarks\" file nor a Firefox \"places.sqlite\".\n"
                                  << tree;
     QTest::newRow("a damaged store") << QStringList{"--import-browser", "@home/broken/Bookmarks", "@file"} << 1 << ""
-                                     << "veleditbookmarks: @home/broken/Bookmarks is not a bookmark file of a Chromium-family "
-                                        "browser: unterminated object\n"
+                                     << "veleditbookmarks: The bookmarks of @home/broken/Bookmarks are damaged and were not "
+                                        "imported.\nIt is not valid JSON at byte 11: unterminated object.\n"
                                      << tree;
 }
 
@@ -522,6 +525,10 @@ void tst_VelEditBookmarksProgram::browsers()
     QVERIFY(makeBrowserHome(home));
     QVERIFY(QDir(home).mkpath(QStringLiteral("broken")));
     QVERIFY(writeFile(QDir(home).filePath(QStringLiteral("broken/Bookmarks")), "{\"roots\": {"));
+    QVERIFY(QDir(home).mkpath(QStringLiteral("trash")));
+    const QByteArray trash = R"({"roots": {"other": {"type": "folder", "children": [{"type": "folder", "name": "Trash",
+        "meta_info": {"Trash": "true"}, "children": [{"type": "url", "name": "Gone", "url": "https://gone.example/"}]}]}}})";
+    QVERIFY(writeFile(QDir(home).filePath(QStringLiteral("trash/Bookmarks")), trash));
     const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
     QVERIFY(writeFile(file, fixture));
     arguments.replaceInStrings(QStringLiteral("@file"), file);
