@@ -725,6 +725,11 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
         Q_EMIT changed(group.address());
 }
 
+bool VelBookmarkManager::lastSaveMerged() const
+{
+    return d->merged;
+}
+
 VelBookmarkNotices *VelBookmarkManager::notices() const
 {
     return &d->notices;

@@ -79,6 +79,13 @@ public:
     /// Saves and emits changed() with @p group's address.
     void emitChanged(const VelBookmarkGroup &group);
 
+    /**
+     * Whether the last save merged another program's change into the tree
+     * (in place; changed() then went out for the whole tree). For state that
+     * only holds for the tree as it was, such as an undo history.
+     */
+    bool lastSaveMerged() const;
+
     /// The document itself; changes through it change the manager's tree.
     QDomDocument internalDocument() const;
 
