@@ -290,9 +290,9 @@ QDomDocument VelBookmarkFile::reread() const
 }
 
 // Run under the save lock before writing the own file: when the file is no
-// longer as last seen, another program's change is merged into @p ours; the
-// result holds the merged tree then.
-VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(const QDomDocument &ours)
+// longer as last seen, another program's change is merged into @p ours in
+// place.
+VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
 {
     Saved outcome;
     const VelFileState now = VelFileState::of(m_path);
@@ -331,16 +331,17 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(const QDomDocument
     if (m_base.isEmpty() || !readDocument(base, m_base).ok)
         base = QDomDocument();
 
-    const VelBookmarkMerge::Result result = VelBookmarkMerge::merge(base, ours, theirs);
-    outcome.document = result.document;
+    // In place: handles the host holds to items that stay remain valid.
+    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
     m_base = theirBytes;
     m_state = theirState;
     outcome.merged = true;
-    if (result.conflicts > 0) {
+    if (conflicts > 0) {
         const QString copy = keepConflictCopy(m_path, theirBytes);
-        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs :" << result.conflicts
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs :" << conflicts
                                     << "items changed by another program too; its version kept as" << copy;
         outcome.notice = VelBookmarkMessages::conflictNotice(m_path, copy);
     }

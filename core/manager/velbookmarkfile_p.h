@@ -37,7 +37,7 @@ public:
 
     struct Saved {
         bool ok = false;
-        /// True when another program's change was merged in: @p document is then the merged tree.
+        /// True when another program's change was merged into the document given, in place.
         bool merged = false;
         QDomDocument document;
         /// For the user about another program's change, even when the save failed.
@@ -64,7 +64,7 @@ public:
     static void buildDefaultRoot(QDomDocument &document);
 
 private:
-    Saved mergeConcurrentChange(const QDomDocument &ours);
+    Saved mergeConcurrentChange(QDomDocument ours);
 
     const QString m_path;
     // The file as last read or written, and those bytes: a save that finds

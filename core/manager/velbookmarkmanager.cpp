@@ -176,10 +176,14 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
             return;
         }
     }
-    // After a merge the save has announced the whole tree, and the group's
-    // handle is one of the old document.
+    // After a merge the save has announced the whole tree.
     if (!d->merged)
         Q_EMIT changed(group.address());
+}
+
+bool VelBookmarkManager::lastSaveMerged() const
+{
+    return d->merged;
 }
 
 VelBookmarkNotices *VelBookmarkManager::notices() const
