@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ihre Entity-Deklarationen könnten nicht wieder gelesen werden. Die Datei blieb unverändert.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Wo ihre Sperrdatei %2 hingehört, steht ein Ordner, daher kann kein Programm diese Datei speichern. Entfernen Sie diesen Ordner oder benennen Sie ihn um.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ihre Sperrdatei %2 stammt von einem Programm, das nicht mehr läuft, und dieser Benutzer darf sie nicht entfernen. Entfernen Sie sie oder bitten Sie ihren Eigentümer darum.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>No se pueden guardar los marcadores en %1: sus declaraciones de entidades no se podrían volver a leer. El archivo se dejó tal como estaba.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: hay una carpeta donde debe ir su archivo de bloqueo %2, así que ningún programa puede guardar este archivo. Elimine o cambie el nombre de esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: su archivo de bloqueo %2 lo dejó un programa que ya no se está ejecutando, y este usuario no puede eliminarlo. Elimínelo o pida a su propietario que lo haga.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Impossible d’enregistrer les marque-pages dans %1 : ses déclarations d’entités ne pourraient pas être relues. Le fichier est resté tel quel.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : un dossier se trouve à la place de son fichier de verrou %2, si bien qu’aucun programme ne peut enregistrer ce fichier. Supprimez ou renommez ce dossier.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : son fichier de verrou %2 a été laissé par un programme qui ne tourne plus, et cet utilisateur n’a pas le droit de le supprimer. Supprimez-le, ou demandez à son propriétaire de le faire.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

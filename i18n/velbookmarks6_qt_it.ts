@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Impossibile salvare i segnalibri in %1: le sue dichiarazioni di entità non potrebbero essere rilette. Il file è rimasto com’era.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: al posto del suo file di blocco %2 c’è una cartella, quindi nessun programma può salvare questo file. Rimuovi o rinomina quella cartella.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Impossibile salvare i segnalibri in %1: il suo file di blocco %2 è stato lasciato da un programma non più in esecuzione e questo utente non può rimuoverlo. Rimuovilo o chiedi al suo proprietario di farlo.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

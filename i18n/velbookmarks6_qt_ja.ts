@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>%1 にブックマークを保存できません: エンティティ宣言を再び読み込めなくなります。ファイルは元のままです。</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません: ロックファイル %2 の場所にフォルダーがあるため、どのプログラムもこのファイルを保存できません。そのフォルダーを削除するか、名前を変更してください。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>ブックマークを %1 に保存できません: ロックファイル %2 は既に終了したプログラムが残したもので、このユーザーには削除できません。削除するか、その所有者に削除を依頼してください。</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

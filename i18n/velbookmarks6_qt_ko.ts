@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>%1에 북마크를 저장할 수 없습니다: 엔티티 선언을 다시 읽을 수 없게 됩니다. 파일은 그대로 두었습니다.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>북마크를 %1에 저장할 수 없습니다: 잠금 파일 %2이(가) 있어야 할 자리에 폴더가 있어 어떤 프로그램도 이 파일을 저장할 수 없습니다. 그 폴더를 제거하거나 이름을 바꾸십시오.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>북마크를 %1에 저장할 수 없습니다: 잠금 파일 %2은(는) 더 이상 실행 중이지 않은 프로그램이 남긴 것이며 이 사용자는 제거할 수 없습니다. 제거하거나 소유자에게 제거를 요청하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

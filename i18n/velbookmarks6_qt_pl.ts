@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Nie można zapisać zakładek w %1: jego deklaracji encji nie dałoby się ponownie odczytać. Plik pozostał bez zmian.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: w miejscu jego pliku blokady %2 znajduje się folder, więc żaden program nie może zapisać tego pliku. Usuń ten folder lub zmień jego nazwę.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać zakładek w %1: jego plik blokady %2 pozostawił program, który już nie działa, a ten użytkownik nie może go usunąć. Usuń go lub poproś o to jego właściciela.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Não foi possível salvar os favoritos em %1: suas declarações de entidades não poderiam ser lidas de novo. O arquivo ficou como estava.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: há uma pasta onde deveria estar o arquivo de bloqueio %2, então nenhum programa consegue salvar este arquivo. Remova ou renomeie essa pasta.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: o arquivo de bloqueio %2 foi deixado por um programa que não está mais em execução, e este usuário não pode removê-lo. Remova-o ou peça ao dono dele que o faça.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

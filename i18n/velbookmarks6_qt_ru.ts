@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Не удалось сохранить закладки в %1: его объявления сущностей нельзя было бы прочитать снова. Файл оставлен без изменений.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Не удаётся сохранить закладки в %1: на месте его файла блокировки %2 находится папка, поэтому ни одна программа не может сохранить этот файл. Удалите или переименуйте эту папку.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Не удаётся сохранить закладки в %1: его файл блокировки %2 оставлен программой, которая больше не работает, и этот пользователь не может его удалить. Удалите его или попросите об этом его владельца.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

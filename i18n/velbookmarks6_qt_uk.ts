@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Не вдалося зберегти закладки в %1: його оголошення сутностей не вдалося б прочитати знову. Файл залишено без змін.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Не вдається зберегти закладки в %1: на місці його файлу блокування %2 стоїть тека, тому жодна програма не може зберегти цей файл. Вилучіть або перейменуйте цю теку.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Не вдається зберегти закладки в %1: його файл блокування %2 залишила програма, яка вже не працює, і цей користувач не може його вилучити. Вилучіть його або попросіть про це його власника.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

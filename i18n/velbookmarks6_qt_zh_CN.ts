@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>无法将书签保存到 %1：其实体声明将无法再次读取。文件保持原样。</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1：其锁文件 %2 的位置上有一个文件夹，因此任何程序都无法保存此文件。请删除或重命名该文件夹。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1：其锁文件 %2 是由一个已不再运行的程序留下的，当前用户无权删除它。请删除它，或请其所有者删除。</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>

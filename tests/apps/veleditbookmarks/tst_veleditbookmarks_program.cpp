@@ -47,6 +47,8 @@ private Q_SLOTS:
     void browsers();
     void damagedBookmarkFile_data();
     void damagedBookmarkFile();
+    void undeclaredPrefixIsNotDamage_data();
+    void undeclaredPrefixIsNotDamage();
 
 private:
     struct Run {
@@ -597,6 +599,50 @@ void tst_VelEditBookmarksProgram::damagedBookmarkFile()
     }
     QCOMPARE(readFile(file), broken);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+void tst_VelEditBookmarksProgram::undeclaredPrefixIsNotDamage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("export") << QStringList{"--export-html", "@dir/out.html", "@file"}
+                            << "Exported the bookmarks to @dir/out.html.\nFolders: 0\nBookmarks: 1\nSeparators: 0\n"
+                            << "Prefixed";
+    QTest::newRow("HTML import") << QStringList{"--import-html", "@dir/in.html", "@file"}
+                                 << "Imported @dir/in.html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 2\n"
+                                    "Separators: 1\nDuplicates skipped: 0\n"
+                                 << "Prefixed,Browser Bookmarks[News[News site],-,Alpha again]";
+}
+
+// Prefixes used without a declaration are literal names to the manager,
+// which loads and saves such a file; the command line takes it as well.
+void tst_VelEditBookmarksProgram::undeclaredPrefixIsNotDamage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, "<xbel><bookmark href=\"https://prefixed.example/\" bookmark:icon=\"www\">"
+                            "<title>Prefixed</title><info><metadata owner=\"x\"><tivpriv:visit_count>2</tivpriv:visit_count>"
+                            "</metadata></info></bookmark></xbel>"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("in.html")), htmlFixture));
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+    arguments.replaceInStrings(QStringLiteral("@dir"), dir.path());
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+
+    const Run run = this->run(arguments, env);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, out.replace(QLatin1String("@dir"), dir.path()));
+    QVERIFY(!QFile::exists(file + QLatin1String(".corrupt")));
+    const VelBookmarkManager saved(file);
+    QCOMPARE(outline(saved.root()), result);
+    QVERIFY(readFile(file).contains("bookmark:icon=\"www\""));
 }
 
 QTEST_MAIN(tst_VelEditBookmarksProgram)
