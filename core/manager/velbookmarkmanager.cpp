@@ -176,7 +176,7 @@ QString refusedFileNotice(const QString &filePath, const VelFileReader::Result &
                                       "loaded and is left as it is: no bookmarks are shown, and saving is refused.",
                                       "@info")
             .arg(name)
-            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+            .arg(VelFileReader::maxFileSize() / (1024 * 1024));
     case VelFileReader::Status::NotRegular:
     case VelFileReader::Status::Directory:
         return VelBookmarkManager::tr("The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was "
@@ -212,20 +212,20 @@ QString saveRefusal(const QString &filename, const QByteArray &bytes)
                                      "read, so it is not replaced.",
                                      "@info")
                   .arg(nativePath(filename))
-                  .arg(VelFileReader::MaxFileSize / (1024 * 1024))
+                  .arg(VelFileReader::maxFileSize() / (1024 * 1024))
             : VelBookmarkManager::tr("Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a "
                                      "folder), so it is not replaced.",
                                      "@info")
                   .arg(nativePath(filename));
     }
-    if (bytes.size() > VelFileReader::MaxFileSize) {
+    if (bytes.size() > VelFileReader::maxFileSize()) {
         qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << bytes.size()
-                                               << " bytes are above the size limit of " << VelFileReader::MaxFileSize;
+                                               << " bytes are above the size limit of " << VelFileReader::maxFileSize();
         return VelBookmarkManager::tr("Unable to save bookmarks in %1: the bookmarks would take more than %2 MiB, the most "
                                       "that is read again. The file was left as it was.",
                                       "@info")
             .arg(nativePath(filename))
-            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+            .arg(VelFileReader::maxFileSize() / (1024 * 1024));
     }
     QString reason;
     const VelXmlGuard::Result check = VelXmlGuard::check(bytes, VelXmlGuard::DefaultMaxDepth, &reason);
@@ -402,7 +402,7 @@ MergeOutcome mergeConcurrentChange(ManagerData &d)
         return outcome;
     VelFileState theirState;
     const VelFileReader::Result file = now.exists()
-        ? VelFileReader::read(d.filePath, VelFileReader::MaxFileSize, [&theirState](int fd) { theirState = VelFileState::ofDescriptor(fd); })
+        ? VelFileReader::read(d.filePath, VelFileReader::maxFileSize(), [&theirState](int fd) { theirState = VelFileState::ofDescriptor(fd); })
         : VelFileReader::Result();
     if (file.status != VelFileReader::Status::Read) {
         // Deleted, unreadable, or no longer a file to read: nothing to take;
@@ -491,7 +491,7 @@ void VelBookmarkManager::parse() const
     d->skipBackup = false;
     // The state of the bytes read, even if the file is replaced meanwhile.
     const VelFileReader::Result file =
-        VelFileReader::read(d->filePath, VelFileReader::MaxFileSize, [this](int fd) { d->fileState = VelFileState::ofDescriptor(fd); });
+        VelFileReader::read(d->filePath, VelFileReader::maxFileSize(), [this](int fd) { d->fileState = VelFileState::ofDescriptor(fd); });
     if (file.status != VelFileReader::Status::Read) {
         if (file.status == VelFileReader::Status::Missing || file.status == VelFileReader::Status::OpenFailed
             || file.status == VelFileReader::Status::Directory) {
@@ -522,7 +522,7 @@ void VelBookmarkManager::parse() const
     d->urlIndex.markForRebuild();
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
-    d->base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(d->document, 1);
+    d->base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(d->document, 1, VelDomWriter::BookmarkFileIndentDepth);
 }
 
 void VelBookmarkManager::createDefaultRoot() const
@@ -585,7 +585,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     const QString cacheFilename = filename + QLatin1String(".tbcache");
     if (toolbarCache && !root().isToolbarGroup()) {
         // Never written through a link that someone put in its place.
-        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root().findToolbar(), 1),
+        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root().findToolbar(), 1, VelDomWriter::BookmarkFileIndentDepth),
                            targetExists ? targetPermissions : QFileDevice::Permissions());
     } else {
         QFile::remove(cacheFilename);
@@ -606,7 +606,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     // the document when it is the manager's own file; a copy elsewhere
     // leaves the document as it was.
     const QStringList declared = VelNamespaceFixer::declareMissing(d->document);
-    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1));
+    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(d->document, 1, VelDomWriter::BookmarkFileIndentDepth));
     if (!ownFile)
         VelNamespaceFixer::removeDeclarations(d->document, declared);
     if (const QString refusal = saveRefusal(filename, bytes); !refusal.isEmpty()) {
