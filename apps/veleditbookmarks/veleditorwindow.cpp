@@ -93,7 +93,8 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_filterEdit->setClearButtonEnabled(true);
     m_filterEdit->setMaximumWidth(320);
     m_filterTimer->setSingleShot(true);
-    m_filterTimer->setInterval(250);
+    // Long enough to take a burst of keys (a held key, a paste) as one filter.
+    m_filterTimer->setInterval(30);
     connect(m_filterEdit, &QLineEdit::textChanged, m_filterTimer, qOverload<>(&QTimer::start));
     m_filterEdit->installEventFilter(this);
     connect(m_filterTimer, &QTimer::timeout, this, [this]() { applyFilter(m_filterEdit->text()); });
