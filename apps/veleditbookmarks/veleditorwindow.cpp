@@ -12,6 +12,8 @@
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -495,23 +497,22 @@ bool VelEditorWindow::confirmDeletion(const VelBookmark::List &items)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool VelEditorWindow::needsConfirmation(const VelBookmark::List &items)
+{
+    // Fewer can be undone at a glance; more are likely a slip of the selection.
+    constexpr qsizetype manyItems = 5;
+    if (items.size() >= manyItems)
+        return true;
+    return std::any_of(items.cbegin(), items.cend(),
+                       [](const VelBookmark &item) { return item.isGroup() && !item.toGroup().first().isNull(); });
+}
+
 void VelEditorWindow::deleteSelection()
 {
     const VelBookmark::List items = selectedItems();
-    if (items.isEmpty() || !confirmDeletion(items))
+    if (items.isEmpty() || (needsConfirmation(items) && !confirmDeletion(items)))
         return;
-    // The row that comes next takes the place of the first one deleted.
-    const QModelIndex first = m_proxy->mapFromSource(m_document->model()->indexForBookmark(items.constFirst()));
-    const QPersistentModelIndex parent = first.parent();
-    const int row = first.row();
-    if (!m_document->removeItems(items, tr("Delete", "@action:undo")))
-        return;
-    const int rows = m_proxy->rowCount(parent);
-    const QModelIndex next = rows > 0 ? m_proxy->index(qMin(row, rows - 1), 0, parent) : QModelIndex(parent);
-    if (next.isValid()) {
-        m_view->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        m_view->scrollTo(next);
-    }
+    removeAndSelectNext(items, tr("Delete", "@action:undo"));
 }
 
 void VelEditorWindow::cutSelection()
@@ -520,7 +521,25 @@ void VelEditorWindow::cutSelection()
     if (items.isEmpty())
         return;
     copySelection();
-    m_document->removeItems(items, tr("Cut", "@action:undo"));
+    removeAndSelectNext(items, tr("Cut", "@action:undo"));
+}
+
+bool VelEditorWindow::removeAndSelectNext(const VelBookmark::List &items, const QString &undoText)
+{
+    // The row that comes next takes the place of the first one removed, and
+    // is selected, so that the next command acts on it.
+    const QModelIndex first = m_proxy->mapFromSource(m_document->model()->indexForBookmark(items.constFirst()));
+    const QPersistentModelIndex parent = first.parent();
+    const int row = first.row();
+    if (!m_document->removeItems(items, undoText))
+        return false;
+    const int rows = m_proxy->rowCount(parent);
+    const QModelIndex next = rows > 0 ? m_proxy->index(qMin(row, rows - 1), 0, parent) : QModelIndex(parent);
+    if (next.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->scrollTo(next);
+    }
+    return true;
 }
 
 void VelEditorWindow::copySelection()

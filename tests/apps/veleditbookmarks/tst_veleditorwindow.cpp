@@ -314,15 +314,25 @@ void tst_VelEditorWindow::deletionQuestion_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     // Names are the user's text: markup in them shows as it is.
-    QTest::newRow("bookmark") << QStringList{"/2"} << "Bookmark Deletion"
-                              << "Are you sure you wish to remove the bookmark\n\"<b>Echo</b> & co\"?"
+    QTest::newRow("folder with content") << QStringList{"/0/1"} << "Bookmark Folder Deletion"
+                                         << "Are you sure you wish to remove the bookmark folder\n\"Closed\"?"
+                                         << "Open[Alpha,Bravo],-,<b>Echo</b> & co,No location,,Empty[]";
+    QTest::newRow("several, one a folder with content")
+        << QStringList{"/0/1", "/0/1/0", "/3"} << "Bookmark Deletion"
+        << "Are you sure you wish to remove the 2 selected items?"
+        << "Open[Alpha,Bravo],-,<b>Echo</b> & co,,Empty[]";
+    QTest::newRow("many") << QStringList{"/1", "/2", "/3", "/4", "/5"} << "Bookmark Deletion"
+                          << "Are you sure you wish to remove the 5 selected items?"
+                          << "Open[Alpha,Closed[Charlie,delta],Bravo]";
+    // Undo brings these back at once: no question.
+    QTest::newRow("bookmark") << QStringList{"/2"} << QString() << QString()
                               << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]";
-    QTest::newRow("folder") << QStringList{"/0/1"} << "Bookmark Folder Deletion"
-                            << "Are you sure you wish to remove the bookmark folder\n\"Closed\"?"
-                            << "Open[Alpha,Bravo],-,<b>Echo</b> & co,No location,,Empty[]";
-    QTest::newRow("several") << QStringList{"/0/1", "/0/1/0", "/3"} << "Bookmark Deletion"
-                             << "Are you sure you wish to remove the 2 selected items?"
-                             << "Open[Alpha,Bravo],-,<b>Echo</b> & co,,Empty[]";
+    QTest::newRow("separator") << QStringList{"/1"} << QString() << QString()
+                               << "Open[Alpha,Closed[Charlie,delta],Bravo],<b>Echo</b> & co,No location,,Empty[]";
+    QTest::newRow("empty folder") << QStringList{"/5"} << QString() << QString()
+                                  << "Open[Alpha,Closed[Charlie,delta],Bravo],-,<b>Echo</b> & co,No location,";
+    QTest::newRow("a few bookmarks") << QStringList{"/0/0", "/0/2", "/2"} << QString() << QString()
+                                     << "Open[Closed[Charlie,delta]],-,No location,,Empty[]";
 }
 
 void tst_VelEditorWindow::deletionQuestion()
@@ -338,13 +348,15 @@ void tst_VelEditorWindow::deletionQuestion()
                                QStringLiteral("<b>Echo</b> & co")));
     document->undoStack()->clear();
     const QString before = names(window);
-    selectAddresses(window, selected);
+    const bool asks = !text.isEmpty();
 
     for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+        selectAddresses(window, selected);
         bool seen = false;
         QTimer::singleShot(0, this, [&]() {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+            if (!box)
+                return;
             seen = true;
             QCOMPARE(box->windowTitle(), title);
             QCOMPARE(box->text(), text);
@@ -352,9 +364,15 @@ void tst_VelEditorWindow::deletionQuestion()
             box->button(answer)->click();
         });
         window.action(QStringLiteral("edit_delete"))->trigger();
-        QVERIFY(seen);
-        QCOMPARE(names(window), answer == QMessageBox::Yes ? result : before);
-        QCOMPARE(document->undoStack()->count(), answer == QMessageBox::Yes ? 1 : 0);
+        QCOMPARE(seen, asks);
+        const bool deleted = !asks || answer == QMessageBox::Yes;
+        QCOMPARE(names(window), deleted ? result : before);
+        QCOMPARE(document->undoStack()->count(), deleted ? 1 : 0);
+        if (deleted) {
+            document->undoStack()->undo();
+            QCOMPARE(names(window), before);
+            document->undoStack()->clear();
+        }
     }
 }
 
@@ -503,7 +521,8 @@ void tst_VelEditorWindow::shortcuts()
     selectAddresses(window, {QStringLiteral("/2")});
 
     QTest::keySequence(&window, QKeySequence(QKeySequence::Delete));
-    QCOMPARE(window.asked, 1);
+    // A bookmark goes without a question: undo brings it back.
+    QCOMPARE(window.asked, 0);
     QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]"));
     const QByteArray deleted = readFile(m_path);
     QTest::keySequence(&window, QKeySequence(QKeySequence::Undo));
@@ -638,22 +657,30 @@ void tst_VelEditorWindow::pasteIntoASelectedFolder()
 
 void tst_VelEditorWindow::deleteSelectsTheNextRow_data()
 {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("one in the middle") << QStringList{QStringLiteral("/2")} << "/2";
-    QTest::newRow("several") << QStringList{QStringLiteral("/0/0"), QStringLiteral("/0/2")} << "/0/0";
-    QTest::newRow("the last of a folder") << QStringList{QStringLiteral("/0/2")} << "/0/1";
-    QTest::newRow("the only one of a folder") << QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/0/1/1")} << "/0/1";
+    for (const char *action : {"edit_delete", "edit_cut"}) {
+        const QString name = QString::fromLatin1(action);
+        QTest::addRow("%s, one in the middle", action) << name << QStringList{QStringLiteral("/2")} << "/2";
+        QTest::addRow("%s, several", action) << name << QStringList{QStringLiteral("/0/0"), QStringLiteral("/0/2")} << "/0/0";
+        QTest::addRow("%s, the last of a folder", action) << name << QStringList{QStringLiteral("/0/2")} << "/0/1";
+        QTest::addRow("%s, the only one of a folder", action)
+            << name << QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/0/1/1")} << "/0/1";
+    }
 }
 
+// Delete and Cut leave the next row current and selected, so that the next
+// command acts on it; bookmarks are removed without a question.
 void tst_VelEditorWindow::deleteSelectsTheNextRow()
 {
+    QFETCH(QString, action);
     QFETCH(QStringList, deleted);
     QFETCH(QString, selected);
     TestWindow window(options());
     selectAddresses(window, deleted);
-    window.action(QStringLiteral("edit_delete"))->trigger();
-    QCOMPARE(window.asked, 1);
+    window.action(action)->trigger();
+    QCOMPARE(window.asked, 0);
     QCOMPARE(window.currentAddress(), selected);
     QCOMPARE(window.selectedAddresses(), QStringList{selected});
 }
