@@ -453,6 +453,7 @@ void VelEditorWindow::newBookmark()
     const auto [folder, after] = insertionPlace();
     setFilterText(QString());
     const VelBookmark item = m_document->createBookmark(folder, after);
+    m_document->beginNaming(item);
     // Its name is edited first, then its location is asked for.
     m_newBookmark = m_proxy->mapFromSource(m_document->model()->indexForBookmark(item));
     showItems(listOf(item), true);
@@ -463,7 +464,9 @@ void VelEditorWindow::newFolder()
     // The place is taken where the user sees it; the new item must be seen.
     const auto [folder, after] = insertionPlace();
     setFilterText(QString());
-    showItems(listOf(m_document->createFolder(folder, after)), true);
+    const VelBookmarkGroup item = m_document->createFolder(folder, after);
+    m_document->beginNaming(item);
+    showItems(listOf(item), true);
 }
 
 void VelEditorWindow::newSeparator()
@@ -581,13 +584,18 @@ void VelEditorWindow::activated(const QModelIndex &index)
         m_view->edit(name);
 }
 
-void VelEditorWindow::editorClosed(QWidget *)
+void VelEditorWindow::editorClosed(QWidget *, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (!m_newBookmark.isValid())
+    if (!m_newBookmark.isValid()) {
+        // A new folder's name, or any other edit: what follows is a step of its own.
+        m_document->finishNewItem();
         return;
+    }
     const QModelIndex current = m_view->currentIndex();
-    if (current.siblingAtColumn(0) != QModelIndex(m_newBookmark))
+    if (current.siblingAtColumn(0) != QModelIndex(m_newBookmark)) {
+        m_document->finishNewItem();
         return;
+    }
     if (current.column() == VelBookmarkModel::NameColumn) {
         // After the name, the location; the view takes a new editor once this one is gone.
         const QPersistentModelIndex location = m_newBookmark.sibling(m_newBookmark.row(), VelBookmarkModel::LocationColumn);
@@ -596,13 +604,19 @@ void VelEditorWindow::editorClosed(QWidget *)
                 m_view->setCurrentIndex(location);
                 m_view->edit(location);
             }
-            if (!location.isValid() || !m_view->indexWidget(location))
+            if (!location.isValid() || !m_view->indexWidget(location)) {
                 m_newBookmark = QPersistentModelIndex();
+                m_document->finishNewItem();
+            }
         });
         return;
     }
     const VelBookmark item = m_document->model()->bookmark(m_proxy->mapToSource(m_newBookmark));
     m_newBookmark = QPersistentModelIndex();
+    // Escape at the location: the user gave the new bookmark up.
+    if (hint == QAbstractItemDelegate::RevertModelCache && item.url().isEmpty() && m_document->abandonNewItem(item))
+        return;
+    m_document->finishNewItem();
     if (!item.isNull() && item.url().isEmpty())
         statusBar()->showMessage(tr("\"%1\" has no location yet: it opens nothing until it has one.", "@info:status")
                                      .arg(item.fullText()));

@@ -7,6 +7,7 @@
 #include "velbookmarkgroup.h"
 
 #include <QJsonObject>
+#include <QAbstractItemDelegate>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -103,7 +104,7 @@ private:
     std::pair<VelBookmarkGroup, VelBookmark> insertionPlace() const;
     std::pair<VelBookmarkGroup, VelBookmark> pastePlace() const;
     void activated(const QModelIndex &index);
-    void editorClosed(QWidget *editor);
+    void editorClosed(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
     VelBookmark::List selectedItems() const;
     void showItems(const VelBookmark::List &items, bool edit);
     bool removeAndSelectNext(const VelBookmark::List &items, const QString &undoText);

@@ -167,6 +167,7 @@ private Q_SLOTS:
     void shortcuts();
     void newBookmarkAsksForItsLocation_data();
     void newBookmarkAsksForItsLocation();
+    void newFolderIsOneStep();
     void doubleClickAndF2Edit();
     void pasteIntoASelectedFolder();
     void deleteSelectsTheNextRow_data();
@@ -563,18 +564,26 @@ QLineEdit *openEditor(const VelEditorWindow &window)
 void tst_VelEditorWindow::newBookmarkAsksForItsLocation_data()
 {
     QTest::addColumn<QString>("location");
-    QTest::newRow("location given") << "https://given.example/";
-    QTest::newRow("location left empty") << "";
+    QTest::addColumn<int>("locationKey");
+    QTest::newRow("location given") << "https://given.example/" << int(Qt::Key_Return);
+    QTest::newRow("location left empty") << "" << int(Qt::Key_Return);
+    QTest::newRow("location prompt escaped") << "" << int(Qt::Key_Escape);
 }
 
-// The name first, then the location; a bookmark left without one is pointed out.
+// The name first, then the location; a bookmark left without one is pointed
+// out, one given up at its location prompt is removed. Making and naming it
+// is one step of the history.
 void tst_VelEditorWindow::newBookmarkAsksForItsLocation()
 {
     QFETCH(QString, location);
+    QFETCH(int, locationKey);
     VelEditorWindow window(options());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString before = names(window);
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray saved = readFile(m_path);
     selectAddresses(window, {QStringLiteral("/2")});
     window.action(QStringLiteral("new_bookmark"))->trigger();
     QCOMPARE(window.currentAddress(), QStringLiteral("/3"));
@@ -589,7 +598,14 @@ void tst_VelEditorWindow::newBookmarkAsksForItsLocation()
     QTRY_VERIFY((url = openEditor(window)) != nullptr);
     QCOMPARE(window.currentAddress(), QStringLiteral("/3"));
     url->setText(location);
-    QTest::keyClick(url, Qt::Key_Return);
+    QTest::keyClick(url, Qt::Key(locationKey));
+    QUndoStack *history = window.document()->undoStack();
+    if (locationKey == Qt::Key_Escape) {
+        QTRY_COMPARE(names(window), before);
+        QCOMPARE(history->count(), 0);
+        QCOMPARE(readFile(m_path), saved);
+        return;
+    }
     const VelBookmark made = window.document()->manager()->findByAddress(QStringLiteral("/3"));
     QTRY_COMPARE(made.fullText(), QStringLiteral("Given"));
     if (location.isEmpty()) {
@@ -598,6 +614,40 @@ void tst_VelEditorWindow::newBookmarkAsksForItsLocation()
     } else {
         QTRY_COMPARE(made.url(), QUrl(location));
     }
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), QStringLiteral("New Bookmark"));
+    history->undo();
+    QCOMPARE(names(window), before);
+    QCOMPARE(readFile(m_path), saved);
+    history->redo();
+    QCOMPARE(window.document()->manager()->findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Given"));
+
+    // A later rename of it is a step of its own.
+    QVERIFY(window.document()->setField(window.document()->manager()->findByAddress(QStringLiteral("/3")),
+                                        VelBookmarkModel::NameColumn, QStringLiteral("Renamed")));
+    QCOMPARE(history->count(), 2);
+}
+
+// A new folder and the name typed for it are one step.
+void tst_VelEditorWindow::newFolderIsOneStep()
+{
+    VelEditorWindow window(options());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString before = names(window);
+    selectAddresses(window, {QStringLiteral("/2")});
+    window.action(QStringLiteral("new_folder"))->trigger();
+    QLineEdit *name = openEditor(window);
+    QVERIFY(name);
+    name->setText(QStringLiteral("Named"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_COMPARE(window.document()->manager()->findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Named"));
+    QTRY_VERIFY(!isEditing(window));
+    QUndoStack *history = window.document()->undoStack();
+    QCOMPARE(history->count(), 1);
+    history->undo();
+    QCOMPARE(names(window), before);
 }
 
 void tst_VelEditorWindow::doubleClickAndF2Edit()
