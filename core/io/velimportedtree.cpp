@@ -1,5 +1,7 @@
 #include "velimportedtree_p.h"
 
+#include "velbookmark.h"
+
 #include <QUrl>
 
 namespace VelImportedTree
@@ -47,5 +49,65 @@ void collectUrls(const QDomElement &root, QSet<QString> &urls)
         if (e == root)
             break;
     }
+}
+
+ItemWriter::ItemWriter(const QDomElement &element)
+    : m_doc(element.ownerDocument())
+    , m_element(element)
+{
+}
+
+QDomElement ItemWriter::append(QDomElement parent, const QString &name)
+{
+    QDomElement child = m_doc.createElement(name);
+    parent.appendChild(child);
+    return child;
+}
+
+void ItemWriter::appendText(QDomElement parent, const QString &text)
+{
+    parent.appendChild(m_doc.createTextNode(text));
+}
+
+ItemWriter ItemWriter::bookmark(QDomElement parent, const QString &href, const QString &title)
+{
+    ItemWriter writer(parent.ownerDocument().createElement(QStringLiteral("bookmark")));
+    writer.m_element.setAttribute(QStringLiteral("href"), href);
+    writer.appendText(writer.append(writer.m_element, QStringLiteral("title")), title);
+    parent.appendChild(writer.m_element);
+    writer.m_info = writer.append(writer.m_element, QStringLiteral("info"));
+    QDomElement shared = writer.append(writer.m_info, QStringLiteral("metadata"));
+    shared.setAttribute(QStringLiteral("owner"), QLatin1String(sharedMetadataOwner));
+    writer.append(shared, QStringLiteral("bookmark:icon")).setAttribute(QStringLiteral("name"), QString());
+    return writer;
+}
+
+ItemWriter ItemWriter::folder(QDomElement parent, const QString &title)
+{
+    ItemWriter writer(parent.ownerDocument().createElement(QStringLiteral("folder")));
+    parent.appendChild(writer.m_element);
+    writer.appendText(writer.append(writer.m_element, QStringLiteral("title")), title);
+    return writer;
+}
+
+void ItemWriter::separator(QDomElement parent)
+{
+    parent.appendChild(parent.ownerDocument().createElement(QStringLiteral("separator")));
+}
+
+void ItemWriter::setDescription(const QString &text)
+{
+    appendText(append(m_element, QStringLiteral("desc")), text);
+}
+
+void ItemWriter::setItem(const QString &key, const QString &value)
+{
+    if (m_private.isNull()) {
+        if (m_info.isNull())
+            m_info = append(m_element, QStringLiteral("info"));
+        m_private = append(m_info, QStringLiteral("metadata"));
+        m_private.setAttribute(QStringLiteral("owner"), QLatin1String(privateMetadataOwner));
+    }
+    appendText(append(m_private, key), value);
 }
 }
