@@ -59,7 +59,7 @@ bool writable(qint64 seconds)
 
 void setDates(ItemWriter &item, const Node &node)
 {
-    const auto iso = [](qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate); };
+    const auto iso = VelImportedTree::isoDate;
     if (writable(node.added)) {
         if (node.added <= lastItemSecond)
             item.setItem(QStringLiteral("time_added"), QString::number(node.added));

@@ -15,6 +15,9 @@ int elementDepth(QDomNode node);
 /// URLs compared for duplicates in one form, whichever form the document stores.
 QString urlKey(const QString &href);
 
+/// @p seconds since 1970 (UTC) as the XBEL date attributes write them, "2019-06-18T22:28:22Z"; 0 to year 9999.
+QString isoDate(qint64 seconds);
+
 /// The keys of every bookmark below @p root, without recursion.
 void collectUrls(const QDomElement &root, QSet<QString> &urls);
 
