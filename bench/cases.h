@@ -18,6 +18,7 @@ void registerMenuCases();    // VEL_BENCH_HAVE_MENUS
 void registerDialogCases();  // VEL_BENCH_HAVE_DIALOG
 void registerToolbarCases(); // VEL_BENCH_HAVE_TOOLBAR
 void registerQuickCases();   // VEL_BENCH_HAVE_QUICK
+void registerEditorCases();  // VEL_BENCH_HAVE_EDITOR
 
 // The child process of the memory cases; returns its exit code.
 int memoryChild(const QString &kind, const QString &path);

@@ -99,6 +99,9 @@ int main(int argc, char **argv)
 #ifdef VEL_BENCH_HAVE_QUICK
     Bench::registerQuickCases();
 #endif
+#ifdef VEL_BENCH_HAVE_EDITOR
+    Bench::registerEditorCases();
+#endif
 
     int benchArgc = int(rest.size());
     benchmark::Initialize(&benchArgc, rest.data());
