@@ -66,6 +66,8 @@ VelBookmarkManager::~VelBookmarkManager()
 void VelBookmarkManager::parse() const
 {
     const VelBookmarkFile::Loaded loaded = d->file.load();
+    // Handles given out always have a root to reach.
+    Q_ASSERT(!loaded.document.documentElement().isNull());
     d->document = loaded.document;
     if (loaded.read)
         d->urlIndex.markForRebuild();
@@ -93,6 +95,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
 {
     const VelBookmarkFile::Saved saved = d->file.save(d->document, filename, toolbarCache);
     if (saved.merged) {
+        Q_ASSERT(!saved.document.documentElement().isNull());
         d->document = saved.document;
         d->urlIndex.markForRebuild();
     }
@@ -170,6 +173,7 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
     if (!saveAs(d->filePath, true)) {
         const QDomDocument onDisk = d->file.reread();
         if (!onDisk.isNull()) {
+            Q_ASSERT(!onDisk.documentElement().isNull());
             d->document = onDisk;
             d->urlIndex.markForRebuild();
             Q_EMIT changed(QString());
