@@ -12,6 +12,7 @@ packages=(cmake ninja-build g++ pkg-config
           qml6-module-qttest
           libqt6svg6 x11-utils imagemagick
           libqt6sql6-sqlite
+          qtkeychain-qt6-dev apache2 apache2-utils rclone
           "$@")
 
 missing=()
