@@ -7,7 +7,7 @@
 #include "harness.h"
 
 #include "velbookmarkmanager.h"
-#include "velbookmarkmerge_p.h"
+#include "manager/velbookmarkmerge_p.h"
 
 #include <QDomDocument>
 #include <QFile>

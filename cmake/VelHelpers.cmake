@@ -92,6 +92,23 @@ function(vel_add_library target)
     set_property(GLOBAL APPEND PROPERTY VEL_SHARED_LIBRARIES ${target})
 endfunction()
 
+# An internal piece of the core library, built once as a static library with
+# position-independent code: linked privately into VelBookmarks and into the
+# few programs and libraries of this project that need it (the editor, sync,
+# tests, benchmarks, fuzzers). Never installed, so none of its symbols becomes
+# ABI. Its headers are reached from the core root: "file/velfilereader_p.h".
+function(vel_add_internal_library target)
+    cmake_parse_arguments(I "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} STATIC ${I_SOURCES})
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_include_directories(${target} PUBLIC
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/core>
+        $<BUILD_INTERFACE:${VEL_FORWARD_INCLUDE_DIR}>)
+    target_link_libraries(${target} PUBLIC ${I_LIBS})
+    vel_set_warnings(${target})
+    vel_set_strict_definitions(${target})
+endfunction()
+
 # Adds sources to a library; headers listed after PUBLIC_HEADERS are installed
 # and get a forwarding header in the build tree's include folder.
 function(vel_library_sources target)

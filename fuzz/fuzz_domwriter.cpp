@@ -1,6 +1,6 @@
 // The serialiser against Qt's own toString(1): equal text once attributes are
 // in the same order, and a document that reads back to the same text.
-#include "veldomwriter_p.h"
+#include "xml/veldomwriter_p.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

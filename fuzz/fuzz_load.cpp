@@ -1,17 +1,21 @@
 // The load path: bytes written to a bookmark file, a manager constructed on
 // it, every item found again by its address, visits recorded, then a save to
-// another path whose reload must give an equal tree.
+// another path whose reload must give an equal tree (but for the namespace
+// declarations a save adds).
+#include "velbookmark.h"
 #include "velbookmarkgrouptraverser.h"
 #include "velbookmarkmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -49,9 +53,76 @@ QString storable(const QString &text)
     return result;
 }
 
-// Structural equality of two documents, without recursion.
-bool sameTree(const QDomNode &a, const QDomNode &b)
+// The library's prefixes with their namespaces. A save declares on the root
+// each of them that the document uses where no declaration is in scope; no
+// other change to the tree is allowed.
+struct LibraryNamespace {
+    QLatin1String prefix;
+    const char *uri;
+};
+const LibraryNamespace libraryNamespaces[] = {
+    {QLatin1String("bookmark"), bookmarkNamespaceUri},
+    {QLatin1String("mime"), mimeNamespaceUri},
+    {QLatin1String("tivpriv"), privateNamespaceUri},
+};
+constexpr int libraryNamespaceCount = int(std::size(libraryNamespaces));
+
+// Bit i set: the name is prefixed with libraryNamespaces[i], or declares it.
+int libraryPrefixBits(const QString &name, bool declaration)
 {
+    const QString head = declaration ? QStringLiteral("xmlns:") : QString();
+    for (int i = 0; i < libraryNamespaceCount; ++i) {
+        const QString prefix = head + libraryNamespaces[i].prefix;
+        if (declaration ? name == prefix : name.startsWith(prefix + QLatin1Char(':')))
+            return 1 << i;
+    }
+    return 0;
+}
+
+// The library's prefixes that @p document uses outside any declaration of them.
+int undeclaredLibraryPrefixes(const QDomDocument &document)
+{
+    int undeclared = 0;
+    // Each element with the prefixes declared on it or above it.
+    QList<std::pair<QDomElement, int>> pending{{document.documentElement(), 0}};
+    while (!pending.isEmpty()) {
+        const auto [element, outer] = pending.takeLast();
+        if (element.isNull())
+            continue;
+        int declared = outer;
+        int used = libraryPrefixBits(element.tagName(), false);
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QString name = attributes.item(i).nodeName();
+            declared |= libraryPrefixBits(name, true);
+            used |= libraryPrefixBits(name, false);
+        }
+        undeclared |= used & ~declared;
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            pending.append({child, declared});
+    }
+    return undeclared;
+}
+
+// Whether @p attribute of the saved root is a declaration the save may add,
+// given the prefixes in @p addable.
+bool addedBySave(const QDomNode &attribute, int addable)
+{
+    const int bit = libraryPrefixBits(attribute.nodeName(), true);
+    if ((bit & addable) == 0)
+        return false;
+    for (int i = 0; i < libraryNamespaceCount; ++i) {
+        if (bit == 1 << i)
+            return attribute.nodeValue() == QLatin1String(libraryNamespaces[i].uri);
+    }
+    return false;
+}
+
+// Structural equality of a document and its saved copy, without recursion.
+bool sameTree(const QDomDocument &a, const QDomDocument &b)
+{
+    const QDomElement rootA = a.documentElement();
+    const int addable = undeclaredLibraryPrefixes(a);
     QList<std::pair<QDomNode, QDomNode>> pending{{a, b}};
     while (!pending.isEmpty()) {
         const auto [x, y] = pending.takeLast();
@@ -66,11 +137,20 @@ bool sameTree(const QDomNode &a, const QDomNode &b)
         }
         const QDomNamedNodeMap ax = x.attributes();
         const QDomNamedNodeMap ay = y.attributes();
-        if (ax.count() != ay.count())
+        int added = 0;
+        if (x == rootA) {
+            for (int i = 0; i < ay.count(); ++i) {
+                const QDomNode attribute = ay.item(i);
+                if (!ax.contains(attribute.nodeName()) && addedBySave(attribute, addable))
+                    ++added;
+            }
+        }
+        if (ax.count() + added != ay.count())
             return false;
         for (int i = 0; i < ax.count(); ++i) {
             const QDomNode attribute = ax.item(i);
-            if (ay.namedItem(storable(attribute.nodeName())).nodeValue() != storable(attribute.nodeValue()))
+            const QDomNode saved = ay.namedItem(storable(attribute.nodeName()));
+            if (saved.isNull() || saved.nodeValue() != storable(attribute.nodeValue()))
                 return false;
         }
         QDomNode cx = x.firstChild();

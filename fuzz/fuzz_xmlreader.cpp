@@ -1,7 +1,7 @@
 // The fast reader against Qt's parser: for every input it either declines or
 // builds the very tree setContent() builds from the same bytes.
 #include "domcompare.h"
-#include "velxmlreader_p.h"
+#include "xml/velxmlreader_p.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -33,6 +33,8 @@ set(VEL_CATALOG_SOURCES_DIR ${PROJECT_BINARY_DIR}/i18n)
 # The framework services have no catalog of their own; their texts (the
 # standard actions) reach the user through the widgets menus.
 set(VEL_CATALOG_EXTRA_TARGETS_velbookmarkswidgets6_qt VelFramework VelFrameworkWidgets)
+# The core library's internal static targets are built into it.
+set(VEL_CATALOG_EXTRA_TARGETS_velbookmarks6_qt VelBookmarksFile VelBookmarksXml VelBookmarksMerge)
 
 set(VEL_I18N_DIR ${CMAKE_CURRENT_LIST_DIR})
 

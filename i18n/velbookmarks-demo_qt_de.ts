@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Diese Demo lädt keine Seiten aus dem Netz. Die Seite unter dieser Adresse würde hier angezeigt:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Öffnen Sie das Menü %1 und wählen Sie einen Eintrag: Er öffnet sich in diesem Tab.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Halten Sie &lt;b&gt;Strg&lt;/b&gt; gedrückt oder nutzen Sie die mittlere Maustaste, um ihn in einem neuen Tab zu öffnen, mit &lt;b&gt;Umschalt&lt;/b&gt; in einem neuen Fenster.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Nutzen Sie %1 am Ende des Menüs eines Ordners.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Geben Sie eine Adresse in die Adresszeile ein, dann %1; die Lesezeichendatei auf der Festplatte erhält die Seite sofort.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Ein Rechtsklick auf einen Eintrag öffnet sein Kontextmenü; %1 startet den Lesezeichen-Editor, wenn er installiert ist.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Dieses kleine Programm zeigt die Lesezeichenbibliothek in einem Programm mit Tabs bei der Arbeit. Es öffnet keine Webseiten: Ein Tab zeigt diese Seite, eine lokale HTML- oder Textdatei oder einen Platzhalter, der die Adresse nennt.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>Probieren Sie Folgendes</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>Die Werkzeugleiste unter der Adresszeile zeigt den Ordner der Lesezeichen-Werkzeugleiste.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

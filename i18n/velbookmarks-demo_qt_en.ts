@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

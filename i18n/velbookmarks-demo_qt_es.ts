@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Esta demo no descarga páginas de la red. La página de esta dirección se mostraría aquí:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Abra el menú %1 y elija una entrada: se abre en esta pestaña.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Mantenga pulsado &lt;b&gt;Ctrl&lt;/b&gt; o use el botón central del ratón para abrirla en una pestaña nueva; mantenga pulsado &lt;b&gt;Mayús&lt;/b&gt; para abrirla en una ventana nueva.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Use %1 al final del menú de una carpeta.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Escriba una dirección en la barra de direcciones y luego %1; el archivo de marcadores en el disco recibe la página al instante.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Haga clic derecho en una entrada para ver su menú contextual; %1 inicia el editor de marcadores si está instalado.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Este pequeño programa muestra la biblioteca de marcadores en funcionamiento en un anfitrión con pestañas. No abre páginas web: una pestaña muestra esta página, un archivo HTML o de texto local, o una página provisional que indica la dirección.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>Pruebe esto</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>La barra de herramientas bajo la barra de direcciones muestra la carpeta de la barra de marcadores.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Cette démo ne charge aucune page depuis le réseau. La page à cette adresse serait affichée ici&#xa0;:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Ouvrez le menu %1 et choisissez une entrée : elle s’ouvre dans cet onglet.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Maintenez &lt;b&gt;Ctrl&lt;/b&gt; ou utilisez le bouton central de la souris pour l’ouvrir dans un nouvel onglet, maintenez &lt;b&gt;Maj&lt;/b&gt; pour l’ouvrir dans une nouvelle fenêtre.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Utilisez %1 à la fin du menu d’un dossier.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Saisissez une adresse dans la barre d’adresse, puis %1 ; le fichier de signets sur le disque reçoit la page aussitôt.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Un clic droit sur une entrée ouvre son menu contextuel ; %1 lance l’éditeur de signets s’il est installé.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Ce petit programme montre la bibliothèque de signets à l’œuvre dans un hôte à onglets. Il n’ouvre aucune page web : un onglet affiche cette page, un fichier HTML ou texte local, ou une page de remplacement qui indique l’adresse.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>À essayer</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>La barre d’outils sous la barre d’adresse affiche le dossier de la barre personnelle.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Questa demo non scarica pagine dalla rete. La pagina a questo indirizzo verrebbe mostrata qui:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Apri il menu %1 e scegli una voce: si apre in questa scheda.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Tieni premuto &lt;b&gt;Ctrl&lt;/b&gt; o usa il tasto centrale del mouse per aprirla in una nuova scheda, tieni premuto &lt;b&gt;Maiusc&lt;/b&gt; per aprirla in una nuova finestra.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Usa %1 alla fine del menu di una cartella.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Scrivi un indirizzo nella barra degli indirizzi, poi %1; il file dei segnalibri sul disco riceve subito la pagina.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Fai clic destro su una voce per il suo menu contestuale; %1 avvia l’editor dei segnalibri se è installato.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Questo piccolo programma mostra la libreria dei segnalibri al lavoro in un programma con schede. Non apre pagine web: una scheda mostra questa pagina, un file HTML o di testo locale, o una pagina segnaposto che indica l’indirizzo.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>Prova questo</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>La barra degli strumenti sotto la barra degli indirizzi mostra la cartella della barra dei segnalibri.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>このデモはネットワークからページを取得しません。このアドレスのページはここに表示されます:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>%1 メニューを開いて項目を選ぶと、このタブで開きます。</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>&lt;b&gt;Ctrl&lt;/b&gt; を押しながら、またはマウスの中ボタンで新しいタブに、&lt;b&gt;Shift&lt;/b&gt; を押しながらで新しいウィンドウに開きます。</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>フォルダーのメニューの末尾にある %1 を使います。</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>アドレス欄にアドレスを入力してから %1 を選ぶと、ディスク上のブックマークファイルにすぐページが加わります。</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>項目を右クリックするとコンテキストメニューが開きます。ブックマークエディターがインストールされていれば %1 で起動します。</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>この小さなプログラムは、タブのあるホストでブックマークライブラリが動く様子を示します。Web ページは開きません。タブにはこのページ、ローカルの HTML またはテキストファイル、またはアドレスを示す代わりのページが表示されます。</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>試してみましょう</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>アドレス欄の下のツールバーには、ブックマークツールバーのフォルダーが表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>이 데모는 네트워크에서 페이지를 가져오지 않습니다. 이 주소의 페이지가 여기에 표시됩니다:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>%1 메뉴를 열고 항목을 고르면 이 탭에서 열립니다.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>&lt;b&gt;Ctrl&lt;/b&gt; 키를 누른 채로 또는 마우스 가운데 버튼으로 새 탭에서 열고, &lt;b&gt;Shift&lt;/b&gt; 키를 누른 채로 새 창에서 엽니다.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>폴더 메뉴 끝에 있는 %1을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>주소 표시줄에 주소를 입력한 다음 %1을(를) 선택하면 디스크의 북마크 파일에 페이지가 바로 추가됩니다.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>항목을 오른쪽 클릭하면 컨텍스트 메뉴가 열립니다. 북마크 편집기가 설치되어 있으면 %1(으)로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>환영합니다</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>이 작은 프로그램은 탭이 있는 호스트에서 북마크 라이브러리가 동작하는 모습을 보여 줍니다. 웹 페이지는 열지 않습니다. 탭에는 이 페이지, 로컬 HTML 또는 텍스트 파일, 또는 주소를 알려 주는 대체 페이지가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>사용해 보기</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>주소 표시줄 아래의 도구 모음에는 북마크 도구 모음 폴더가 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

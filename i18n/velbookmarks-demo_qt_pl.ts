@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Ta wersja demonstracyjna nie pobiera stron z sieci. Strona spod tego adresu byłaby wyświetlona tutaj:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Otwórz menu %1 i wybierz pozycję: otworzy się w tej karcie.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Przytrzymaj &lt;b&gt;Ctrl&lt;/b&gt; lub użyj środkowego przycisku myszy, aby otworzyć ją w nowej karcie; przytrzymaj &lt;b&gt;Shift&lt;/b&gt;, aby otworzyć ją w nowym oknie.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Użyj %1 na końcu menu folderu.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Wpisz adres w pasku adresu, a potem %1; plik zakładek na dysku od razu otrzyma tę stronę.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Kliknij pozycję prawym przyciskiem, aby otworzyć jej menu kontekstowe; %1 uruchamia edytor zakładek, jeśli jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Witamy</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Ten mały program pokazuje bibliotekę zakładek przy pracy w programie z kartami. Nie otwiera stron WWW: karta pokazuje tę stronę, lokalny plik HTML lub tekstowy albo stronę zastępczą z adresem.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>Wypróbuj</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>Pasek narzędzi pod paskiem adresu pokazuje folder paska zakładek.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

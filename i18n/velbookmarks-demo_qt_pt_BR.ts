@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Esta demonstração não busca páginas na rede. A página deste endereço seria mostrada aqui:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Abra o menu %1 e escolha uma entrada: ela abre nesta aba.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Segure &lt;b&gt;Ctrl&lt;/b&gt; ou use o botão do meio do mouse para abri-la em uma nova aba; segure &lt;b&gt;Shift&lt;/b&gt; para abri-la em uma nova janela.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Use %1 no fim do menu de uma pasta.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Digite um endereço na barra de endereços e depois %1; o arquivo de favoritos no disco recebe a página na hora.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Clique com o botão direito em uma entrada para ver seu menu de contexto; %1 inicia o editor de favoritos quando ele está instalado.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Este pequeno programa mostra a biblioteca de favoritos em ação em um hospedeiro com abas. Ele não abre páginas da web: uma aba mostra esta página, um arquivo HTML ou de texto local, ou uma página provisória que informa o endereço.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>Experimente</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>A barra de ferramentas sob a barra de endereços mostra a pasta da barra de favoritos.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Эта демонстрация не загружает страницы из сети. Здесь была бы показана страница по этому адресу:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Откройте меню %1 и выберите пункт: он откроется в этой вкладке.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Удерживайте &lt;b&gt;Ctrl&lt;/b&gt; или нажмите средней кнопкой мыши, чтобы открыть его в новой вкладке; удерживайте &lt;b&gt;Shift&lt;/b&gt;, чтобы открыть его в новом окне.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Используйте %1 в конце меню папки.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Введите адрес в адресной строке, затем %1; файл закладок на диске сразу получит эту страницу.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Щёлкните пункт правой кнопкой, чтобы открыть его контекстное меню; %1 запускает редактор закладок, если он установлен.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Эта небольшая программа показывает библиотеку закладок в работе в программе с вкладками. Она не открывает веб-страницы: вкладка показывает эту страницу, локальный HTML- или текстовый файл либо заглушку с адресом.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>Попробуйте</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>Панель инструментов под адресной строкой показывает папку панели закладок.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>Ця демонстрація не завантажує сторінки з мережі. Тут було б показано сторінку за цією адресою:</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>Відкрийте меню %1 і виберіть пункт: він відкриється в цій вкладці.</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>Утримуйте &lt;b&gt;Ctrl&lt;/b&gt; або натисніть середньою кнопкою миші, щоб відкрити його в новій вкладці; утримуйте &lt;b&gt;Shift&lt;/b&gt;, щоб відкрити його в новому вікні.</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>Скористайтеся %1 наприкінці меню теки.</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>Введіть адресу в рядку адреси, потім %1; файл закладок на диску одразу отримає цю сторінку.</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>Клацніть пункт правою кнопкою, щоб відкрити його контекстне меню; %1 запускає редактор закладок, якщо його встановлено.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>Ласкаво просимо</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>Ця невелика програма показує бібліотеку закладок у роботі в програмі з вкладками. Вона не відкриває вебсторінок: вкладка показує цю сторінку, локальний HTML- або текстовий файл чи заглушку з адресою.</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>Спробуйте</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>Панель інструментів під рядком адреси показує теку панелі закладок.</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

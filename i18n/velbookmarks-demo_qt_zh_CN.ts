@@ -7,6 +7,43 @@
         <source>This demo does not fetch pages from the network. The page at this address would be shown here:</source>
         <translation>此演示程序不会从网络获取页面。此地址的页面将显示在这里：</translation>
     </message>
+    <message>
+        <source>Open the %1 menu and pick an entry: it opens in this tab.</source>
+        <translation>打开 %1 菜单并选择一项：它会在此标签页中打开。</translation>
+    </message>
+    <message>
+        <source>Hold &lt;b&gt;Ctrl&lt;/b&gt; or use the middle mouse button to open it in a new tab, hold &lt;b&gt;Shift&lt;/b&gt; to open it in a new window.</source>
+        <translation>按住 &lt;b&gt;Ctrl&lt;/b&gt; 或使用鼠标中键可在新标签页中打开，按住 &lt;b&gt;Shift&lt;/b&gt; 可在新窗口中打开。</translation>
+    </message>
+    <message>
+        <source>Use %1 at the end of a folder&apos;s menu.</source>
+        <translation>使用文件夹菜单末尾的 %1。</translation>
+    </message>
+    <message>
+        <source>Type an address in the address line, then %1; the bookmark file on disk gains the page at once.</source>
+        <translation>在地址栏中输入地址，然后选择 %1；磁盘上的书签文件会立即加入该页面。</translation>
+    </message>
+    <message>
+        <source>Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.</source>
+        <translation>右键单击某一项可打开其上下文菜单；若已安装书签编辑器，%1 会启动它。</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>@title the start page</comment>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>This small program shows the bookmark library at work in a host with tabs. It opens no web pages: a tab shows this page, a local HTML or text file, or a placeholder that names the address.</source>
+        <translation>这个小程序展示书签库在带标签页的宿主程序中的工作方式。它不打开网页：标签页显示本页面、本地 HTML 或文本文件，或显示地址的占位页。</translation>
+    </message>
+    <message>
+        <source>Try this</source>
+        <translation>试试这些</translation>
+    </message>
+    <message>
+        <source>The toolbar under the address line shows the bookmarks toolbar folder.</source>
+        <translation>地址栏下方的工具栏显示书签工具栏文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>VelDemoScreenshot</name>

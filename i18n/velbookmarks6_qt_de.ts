@@ -60,11 +60,6 @@
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden. Gemeldeter Fehler: %2. Diese Fehlermeldung wird nur einmal angezeigt. Die Datei oder ihr Ordner kann hier nicht geschrieben werden (keine Berechtigung, oder eine Datei steht, wo ein Ordner sein muss).</translation>
     </message>
     <message>
-        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
-        <comment>@info</comment>
-        <translation>Die Lesezeichen können nicht in %1 gespeichert werden. Gemeldeter Fehler: %2. Diese Fehlermeldung wird nur einmal angezeigt. Die Ursache des Fehlers sollte so schnell wie möglich behoben werden.</translation>
-    </message>
-    <message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Die Lesezeichendatei %1 konnte nicht gelesen werden, daher wurde stattdessen ihre Sicherung %2 geladen.</translation>

@@ -60,11 +60,6 @@
         <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée&#xa0;: %2. Ce message ne sera affiché qu’une seule fois. Le fichier ou son dossier ne peut pas être écrit ici (pas d’autorisation, ou un fichier se trouve là où un dossier est nécessaire).</translation>
     </message>
     <message>
-        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
-        <comment>@info</comment>
-        <translation>Impossible d’enregistrer les marque-pages dans %1. Erreur signalée&#xa0;: %2. Ce message ne sera affiché qu’une seule fois. La cause de l’erreur doit être corrigée au plus vite.</translation>
-    </message>
-    <message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Le fichier de marque-pages %1 n’a pas pu être lu ; sa sauvegarde %2 a été chargée à la place.</translation>

@@ -60,11 +60,6 @@
         <translation>북마크를 %1에 저장할 수 없습니다. 보고된 오류: %2. 이 오류 메시지는 한 번만 표시됩니다. 여기에는 파일이나 그 폴더를 쓸 수 없습니다(권한이 없거나, 폴더가 있어야 할 자리에 파일이 있음).</translation>
     </message>
     <message>
-        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
-        <comment>@info</comment>
-        <translation>북마크를 %1에 저장할 수 없습니다. 보고된 오류: %2. 이 오류 메시지는 한 번만 표시됩니다. 오류의 원인을 가능한 한 빨리 해결해야 합니다.</translation>
-    </message>
-    <message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>북마크 파일 %1을(를) 읽을 수 없어서 대신 백업 %2을(를) 불러왔습니다.</translation>

@@ -60,11 +60,6 @@
         <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Nie można tu zapisać pliku lub jego folderu (brak uprawnień albo w miejscu folderu znajduje się plik).</translation>
     </message>
     <message>
-        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
-        <comment>@info</comment>
-        <translation>Nie można zapisać zakładek w %1. Zgłoszony błąd: %2. Ten komunikat zostanie wyświetlony tylko raz. Przyczynę błędu należy usunąć jak najszybciej.</translation>
-    </message>
-    <message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Nie można odczytać pliku zakładek %1, dlatego zamiast niego wczytano jego kopię zapasową %2.</translation>

@@ -60,11 +60,6 @@
         <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Файл или его папку нельзя записать здесь (нет прав, или на месте папки находится файл).</translation>
     </message>
     <message>
-        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
-        <comment>@info</comment>
-        <translation>Не удалось сохранить закладки в %1. Сообщение об ошибке: %2. Это сообщение будет показано только один раз. Причину ошибки нужно устранить как можно скорее.</translation>
-    </message>
-    <message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>Не удалось прочитать файл закладок %1, поэтому вместо него загружена его резервная копия %2.</translation>

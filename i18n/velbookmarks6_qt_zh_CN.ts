@@ -60,11 +60,6 @@
         <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。无法在此处写入该文件或其所在文件夹（没有权限，或者应为文件夹的位置存在一个文件）。</translation>
     </message>
     <message>
-        <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible.</source>
-        <comment>@info</comment>
-        <translation>无法将书签保存到 %1。报告的错误是：%2。此错误消息只会显示一次。请尽快排除错误原因。</translation>
-    </message>
-    <message>
         <source>The bookmark file %1 could not be read, so its backup %2 was loaded instead.</source>
         <comment>@info</comment>
         <translation>无法读取书签文件 %1，因此改为加载了其备份 %2。</translation>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStringBuilder>
 #include <QThread>
 #include <QTimerEvent>
@@ -135,6 +136,19 @@ void VelCatalogLoader::installSystemCatalogs(bool fromWatcher)
             break;
         }
     }
+
+#ifdef VEL_CATALOG_IN_PROGRAM
+    // Qt's own texts (standard buttons, key names) are the program's to load:
+    // a library leaves that to its host.
+    if (!fallbacks.isEmpty()) {
+        auto *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+        } else {
+            delete qt;
+        }
+    }
+#endif
 
     if (!fromWatcher) {
         QCoreApplication *app = QCoreApplication::instance();

@@ -164,7 +164,13 @@ void VelQuickBookmarkFolderModel::setManager(VelQuickBookmarkManager *manager)
     if (manager) {
         d->changedConnection =
             connect(manager, &VelQuickBookmarkManager::changed, this, [this](const QString &address) {
-                if (d->concerns(address))
+                if (!d->concerns(address))
+                    return;
+                // The caller of an edit reads the model next; changes from
+                // elsewhere come in bursts and are applied once.
+                if (d->manager->isAnnouncingOwnEdit())
+                    d->refresh();
+                else
                     d->pending.start();
             });
         // Another file: nothing of the old rows is left.

@@ -21,10 +21,11 @@
  * visitCount and lastVisit.
  *
  * The model follows the manager's changed() for its folder, for the folders
- * above it and for the whole tree. Changes are gathered and applied once, at
- * the next turn of the event loop, row by row: rows that stay keep their
- * delegates, a burst of edits costs one update. refreshed() tells when one has
- * been applied; ensureUpToDate() applies a pending one at once.
+ * above it and for the whole tree, row by row: rows that stay keep their
+ * delegates. An edit made through #manager is shown when the call returns;
+ * changes from elsewhere (the C++ manager, another program) are gathered and
+ * applied once, at the next turn of the event loop. refreshed() tells when an
+ * update has been applied; ensureUpToDate() applies a pending one at once.
  */
 class VELBOOKMARKSQUICK_EXPORT VelQuickBookmarkFolderModel : public QAbstractListModel
 {

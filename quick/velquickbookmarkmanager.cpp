@@ -62,6 +62,7 @@ public:
     QString errorString;
     mutable QString toolbarAddress;
     bool completed = true;
+    int ownEdits = 0;
     mutable std::unique_ptr<VelBookmarkManager> manager;
 
     VelBookmarkManager *ensureManager() const
@@ -73,7 +74,7 @@ public:
                 Q_EMIT q->changed(address);
             });
             connect(manager.get(), &VelBookmarkManager::error, q, &VelQuickBookmarkManager::error);
-            connect(manager.get(), &VelBookmarkManager::notice, q, &VelQuickBookmarkManager::notice);
+            connect(manager->notices(), &VelBookmarkNotices::notice, q, &VelQuickBookmarkManager::notice);
         }
         return manager.get();
     }
@@ -136,8 +137,15 @@ public:
     QString done(const VelBookmarkGroup &changedFolder, const VelBookmark &item)
     {
         succeed();
-        manager->emitChanged(changedFolder);
+        announce(changedFolder);
         return item.address();
+    }
+
+    void announce(const VelBookmarkGroup &changedFolder)
+    {
+        ++ownEdits;
+        manager->emitChanged(changedFolder);
+        --ownEdits;
     }
 
     static QString tr(const char *text, const char *comment)
@@ -337,7 +345,7 @@ bool VelQuickBookmarkManager::remove(const QString &address)
     VelBookmarkGroup folder = item.parentGroup();
     folder.deleteBookmark(item);
     d->succeed();
-    manager()->emitChanged(folder);
+    d->announce(folder);
     return true;
 }
 
@@ -378,6 +386,11 @@ QUrl VelQuickBookmarkManager::fallbackIcon(const QString &iconName) const
 int VelQuickBookmarkManager::keyboardModifiers() const
 {
     return int(QGuiApplication::queryKeyboardModifiers());
+}
+
+bool VelQuickBookmarkManager::isAnnouncingOwnEdit() const
+{
+    return d->ownEdits > 0;
 }
 
 void VelQuickBookmarkManager::classBegin()

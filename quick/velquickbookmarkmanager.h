@@ -129,6 +129,10 @@ Q_SIGNALS:
     void notice(const QString &message);
 
 private:
+    friend class VelQuickBookmarkFolderModel;
+    // Whether changed() comes from an edit of this object, which the models show at once.
+    bool isAnnouncingOwnEdit() const;
+
     class Private;
     std::unique_ptr<Private> d;
 };

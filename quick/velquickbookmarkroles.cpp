@@ -83,7 +83,8 @@ QUrl fallbackIcon(const QString &iconName)
 
 bool isWellFormedAddress(const QString &address)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(/[0-9]{1,9})*$"));
+    // Anchored at the very end: "$" alone would let a final newline through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("(/[0-9]{1,9})*")));
     return pattern.match(address).hasMatch();
 }
 

@@ -12,6 +12,8 @@ packages=(cmake ninja-build g++ pkg-config
           qml6-module-qttest
           libqt6svg6 x11-utils imagemagick
           libqt6sql6-sqlite
+          qt6-translations-l10n fonts-wqy-microhei
+          xdotool desktop-file-utils appstream
           qtkeychain-qt6-dev apache2 apache2-utils rclone
           "$@")
 

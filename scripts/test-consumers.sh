@@ -63,3 +63,7 @@ cmake_args=()
 cmake -S "$src/tests/consumer" -B "$work/cmake" -G Ninja "${cmake_args[@]}" >/dev/null
 cmake --build "$work/cmake" >/dev/null
 run "$work/cmake/consumer"
+echo "== CMake consumer of the core library alone"
+cmake -S "$src/tests/consumercore" -B "$work/cmakecore" -G Ninja "${cmake_args[@]}" >/dev/null
+cmake --build "$work/cmakecore" >/dev/null
+"$work/cmakecore/consumercore"

@@ -39,6 +39,13 @@ QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:
 # Again in German: the installed libraries find their installed catalogs.
 env -u XDG_DATA_DIRS LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=de \
     QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/consumer"
+# A host of the core library alone: the package looks up none of the Qt
+# modules of the other libraries, nor Qt SQL.
+rm -rf "$build/consumercore"
+cmake -S "$src/tests/consumercore" -B "$build/consumercore" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$build/install" >/dev/null
+cmake --build "$build/consumercore"
+QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$build/install/lib:${LD_LIBRARY_PATH:-}" "$build/consumercore/consumercore"
 # Hosts built without CMake: pkg-config alone, and Meson.
 "$src/scripts/test-consumers.sh" "$build/install" "$build/consumers"
 # The QML module as a Qt Quick host uses it, in English and in German.

@@ -1,12 +1,12 @@
 #include "velbookmarksync.h"
 
 #include "velbookmarkmanager.h"
-#include "velbookmarkmerge_p.h"
-#include "veldomwriter_p.h"
-#include "velfilereader_p.h"
+#include "file/velfilereader_p.h"
+#include "manager/velbookmarkmerge_p.h"
 #include "velsyncids_p.h"
 #include "velsyncstore_p.h"
-#include "velxmlguard_p.h"
+#include "xml/veldomwriter_p.h"
+#include "xml/velxmlguard_p.h"
 
 #include <qt6keychain/keychain.h>
 

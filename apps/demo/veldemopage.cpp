@@ -1,6 +1,21 @@
 #include "veldemopage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace
+{
+// A command's name as its menu shows it, for the page to name it.
+QString commandName(const char *context, const char *text, const char *comment = nullptr)
+{
+    QString name = QCoreApplication::translate(context, text, comment);
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QChar(0x2026))) {
+        name.chop(1);
+    }
+    return QLatin1String("<b>") + name.toHtmlEscaped() + QLatin1String("</b>");
+}
+}
 
 VelDemoPage::VelDemoPage(QWidget *parent)
     : QTextBrowser(parent)
@@ -24,11 +39,48 @@ bool VelDemoPage::isShownLocally(const QUrl &url)
     return info.isFile() && info.isReadable() && textSuffixes.contains(info.suffix().toLower());
 }
 
+QUrl VelDemoPage::welcomePage()
+{
+    return QUrl(QStringLiteral("qrc:/velbookmarks-demo/welcome.html"));
+}
+
+QString VelDemoPage::welcomeHtml()
+{
+    const QString items[] = {
+        tr("Open the %1 menu and pick an entry: it opens in this tab.")
+            .arg(commandName("VelDemoWindow", "&Bookmarks")),
+        tr("Hold <b>Ctrl</b> or use the middle mouse button to open it in a new tab, hold <b>Shift</b> to open it "
+           "in a new window."),
+        tr("Use %1 at the end of a folder's menu.")
+            .arg(commandName("VelBookmarkMenu", "Open Folder in Tabs", "@action:inmenu")),
+        tr("Type an address in the address line, then %1; the bookmark file on disk gains the page at once.")
+            .arg(commandName("VelStandardAction", "&Add Bookmark", "@action:inmenu")),
+        tr("Right-click an entry for its context menu; %1 starts the bookmark editor when it is installed.")
+            .arg(commandName("VelStandardAction", "&Edit Bookmarks…", "@action:inmenu")),
+    };
+    QString list;
+    for (const QString &item : items) {
+        list += QLatin1String("<li>") + item + QLatin1String("</li>\n");
+    }
+    return QStringLiteral("<html><head><title>%1</title></head><body>\n<h1>%2</h1>\n<p>%3</p>\n<h3>%4</h3>\n<ul>\n%5</ul>\n"
+                          "<p>%6</p>\n</body></html>\n")
+        .arg(tr("Welcome", "@title the start page").toHtmlEscaped(),
+             QCoreApplication::translate("main", "VelBookmarks Demo").toHtmlEscaped(),
+             tr("This small program shows the bookmark library at work in a host with tabs. It opens no web pages: "
+                "a tab shows this page, a local HTML or text file, or a placeholder that names the address.")
+                 .toHtmlEscaped(),
+             tr("Try this").toHtmlEscaped(), list,
+             tr("The toolbar under the address line shows the bookmarks toolbar folder.").toHtmlEscaped());
+}
+
 void VelDemoPage::load(const QUrl &url, const QString &title)
 {
     m_url = url;
     m_title = title;
-    if (isShownLocally(url)) {
+    if (url == welcomePage()) {
+        // Made from the catalogs, so that it comes in the user's language.
+        setHtml(welcomeHtml());
+    } else if (isShownLocally(url)) {
         setSource(url);
     } else {
         const QString name = title.isEmpty() ? url.toDisplayString() : title;

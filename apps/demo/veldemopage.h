@@ -22,6 +22,11 @@ public:
     /// The document's own title, else the title given to load(), else the address.
     QString title() const;
 
+    /// The address of the start page, which the program writes in the user's language.
+    static QUrl welcomePage();
+    /// The start page's document.
+    static QString welcomeHtml();
+
     /// Whether @p url is shown as it is rather than as a placeholder.
     static bool isShownLocally(const QUrl &url);
 

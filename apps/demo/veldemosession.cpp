@@ -20,7 +20,7 @@ VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
     , m_manager(std::make_unique<VelBookmarkManager>(bookmarksFile))
 {
     connect(m_manager.get(), &VelBookmarkManager::error, this, &VelDemoSession::showError);
-    connect(m_manager.get(), &VelBookmarkManager::notice, this, &VelDemoSession::showNotice);
+    connect(m_manager->notices(), &VelBookmarkNotices::notice, this, &VelDemoSession::showNotice);
     qApp->installEventFilter(this);
 }
 

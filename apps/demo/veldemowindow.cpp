@@ -60,7 +60,7 @@ VelDemoWindow::~VelDemoWindow() = default;
 
 QUrl VelDemoWindow::startPage()
 {
-    return QUrl(QStringLiteral("qrc:/velbookmarks-demo/welcome.html"));
+    return VelDemoPage::welcomePage();
 }
 
 void VelDemoWindow::createMenus()

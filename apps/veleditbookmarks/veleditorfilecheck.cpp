@@ -1,7 +1,7 @@
 #include "veleditorfilecheck.h"
 
-#include "velfilereader_p.h"
-#include "velxmlguard_p.h"
+#include "file/velfilereader_p.h"
+#include "xml/velxmlguard_p.h"
 
 #include <QDir>
 #include <QXmlStreamReader>

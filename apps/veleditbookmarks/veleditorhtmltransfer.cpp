@@ -3,7 +3,7 @@
 #include "veleditorfilecheck.h"
 
 #include "velbookmarkmanager.h"
-#include "velfilereader_p.h"
+#include "file/velfilereader_p.h"
 
 #include <QDir>
 #include <QFileInfo>

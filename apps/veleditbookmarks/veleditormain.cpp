@@ -67,8 +67,12 @@ int velEditorMain(int argc, char *argv[])
     VelEditorCommandLine::Result result = VelEditorCommandLine::parse(arguments);
     // Qt's own options, such as -platform, are known only once the
     // application object has taken them out.
-    if (result.status != VelEditorCommandLine::Run && !VelEditorCommandLine::mayHoldQtOptions(arguments))
-        return finish(result);
+    if (result.status != VelEditorCommandLine::Run && !VelEditorCommandLine::mayHoldQtOptions(arguments)) {
+        // Parsed again under an application object, which loads the
+        // catalogs, so that help and errors come in the user's language.
+        QCoreApplication app(argc, argv);
+        return finish(VelEditorCommandLine::parse(arguments));
+    }
     // Scripts run where there is no display.
     if (isTransfer(result)) {
         QCoreApplication app(argc, argv);

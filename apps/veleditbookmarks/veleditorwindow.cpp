@@ -102,7 +102,7 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     createMenus();
 
     connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
-    connect(m_document->manager(), &VelBookmarkManager::notice, this, &VelEditorWindow::showNotice);
+    connect(m_document->manager()->notices(), &VelBookmarkNotices::notice, this, &VelEditorWindow::showNotice);
     connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
         // A save that failed takes its edit back with a fresh read of the file.
         if (!m_failedSave.isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "velbrowserimporttree_p.h"
 #include "velchromiumbookmarkimporter.h"
-#include "velfilereader_p.h"
+#include "file/velfilereader_p.h"
 #include "velfirefoxbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
 #include "velimportedtree_p.h"

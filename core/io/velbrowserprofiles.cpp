@@ -1,6 +1,6 @@
 #include "velbrowserprofiles.h"
 
-#include "velfilereader_p.h"
+#include "file/velfilereader_p.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "velfirefoxbookmarkimporter.h"
 
 #include "velbrowserimporttree_p.h"
-#include "velfilereader_p.h"
+#include "file/velfilereader_p.h"
 
 #include <QDir>
 #include <QFile>

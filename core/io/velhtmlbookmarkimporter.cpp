@@ -1,11 +1,11 @@
 #include "velhtmlbookmarkimporter.h"
 
+#include "file/velfilereader_p.h"
 #include "velhtmlcharset_p.h"
 #include "velhtmlentities_p.h"
 #include "velhtmltokenizer_p.h"
-#include "velfilereader_p.h"
-#include "velxmlguard_p.h"
 #include "velimportedtree_p.h"
+#include "xml/velxmlguard_p.h"
 
 #include <QDateTime>
 #include <QDomDocument>

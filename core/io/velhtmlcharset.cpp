@@ -42,7 +42,13 @@ Charset fromLabel(QStringView label)
     // A file whose bytes let us read its <META> is not UTF-16, whatever it says.
     if (label.isEmpty() || isLabel(label, {"utf-8", "utf8", "unicode-1-1-utf-8", "utf-16", "utf-16le", "utf-16be", "unicode"}))
         return charset;
-    charset.label = label.toString();
+    // Old Mac exports name the system's own set or aliases no decoder knows;
+    // their text is Mac Roman.
+    if (isLabel(label, {"x-mac-system", "x-mac", "x-macroman", "x-mac-roman", "macroman", "mac-roman", "macintosh",
+                        "mac", "csmacintosh"}))
+        charset.label = QStringLiteral("macintosh");
+    else
+        charset.label = label.toString();
     if (QStringDecoder(charset.label.toLatin1().constData()).isValid())
         charset.encoding = Encoding::Other;
     else

@@ -13,7 +13,9 @@
  * agree on every byte except 0x80-0x9F, where ISO-8859-1 holds only control
  * characters that no title means. Every other label that Qt's string decoder
  * knows (with ICU: Mac Roman, Shift_JIS, KOI8-R and the other legacy sets)
- * is decoded by it; a label it does not know is read as UTF-8 and reported.
+ * is decoded by it; old Mac labels ("x-mac-system" and aliases of Mac Roman
+ * that Qt does not know) are read as Mac Roman; a label no decoder knows is
+ * read as UTF-8 and reported.
  */
 namespace VelHtmlCharset
 {

@@ -4,15 +4,15 @@
 #include "velbookmarkmap_p.h"
 #include "velbookmarkmerge_p.h"
 #include "veldirwatch.h"
-#include "veldomwriter_p.h"
-#include "velfilereader_p.h"
-#include "velfilestate_p.h"
-#include "velsavelock_p.h"
-#include "vellogging_p.h"
-#include "velnamespacefixer_p.h"
-#include "velsidefile_p.h"
-#include "velxmlguard_p.h"
-#include "velxmlreader_p.h"
+#include "xml/veldomwriter_p.h"
+#include "file/velfilereader_p.h"
+#include "file/velfilestate_p.h"
+#include "file/vellogging_p.h"
+#include "xml/velnamespacefixer_p.h"
+#include "file/velsavelock_p.h"
+#include "file/velsidefile_p.h"
+#include "xml/velxmlguard_p.h"
+#include "xml/velxmlreader_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,8 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStorageInfo>
+
+#include <cerrno>
 
 class ManagerData
 {
@@ -42,6 +43,7 @@ public:
     // Whether the last save merged another program's change (and emitted
     // changed() for the whole tree).
     bool merged = false;
+    VelBookmarkNotices notices;
 };
 
 namespace
@@ -193,7 +195,7 @@ void postNotice(const VelBookmarkManager *manager, const QString &message)
 {
     auto *target = const_cast<VelBookmarkManager *>(manager);
     QMetaObject::invokeMethod(
-        target, [target, message]() { Q_EMIT target->notice(message); }, Qt::QueuedConnection);
+        target, [target, message]() { Q_EMIT target->notices()->notice(message); }, Qt::QueuedConnection);
 }
 
 // Why a save would write a file that could not be loaded again, or replace
@@ -283,34 +285,44 @@ bool writeAll(QSaveFile &file, const QByteArray &data)
     return file.write(data) == data.size() && file.flush();
 }
 
-// The user's message for a failed save of @p filename. Its last sentence
-// names the likely cause: a read-only file system, a file or folder that
-// cannot be written (no permission, or a file where a folder must be), a full
-// disk (the long-standing text), or none that could be told.
-QString saveErrorMessage(const QString &filename, const QString &errorString, qint64 bytesNeeded)
+// The errno behind @p errorString, a text Qt made from it; 0 when it is none
+// of the causes the message names. @p observed is errno right after the call
+// that failed, which later clean-up may have replaced.
+int saveErrorCause(const QString &errorString, int observed)
 {
-    const QFileInfo target(filename);
-    // The nearest folder that exists is where the file, or its folders, would go.
-    QFileInfo folder(target.absolutePath());
-    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
-        folder = QFileInfo(folder.absolutePath());
-    const QStorageInfo storage(folder.absoluteFilePath());
+    if (observed != 0 && qt_error_string(observed) == errorString)
+        return observed;
+    for (const int code : {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, ENOTDIR}) {
+        if (qt_error_string(code) == errorString)
+            return code;
+    }
+    return 0;
+}
 
-    if (storage.isValid() && storage.isReadOnly()) {
+// The user's message for a failed save of @p filename. The long-standing
+// text, which names a full disk as the likely cause, stands unless another
+// cause is certain: a read-only file system, or a file or folder that cannot
+// be written (no permission, or a file where a folder must be).
+QString saveErrorMessage(const QString &filename, const QString &errorString, int cause)
+{
+    switch (cause) {
+    case EROFS:
         return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
                                       "This error message will only be shown once. The file lies on a file system "
                                       "that is mounted read-only.",
                                       "@info")
             .arg(filename, errorString);
-    }
-    if ((target.exists() && !target.isWritable()) || !folder.isDir() || !folder.isWritable()) {
+    case EACCES:
+    case EPERM:
+    case ENOTDIR:
         return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
                                       "This error message will only be shown once. The file or its folder cannot be "
                                       "written here (no permission, or a file stands where a folder must be).",
                                       "@info")
             .arg(filename, errorString);
-    }
-    if (storage.isValid() && (storage.bytesAvailable() < bytesNeeded || storage.bytesAvailable() == 0)) {
+    default:
+        // No space and no quota left (also when a file system is out of
+        // inodes with blocks free), and every cause not known for certain.
         return VelBookmarkManager::tr(
                    "Unable to save bookmarks in %1. Reported error was: %2. "
                    "This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, "
@@ -318,11 +330,6 @@ QString saveErrorMessage(const QString &filename, const QString &errorString, qi
                    "@info")
             .arg(filename, errorString);
     }
-    return VelBookmarkManager::tr("Unable to save bookmarks in %1. Reported error was: %2. "
-                                  "This error message will only be shown once. The cause of the error needs to be "
-                                  "fixed as quickly as possible.",
-                                  "@info")
-        .arg(filename, errorString);
 }
 
 // Builds the root of a new collection in @p document, which is empty.
@@ -572,7 +579,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     // Receivers may save again; they do so after the lock is released.
     const auto announceMerge = [this, &merge]() {
         if (!merge.notice.isEmpty())
-            Q_EMIT const_cast<VelBookmarkManager *>(this)->notice(merge.notice);
+            Q_EMIT d->notices.notice(merge.notice);
         if (merge.merged)
             Q_EMIT const_cast<VelBookmarkManager *>(this)->changed(QString());
     };
@@ -598,22 +605,25 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     bool ok = false;
     QFileDevice::FileError code = QFileDevice::NoError;
     QString errorString;
-    qint64 bytesNeeded = 0;
+    int cause = 0;
     {
         QSaveFile file(filename);
+        errno = 0;
         if (file.open(QIODevice::WriteOnly)) {
             // An empty file holds nothing, and copying it would replace the
             // last good backup.
             if (!(ownFile && d->skipBackup) && target.size() > 0)
                 VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"),
                                             VelBackup::LinkBeforeReplace);
-            bytesNeeded = bytes.size();
+            errno = 0;
             const bool written = writeAll(file, bytes);
             if (!written) {
                 // Taken before cancelWriting(), which replaces the reason.
+                cause = errno;
                 code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
                 errorString = file.errorString();
             }
+            errno = 0;
             ok = commitOrCancel(file, written);
             if (ok && ownFile) {
                 // Still under the lock: what is there now is what was written.
@@ -621,10 +631,12 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
                 d->base = bytes;
             }
             if (written && !ok) {
+                cause = errno;
                 code = file.error();
                 errorString = file.errorString();
             }
         } else {
+            cause = errno;
             code = file.error();
             errorString = file.errorString();
         }
@@ -639,7 +651,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     announceMerge();
 
     if (!ok) {
-        const QString message = saveErrorMessage(filename, errorString, bytesNeeded);
+        const QString message = saveErrorMessage(filename, errorString, saveErrorCause(errorString, cause));
         qCCritical(VELBOOKMARKS_LOG).noquote()
             << QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(filename, QString::number(code));
         Q_EMIT const_cast<VelBookmarkManager *>(this)->error(message);
@@ -712,6 +724,11 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
     // handle is one of the old document.
     if (!d->merged)
         Q_EMIT changed(group.address());
+}
+
+VelBookmarkNotices *VelBookmarkManager::notices() const
+{
+    return &d->notices;
 }
 
 QDomDocument VelBookmarkManager::internalDocument() const

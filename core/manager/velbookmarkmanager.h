@@ -3,6 +3,7 @@
 
 #include "velbookmarks_export.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarknotices.h"
 
 #include <QDomDocument>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class ManagerData;
+class VelBookmarkNotices;
 
 /**
  * @brief The one object that stands for one bookmark file.
@@ -28,6 +30,7 @@ class ManagerData;
  * auto *manager = new VelBookmarkManager(path, this);
  * connect(manager, &VelBookmarkManager::changed, this, &Host::refresh);
  * connect(manager, &VelBookmarkManager::error, this, &Host::showError);
+ * connect(manager->notices(), &VelBookmarkNotices::notice, this, &Host::showNotice);
  * VelBookmarkGroup root = manager->root();
  * root.addBookmark(tr("Home"), QUrl(QStringLiteral("https://example.org")), QString());
  * manager->emitChanged(root);
@@ -72,6 +75,13 @@ public:
     /// The document itself; changes through it change the manager's tree.
     QDomDocument internalDocument() const;
 
+    /**
+     * Where the manager says that the tree does not show the file exactly
+     * as it was, or that another program's edit was overridden (its
+     * VelBookmarkNotices::notice signal). Owned by the manager.
+     */
+    VelBookmarkNotices *notices() const;
+
     /// Records a visit on every bookmark whose "href" is exactly @p url; true when there was one.
     bool updateAccessMetadata(const QString &url);
 
@@ -80,15 +90,6 @@ Q_SIGNALS:
     void changed(const QString &groupAddress);
     /// A save failed; @p errorMessage is translated and meant for the user.
     void error(const QString &errorMessage);
-    /**
-     * The tree does not show the file exactly as it was, or another program's
-     * edit was overridden: a damaged file was kept aside and its backup
-     * loaded, input was refused, or a save merged a concurrent change and
-     * kept the other version beside the file. @p message is translated,
-     * plain text for the user, and says where the original was kept.
-     * Emitted once per event.
-     */
-    void notice(const QString &message);
 
 private Q_SLOTS:
     void slotFileChanged(const QString &path);

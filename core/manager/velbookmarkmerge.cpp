@@ -1,6 +1,6 @@
 #include "velbookmarkmerge_p.h"
 
-#include "veldomwriter_p.h"
+#include "xml/veldomwriter_p.h"
 
 #include <QHash>
 #include <QMap>
@@ -181,7 +181,7 @@ public:
                 folders.pop_front();
                 matchChildren(b, s, folders);
             }
-            if (!matchMoved(folders))
+            if (!matchMoved(folders) && !pairReplacedInPlace(folders))
                 break;
         }
     }
@@ -314,6 +314,92 @@ private:
         pairByKey(baseLeft, sideLeft, byOwn, folders);
         pairByKey(baseLeft, sideLeft, byUrlAndTitle, folders);
         return !folders.empty();
+    }
+
+    bool isEmptyFolder(const std::vector<Node> &nodes, const Node &n) const
+    {
+        return n.folder && std::all_of(n.children.begin(), n.children.end(), [&nodes](int c) {
+                   return nodes[size_t(c)].tag == QLatin1String("separator");
+               });
+    }
+
+    // Items changed past recognition where they stand: the one unpaired base
+    // item and the one unpaired side item between the same paired neighbours
+    // are one item. Only where little else can explain it: a bookmark with
+    // paired neighbours on both ends (items are added at the end), or a
+    // folder that holds nothing but separators on both sides (nothing to
+    // pair it by). Runs last, once nothing else pairs.
+    bool pairReplacedInPlace(std::deque<std::pair<int, int>> &folders)
+    {
+        struct Gap {
+            int count = 0;
+            int node = -1;
+        };
+        constexpr int end = -2;
+        QHash<std::pair<int, int>, Gap> gaps;
+        for (size_t s = 0; s < m_side.size(); ++s) {
+            const Node &sideFolder = m_side[s];
+            const int b = sideFolder.match;
+            if (!sideFolder.folder || b < 0 || !m_base[size_t(b)].folder)
+                continue;
+            // Gaps of the base folder, keyed by the base items around them.
+            gaps.clear();
+            int previous = -1;
+            Gap run;
+            const auto closeBase = [&](int next) {
+                if (run.count > 0)
+                    gaps.insert({previous, next}, run);
+                run = Gap();
+                previous = next;
+            };
+            for (int c : m_base[size_t(b)].children) {
+                const int paired = m_baseToSide[size_t(c)];
+                if (paired >= 0 && m_side[size_t(paired)].parent == int(s)) {
+                    closeBase(c);
+                } else if (paired < 0) {
+                    ++run.count;
+                    run.node = c;
+                }
+            }
+            closeBase(end);
+            if (gaps.isEmpty())
+                continue;
+            previous = -1;
+            const auto closeSide = [&](int next) {
+                if (run.count == 1) {
+                    const auto it = gaps.constFind({previous, next});
+                    if (it != gaps.cend() && it->count == 1)
+                        pairInPlace(it->node, run.node, previous >= 0 && next >= 0, folders);
+                }
+                run = Gap();
+                previous = next;
+            };
+            for (int c : sideFolder.children) {
+                const int m = m_side[size_t(c)].match;
+                if (m >= 0 && m_base[size_t(m)].parent == b) {
+                    closeSide(m);
+                } else if (m < 0) {
+                    ++run.count;
+                    run.node = c;
+                }
+            }
+            closeSide(end);
+        }
+        return !folders.empty();
+    }
+
+    void pairInPlace(int b, int s, bool enclosed, std::deque<std::pair<int, int>> &folders)
+    {
+        const Node &baseNode = m_base[size_t(b)];
+        const Node &sideNode = m_side[size_t(s)];
+        if (baseNode.tag != sideNode.tag)
+            return;
+        if (baseNode.folder && isEmptyFolder(m_base, baseNode) && isEmptyFolder(m_side, sideNode)) {
+            pair(b, s);
+            folders.emplace_back(b, s);
+        } else if (baseNode.tag == QLatin1String("bookmark") && enclosed) {
+            pair(b, s);
+        }
     }
 
     std::vector<Node> &m_base;
@@ -672,9 +758,15 @@ private:
             if (inOurs && inTheirs) {
                 const bool ourMove = moved(Ours, b);
                 const bool theirMove = moved(Theirs, b);
+                const bool ourFolder = parentIdentity(Ours, identity.node[Ours]) != parentIdentity(Base, b);
+                const bool theirFolder = parentIdentity(Theirs, identity.node[Theirs]) != parentIdentity(Base, b);
                 identity.movedByOurs = ourMove;
-                identity.placedBy = theirMove && !ourMove ? Theirs : Ours;
-                if (ourMove && theirMove
+                // A move to another folder outweighs a new place among the
+                // same siblings: of two swapped neighbours, which one moved
+                // is a guess.
+                const bool theirPlace = theirMove && (!ourMove || (theirFolder && !ourFolder));
+                identity.placedBy = theirPlace ? Theirs : Ours;
+                if (ourFolder && theirFolder
                     && parentIdentity(Ours, identity.node[Ours]) != parentIdentity(Theirs, identity.node[Theirs]))
                     ++m_conflicts;
                 continue;
@@ -820,6 +912,8 @@ private:
         const QByteArray &baseOwn = node(Base, b).own;
         const QByteArray &ourOwn = node(Ours, o).own;
         const QByteArray &theirOwn = node(Theirs, t).own;
+        if (theirOwn == ourOwn && theirOwn != baseOwn && ourOwn.contains("visit_count"))
+            return Content::Parts; // the same visits made on both sides
         if (theirOwn == baseOwn || theirOwn == ourOwn)
             return Content::Ours;
         if (ourOwn == baseOwn)
@@ -892,13 +986,62 @@ private:
             const QString baseValue = base.values.value(key, none);
             const QString ourValue = ours.values.value(key, none);
             const QString theirValue = theirs.values.value(key, none);
-            if (ourValue == baseValue || ourValue == theirValue)
+            if (ourValue == baseValue)
+                continue;
+            // Equal counts still both count: each side visited.
+            if (theirValue != baseValue && mergeCounter(document, element, key, base, ours, theirs))
+                continue;
+            if (ourValue == theirValue)
                 continue;
             conflict = conflict || theirValue != baseValue;
             applyPart(document, element, key, ours);
         }
         if (conflict)
             ++m_conflicts;
+    }
+
+    // Visits are counted on both sides: the count takes both increments, the
+    // last visit the later time, the first addition the earlier one.
+    static bool mergeCounter(QDomDocument &document, QDomElement &element, const QString &key, const Parts &base,
+                             const Parts &ours, const Parts &theirs)
+    {
+        static const QString prefix = QStringLiteral("info/http://www.velbookmarks.org#0/");
+        if (!key.startsWith(prefix))
+            return false;
+        const QStringView leaf = QStringView(key).mid(prefix.size());
+        enum { Sum, Latest, Earliest } kind;
+        if (leaf == QLatin1String("visit_count#0"))
+            kind = Sum;
+        else if (leaf == QLatin1String("time_visited#0"))
+            kind = Latest;
+        else if (leaf == QLatin1String("time_added#0"))
+            kind = Earliest;
+        else
+            return false;
+        const auto number = [&key](const Parts &parts, qint64 &value) {
+            const auto it = parts.nodes.constFind(key);
+            if (it == parts.nodes.cend())
+                return false;
+            bool ok = false;
+            value = it->toElement().text().toLongLong(&ok);
+            return ok;
+        };
+        qint64 ourValue = 0;
+        qint64 theirValue = 0;
+        qint64 baseValue = 0;
+        if (!number(ours, ourValue) || !number(theirs, theirValue))
+            return false;
+        if (!number(base, baseValue) && base.nodes.contains(key))
+            return false;
+        const qint64 merged = kind == Sum ? ourValue + theirValue - baseValue
+            : kind == Latest                ? std::max(ourValue, theirValue)
+                                            : std::min(ourValue, theirValue);
+        Parts from = ours;
+        QDomElement entry = document.createElement(ours.nodes.value(key).toElement().tagName());
+        entry.appendChild(document.createTextNode(QString::number(merged)));
+        from.nodes.insert(key, entry);
+        applyPart(document, element, key, from);
+        return true;
     }
 
     // The merged tree is built in theirs, which nobody else holds: ours'

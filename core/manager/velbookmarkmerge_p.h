@@ -1,8 +1,6 @@
 #ifndef VELBOOKMARKMERGE_P_H
 #define VELBOOKMARKMERGE_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QDomDocument>
 
 /**
@@ -24,7 +22,7 @@
  * to different folders, ours wins and the conflict is counted: the caller
  * keeps theirs elsewhere.
  */
-class VELBOOKMARKS_AUTOTEST_EXPORT VelBookmarkMerge
+class VelBookmarkMerge
 {
 public:
     struct Result {

@@ -1,6 +1,7 @@
 #ifndef VELBOOKMARK_H
 #define VELBOOKMARK_H
 
+#include "velbookmarknamespaces.h"
 #include "velbookmarks_export.h"
 
 #include <QDomElement>
@@ -11,12 +12,6 @@
 class QMimeData;
 class VelBookmarkGroup;
 
-/// Namespace declared on the root element as "xmlns:bookmark".
-inline constexpr char bookmarkNamespaceUri[] = "http://www.freedesktop.org/standards/desktop-bookmarks";
-/// Namespace declared on the root as "xmlns:mime"; also the owner of the MIME-type block.
-inline constexpr char mimeNamespaceUri[] = "http://www.freedesktop.org/standards/shared-mime-info";
-/// Namespace declared on the root as "xmlns:tivpriv".
-inline constexpr char privateNamespaceUri[] = "http://www.velbookmarks.org/tivpriv";
 /// Owner of the icon metadata block, shared with other desktop bookmark writers.
 inline constexpr char sharedMetadataOwner[] = "http://freedesktop.org";
 /// Owner of this library's private metadata block (toolbar flag, visit statistics).

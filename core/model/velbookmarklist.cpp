@@ -1,9 +1,9 @@
 #include "velbookmark.h"
-#include "veldomwriter_p.h"
-#include "vellogging_p.h"
+#include "xml/veldomwriter_p.h"
+#include "file/vellogging_p.h"
 #include "velurlmimedata.h"
-#include "velxmlguard_p.h"
-#include "velxmlreader_p.h"
+#include "xml/velxmlguard_p.h"
+#include "xml/velxmlreader_p.h"
 
 #include <QMimeData>
 

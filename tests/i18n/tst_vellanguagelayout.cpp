@@ -20,6 +20,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -39,6 +41,25 @@ namespace
 {
 const QString s_pseudo = QStringLiteral("pseudo-rtl");
 const QChar s_pseudoMark(0x202E); // RIGHT-TO-LEFT OVERRIDE: shows Latin text in right-to-left order
+
+// Every character of @p text has a glyph in the font or one Qt falls back
+// to: a script without an installed font shows boxes.
+bool hasGlyphs(QString text, const QFont &font)
+{
+    text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (glyphs.contains(0u)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class PseudoTranslator : public QTranslator
 {
@@ -238,6 +259,7 @@ void tst_VelLanguageLayout::verifyFits(QWidget *window, const QString &where)
             continue;
         }
         const QString what = where + QLatin1String(": label ") + label->text();
+        QVERIFY2(hasGlyphs(label->text(), label->font()), qPrintable(what + QLatin1String(" lacks a font")));
         if (label->wordWrap()) {
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(what));
         } else {
@@ -253,6 +275,7 @@ void tst_VelLanguageLayout::verifyFits(QWidget *window, const QString &where)
             continue;
         }
         const QString what = where + QLatin1String(": button ") + button->text();
+        QVERIFY2(hasGlyphs(button->text(), button->font()), qPrintable(what + QLatin1String(" lacks a font")));
         QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(what));
         QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(what));
         if (pseudo()) {
@@ -368,6 +391,7 @@ void tst_VelLanguageLayout::verifyMenu(QMenu *menu, const QString &where)
             continue;
         }
         const QString what = where + QLatin1String(": ") + action->text();
+        QVERIFY2(hasGlyphs(action->text(), menu->font()), qPrintable(what + QLatin1String(" lacks a font")));
         const QRect entry = menu->actionGeometry(action);
         QVERIFY2(entry.width() >= menu->fontMetrics().horizontalAdvance(plain(action->text())), qPrintable(what));
         if (pseudo()) {

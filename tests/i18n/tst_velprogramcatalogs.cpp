@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -24,7 +26,7 @@ struct Run {
     QString err;
 };
 
-Run runEditor(const QStringList &arguments, const QString &language, const QTemporaryDir &dir)
+Run runProgram(const QString &program, const QStringList &arguments, const QString &language, const QTemporaryDir &dir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LANGUAGE", "LC_MESSAGES", "XDG_DATA_DIRS"}) {
@@ -40,7 +42,7 @@ Run runEditor(const QStringList &arguments, const QString &language, const QTemp
 
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VELEDITBOOKMARKS_PROGRAM), arguments);
+    process.start(program, arguments);
     Run result;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -51,6 +53,11 @@ Run runEditor(const QStringList &arguments, const QString &language, const QTemp
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+Run runEditor(const QStringList &arguments, const QString &language, const QTemporaryDir &dir)
+{
+    return runProgram(QStringLiteral(VELEDITBOOKMARKS_PROGRAM), arguments, language, dir);
 }
 
 std::unique_ptr<QTranslator> catalog(const QString &name, const QString &language)
@@ -73,6 +80,8 @@ private Q_SLOTS:
     void initTestCase();
     void editorTexts_data();
     void editorTexts();
+    void qtTexts_data();
+    void qtTexts();
 };
 
 void tst_VelProgramCatalogs::initTestCase()
@@ -136,6 +145,44 @@ void tst_VelProgramCatalogs::editorTexts()
     for (const QString &part : parts) {
         QVERIFY2(failed.err.contains(part), qPrintable(failed.err + QLatin1String(" lacks ") + part));
     }
+}
+
+void tst_VelProgramCatalogs::qtTexts_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("language");
+    QStringList programs{QStringLiteral(VELEDITBOOKMARKS_PROGRAM)};
+#ifdef VELBOOKMARKS_DEMO_PROGRAM
+    programs << QStringLiteral(VELBOOKMARKS_DEMO_PROGRAM);
+#endif
+    for (const QString &program : std::as_const(programs)) {
+        for (const QString &language : QStringLiteral(VEL_CATALOG_LANGUAGES).split(QLatin1Char(','))) {
+            if (language != QLatin1String("en")) {
+                QTest::addRow("%s %s", qPrintable(QFileInfo(program).fileName()), qPrintable(language)) << program << language;
+            }
+        }
+    }
+}
+
+// Qt's own texts (here the help's heading of the options) come in the user's
+// language too: the programs load Qt's catalogs beside their own.
+void tst_VelProgramCatalogs::qtTexts()
+{
+    VEL_SKIP_WITHOUT_PROCESSES();
+    QFETCH(QString, program);
+    QFETCH(QString, language);
+    QTranslator qt;
+    QVERIFY2(qt.load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+             "Qt's catalogs are not installed (scripts/setup-deps.sh installs them)");
+    const QString translated = qt.translate("QCommandLineParser", "Options:");
+    QVERIFY(!translated.isEmpty());
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const Run help = runProgram(program, {QStringLiteral("--help")}, language, dir);
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.contains(translated), qPrintable(help.out));
 }
 
 QTEST_GUILESS_MAIN(tst_VelProgramCatalogs)

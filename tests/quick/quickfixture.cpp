@@ -126,7 +126,7 @@ void QuickFixture::addFromCpp(QObject *manager, const QString &folderAddress, co
 void QuickFixture::emitNotice(QObject *manager, const QString &message) const
 {
     if (VelBookmarkManager *core = managerOf(manager))
-        Q_EMIT core->notice(message);
+        Q_EMIT core->notices()->notice(message);
 }
 
 bool QuickFixture::setEditorOnPath(bool on)

@@ -91,17 +91,16 @@ TestCase {
         tryCompare(bar, "openedMenu", null)
     }
 
-    // A burst of edits rebuilds the bar once, and buttons of entries that stay are kept.
+    // A burst of edits from elsewhere rebuilds the bar once, and buttons of entries that stay are kept.
     function test_burst() {
         const bar = makeBar(fixture.newFile(sample))
         const refreshed = spyOn(bar.model, "refreshed")
         const first = bar.entryAt(0)
         for (let i = 0; i < 4; ++i)
-            bar.manager.addBookmark("N" + i, "https://n.example/" + i, "/1")
-        bar.manager.rename("/1/0", "A2")
+            fixture.addFromCpp(bar.manager, "/1", "N" + i, "https://n.example/" + i)
         tryCompare(bar.model, "count", 8)
         compare(refreshed.count, 1)
-        compare(buttons(bar), "A2, F, |, C, N0, N1, N2, N3")
+        compare(buttons(bar), "A, F, |, C, N0, N1, N2, N3")
         verify(bar.entryAt(0) === first)
         // Changes elsewhere leave the bar alone.
         bar.manager.addBookmark("Elsewhere", "https://e.example/", "/1/1")

@@ -125,7 +125,7 @@ TestCase {
             verify(view.repeater.itemAt(0) === first)
     }
 
-    // A burst of edits is applied once, with row insertions, not a reset.
+    // A burst of edits from elsewhere is applied once, with row insertions, not a reset.
     function test_burst() {
         const manager = createTemporaryObject(managerComponent, testCase, { path: fixture.newFile(sample) })
         const view = makeView(manager, "")
@@ -133,13 +133,39 @@ TestCase {
         const resets = spyOn(view.model, "modelReset")
         const inserted = spyOn(view.model, "rowsInserted")
         for (let i = 0; i < 5; ++i)
-            manager.addBookmark("N" + i, "https://n.example/" + i, "", 1)
+            fixture.addFromCpp(manager, "", "N" + i, "https://n.example/" + i)
         compare(view.model.count, 2)
         tryCompare(view.model, "count", 7)
         compare(refreshed.count, 1)
         compare(resets.count, 0)
         compare(inserted.count, 5)
-        compare(rowsOf(view), "A & B, N4, N3, N2, N1, N0, F/")
+        compare(rowsOf(view), "A & B, F/, N0, N1, N2, N3, N4")
+    }
+
+    // An edit through the model's own manager is there when the call returns,
+    // as a QML author reads it on the next line.
+    function test_ownEditShownAtOnce_data() {
+        return [
+            { tag: "add", edit: m => m.addBookmark("N", "https://n.example/", "/1", 0), rows: "N, B, |, G/" },
+            { tag: "add folder", edit: m => m.addFolder("H", "/1"), rows: "B, |, G/, H/" },
+            { tag: "add separator", edit: m => m.addSeparator("/1", 1), rows: "B, |, |, G/" },
+            { tag: "rename", edit: m => m.rename("/1/0", "B2"), rows: "B2, |, G/" },
+            { tag: "remove", edit: m => m.remove("/1/1"), rows: "B, G/" },
+            { tag: "move within", edit: m => m.move("/1/0", "/1"), rows: "|, G/, B" },
+            { tag: "move out", edit: m => m.move("/1/2", ""), rows: "B, |" },
+            { tag: "tabs as folder", edit: m => m.addTabsAsFolder("T", [{ title: "t", url: "https://t.example/" }], "/1"),
+              rows: "B, |, G/, T/" },
+        ]
+    }
+
+    function test_ownEditShownAtOnce(data) {
+        const manager = createTemporaryObject(managerComponent, testCase, { path: fixture.newFile(sample) })
+        const view = makeView(manager, "/1")
+        const refreshed = spyOn(view.model, "refreshed")
+        verify(data.edit(manager))
+        compare(refreshed.count, 1)
+        compare(rowsOf(view), data.rows)
+        compare(view.model.count, view.repeater.count)
     }
 
     function test_ensureUpToDate() {

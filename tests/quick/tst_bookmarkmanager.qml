@@ -111,6 +111,10 @@ TestCase {
             { tag: "folder address naming a bookmark", edit: m => m.addFolder("N", "/0"), result: "" },
             { tag: "malformed address", edit: m => m.rename("/x", "N"), result: false },
             { tag: "address with a plus", edit: m => m.remove("/1+"), result: false },
+            // A final newline is not an address's end.
+            { tag: "item address with a final newline", edit: m => m.remove("/0\n"), result: false },
+            { tag: "root address as a newline", edit: m => m.addFolder("N", "\n"), result: "" },
+            { tag: "move to a newline", edit: m => m.move("/0", "\n"), result: "" },
             { tag: "bookmark without URL", edit: m => m.addBookmark("N", ""), result: "" },
             { tag: "empty URL set", edit: m => m.setUrl("/0", ""), result: false },
             { tag: "URL of a folder", edit: m => m.setUrl("/1", "https://n.example/"), result: false },
@@ -157,6 +161,8 @@ TestCase {
         compare(manager.findByAddress("/9"), null)
         compare(manager.findByAddress("/0/0"), null)
         compare(manager.findByAddress("0"), null)
+        compare(manager.findByAddress("\n"), null)
+        compare(manager.findByAddress("/1/0\n"), null)
     }
 
     // Visits are recorded in the tree at once and written with the next save.

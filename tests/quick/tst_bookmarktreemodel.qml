@@ -83,6 +83,7 @@ TestCase {
         compare(t.model.indexForAddress("/1/1").row, 1)
         verify(!t.model.indexForAddress("/1/9").valid)
         verify(!t.model.indexForAddress("/x").valid)
+        verify(!t.model.indexForAddress("/1/1\n").valid)
     }
 
     // Writing a role from a delegate edits the item and saves it.

@@ -18,12 +18,14 @@
 //                                      <same> is 1 when the tree equals the file,
 //                                      <titles> the root's titles joined by tabs
 //   op <kind> <url> <value>            after each random edit's save, fields
-//                                      separated by tabs; <kind> add, rename
+//                                      separated by tabs; <kind> add (<value>
+//                                      the folder's title, "" for the root), rename
 //                                      (<value> the new title), move (the
 //                                      folder's title, "" for the root),
 //                                      delete, visit (the new visit count);
 //                                      then 1 when the save merged another
-//                                      writer's change, else 0
+//                                      writer's change, else 0; then the
+//                                      times before and after the save
 //   notice <message>                   each notice() of the manager
 //   error <message>                    each error() of the manager
 //   done                               after the last random edit
@@ -110,6 +112,7 @@ private:
             url = QStringLiteral("https://example.org/p%1-%2").arg(m_id).arg(m_added++);
             VelBookmarkGroup folder = targets.at(int(m_random.bounded(targets.size())));
             folder.addBookmark(url.mid(20), QUrl(url), QString());
+            value = folder.fullText();
         } else {
             VelBookmark target = existing.at(int(m_random.bounded(existing.size())));
             url = target.url().toString();
@@ -134,9 +137,12 @@ private:
             }
         }
         const QDomDocument before = m_manager.internalDocument();
+        const qint64 start = monotonicNanoseconds();
         m_manager.emitChanged();
+        const qint64 end = monotonicNanoseconds();
         const bool merged = m_manager.internalDocument() != before;
-        reply("op\t" + kind + '\t' + url.toUtf8() + '\t' + value.toUtf8() + '\t' + (merged ? '1' : '0'));
+        reply("op\t" + kind + '\t' + url.toUtf8() + '\t' + value.toUtf8() + '\t' + (merged ? '1' : '0') + '\t'
+              + QByteArray::number(start) + '\t' + QByteArray::number(end));
     }
 
     VelBookmarkManager &m_manager;
@@ -168,7 +174,7 @@ int main(int argc, char **argv)
               + titlesOf(manager.root()).join(QLatin1Char('\t')).toUtf8());
     });
 
-    QObject::connect(&manager, &VelBookmarkManager::notice, &app,
+    QObject::connect(manager.notices(), &VelBookmarkNotices::notice, &app,
                      [](const QString &message) { reply("notice\t" + message.toUtf8()); });
     QObject::connect(&manager, &VelBookmarkManager::error, &app,
                      [](const QString &message) { reply("error\t" + message.toUtf8()); });

@@ -93,7 +93,7 @@ void tst_ConcurrentSaves::replacedBetweenLoadAndSave()
 
     VelBookmarkManager manager(path);
     QSignalSpy changes(&manager, &VelBookmarkManager::changed);
-    QSignalSpy notices(&manager, &VelBookmarkManager::notice);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
     const QStringList theirs{QStringLiteral("O1"), QStringLiteral("O2"), QStringLiteral("O3"), QStringLiteral("O4")};
     QVERIFY(replaceFile(path, xbelOf(theirs)));
 
@@ -130,7 +130,7 @@ void tst_ConcurrentSaves::conflictKeepsTheirsBeside()
     QVERIFY(QFile::setPermissions(path, ownerOnly));
 
     VelBookmarkManager manager(path);
-    QSignalSpy notices(&manager, &VelBookmarkManager::notice);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
     QSignalSpy errors(&manager, &VelBookmarkManager::error);
 
     struct Round {
@@ -177,7 +177,7 @@ void tst_ConcurrentSaves::damagedFileAtSave()
 
     const QByteArray damaged = "<xbel><bookmark href=\"https://example.org/B\"><title>B</ti";
     QVERIFY(replaceFile(path, damaged));
-    QSignalSpy notices(&manager, &VelBookmarkManager::notice);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
     QSignalSpy changes(&manager, &VelBookmarkManager::changed);
     manager.root().addBookmark(QStringLiteral("Mine"), QUrl(QStringLiteral("https://example.org/Mine")), QString());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot merge")));

@@ -1,7 +1,7 @@
 #include "managertestutils.h"
 
 #include "velbookmarkmanager.h"
-#include "veldomwriter_p.h"
+#include "xml/veldomwriter_p.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -184,7 +184,7 @@ void tst_HostileFiles::specialBookmarkFile()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^VelBookmarkManager::parse : refused \"%1\": ")
                                                               .arg(QRegularExpression::escape(m_path))));
     VelBookmarkManager manager(m_path);
-    QSignalSpy notices(&manager, &VelBookmarkManager::notice);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
     QSignalSpy errors(&manager, &VelBookmarkManager::error);
     QVERIFY(manager.root().first().isNull());
     QTRY_COMPARE(notices.count(), 1);
@@ -212,7 +212,7 @@ void tst_HostileFiles::specialBackupIsNotRead()
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path + QLatin1String(".bak")));
     ignoreLoadWarnings(2);
     VelBookmarkManager manager(m_path);
-    QSignalSpy notices(&manager, &VelBookmarkManager::notice);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
     QTRY_COMPARE(notices.count(), 1);
     QVERIFY2(notices.at(0).at(0).toString().contains(QLatin1String("no usable backup")), qPrintable(notices.at(0).at(0).toString()));
     QCOMPARE(readFile(m_path + QLatin1String(".corrupt")), damaged(1));
@@ -419,7 +419,7 @@ void tst_HostileFiles::loadNotices()
         QVERIFY(writeFile(m_path + QLatin1String(".bak"), backup));
     ignoreLoadWarnings(warnings);
     VelBookmarkManager manager(m_path);
-    QSignalSpy notices(&manager, &VelBookmarkManager::notice);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
     ignoreLoadWarnings(warnings);
     QVERIFY(QMetaObject::invokeMethod(&manager, "slotFileChanged", Q_ARG(QString, m_path)));
     if (told.isEmpty()) {

@@ -151,19 +151,20 @@ bool startPeer(Peer &peer)
     return peer.takeLine() == "ready";
 }
 
-// Every edit the random writers reported, and what the file must show for it.
+// Every edit the random writers reported, with the time span of its save.
 struct EditLog {
+    struct Op {
+        int writer = 0;
+        QString value;
+        qint64 start = 0;
+        qint64 end = 0;
+    };
     struct Item {
-        QSet<int> renamers;
-        QSet<int> movers;
+        QList<Op> titles; // the addition's title, then each rename
+        QList<Op> folders; // the addition's folder, then each move
         QSet<int> deleters;
-        QSet<int> visitors;
-        QHash<int, QString> lastTitle; // by writer
-        QHash<int, QString> lastFolder;
-        QSet<QString> titles;
-        QSet<QString> folders;
-        QSet<QString> visitCounts;
-        QHash<int, QString> lastVisits;
+        QSet<int> changers; // who renamed, moved or visited it
+        int visits = 0;
     };
     QHash<QString, Item> items;
     QStringList added;
@@ -183,31 +184,45 @@ struct EditLog {
             errors.append(QString::fromUtf8(fields.value(1)));
             return;
         }
-        if (fields.size() != 5 || fields.at(0) != "op")
+        if (fields.size() != 7 || fields.at(0) != "op")
             return;
         ++edits;
         merges += fields.at(4) == "1" ? 1 : 0;
         const QString url = QString::fromUtf8(fields.at(2));
-        const QString value = QString::fromUtf8(fields.at(3));
+        const Op op{writer, QString::fromUtf8(fields.at(3)), fields.at(5).toLongLong(), fields.at(6).toLongLong()};
         Item &item = items[url];
         const QByteArray kind = fields.at(1);
         if (kind == "add") {
             added.append(url);
+            item.titles.append({writer, url.mid(20), op.start, op.end});
+            item.folders.append(op);
         } else if (kind == "rename") {
-            item.renamers.insert(writer);
-            item.lastTitle.insert(writer, value);
-            item.titles.insert(value);
+            item.changers.insert(writer);
+            item.titles.append(op);
         } else if (kind == "move") {
-            item.movers.insert(writer);
-            item.lastFolder.insert(writer, value);
-            item.folders.insert(value);
+            item.changers.insert(writer);
+            item.folders.append(op);
         } else if (kind == "delete") {
             item.deleters.insert(writer);
         } else if (kind == "visit") {
-            item.visitors.insert(writer);
-            item.lastVisits.insert(writer, value);
-            item.visitCounts.insert(value);
+            item.changers.insert(writer);
+            ++item.visits;
         }
+    }
+
+    // The values that may stand last: of every edit that no other edit's
+    // save followed entirely. Where saves overlapped, either may win.
+    static QSet<QString> lastValues(const QList<Op> &ops, int &superseded)
+    {
+        QSet<QString> values;
+        for (const Op &op : ops) {
+            const bool followed = std::any_of(ops.cbegin(), ops.cend(), [&op](const Op &other) { return other.start > op.end; });
+            if (followed)
+                ++superseded;
+            else
+                values.insert(op.value);
+        }
+        return values;
     }
 };
 
@@ -382,26 +397,30 @@ void tst_TwoProcesses::editorAndHost()
 void tst_TwoProcesses::severalWriters_data()
 {
     QTest::addColumn<int>("writers");
-    QTest::newRow("3 writers") << 3;
-    QTest::newRow("5 writers") << 5;
+    QTest::addColumn<int>("edits");
+    QTest::newRow("3 writers") << 3 << 100;
+    QTest::newRow("5 writers") << 5 << 100;
+    // Fewer edits each: eight processes on two cores.
+    QTest::newRow("8 writers") << 8 << 50;
 }
 
 // Writers that never wait for each other: each makes its own random edits
 // (adds, renames, moves, deletions, visits) at 0-250 ms intervals and saves
 // at once. Nothing may be lost: every addition is in the final file unless
 // someone deleted it; a deletion stands unless another writer changed the
-// item too; an item renamed, moved or visited by one writer only shows that
-// writer's last value; what several writers changed shows one of their values.
+// item too; an item nobody deleted has the title and folder of the last
+// rename or move of any writer (either of two whose saves overlapped) and
+// the visits of all of them.
 void tst_TwoProcesses::severalWriters()
 {
     VEL_SKIP_WITHOUT_PROCESSES();
     QFETCH(int, writers);
+    QFETCH(int, edits);
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
     QVERIFY(writeFile(path, foldersXbel()));
 
-    const int edits = 100;
     std::vector<std::unique_ptr<Peer>> peers;
     for (int i = 0; i < writers; ++i) {
         peers.push_back(std::make_unique<Peer>(path));
@@ -429,11 +448,15 @@ void tst_TwoProcesses::severalWriters()
     VelBookmarkManager reread(path);
     const QHash<QString, FinalItem> final = finalItems(reread.root());
 
+    // Every addition is there unless deleted; an item nobody deleted shows
+    // the last title and folder any writer gave it and every visit of every
+    // writer; a deletion stands unless another writer changed the item.
     int additionsKept = 0;
     int deletionsApplied = 0;
     int deletionsOverruled = 0;
-    int singleChanges = 0;
-    int sharedChanges = 0;
+    int lastEditsKept = 0;
+    int superseded = 0;
+    int visitsKept = 0;
     for (const QString &url : std::as_const(log.added)) {
         const EditLog::Item item = log.items.value(url);
         QVERIFY2(final.contains(url) || !item.deleters.isEmpty(), qPrintable(url + QStringLiteral(" was lost")));
@@ -443,31 +466,20 @@ void tst_TwoProcesses::severalWriters()
         const QString &url = it.key();
         const EditLog::Item &item = it.value();
         if (!item.deleters.isEmpty()) {
-            QSet<int> others = item.renamers + item.movers + item.visitors;
-            others.subtract(item.deleters);
-            QVERIFY2(!final.contains(url) || !others.isEmpty(), qPrintable(url + QStringLiteral(" survived its deletion untouched by others")));
+            QVERIFY2(!final.contains(url) || !(item.changers - item.deleters).isEmpty(),
+                     qPrintable(url + QStringLiteral(" survived its deletion untouched by others")));
             (final.contains(url) ? deletionsOverruled : deletionsApplied) += 1;
-        }
-        if (!final.contains(url))
+            // What a deletion left behind may miss edits made while it stood.
             continue;
+        }
         const FinalItem &now = final.value(url);
-        const auto check = [&](const QSet<int> &by, const QHash<int, QString> &last, const QSet<QString> &all,
-                               const QString &value) {
-            if (by.isEmpty())
-                return true;
-            if (by.size() == 1) {
-                ++singleChanges;
-                return value == last.value(*by.cbegin());
-            }
-            ++sharedChanges;
-            return all.contains(value);
-        };
-        QVERIFY2(check(item.renamers, item.lastTitle, item.titles, now.title),
-                 qPrintable(url + QStringLiteral(": title ") + now.title));
-        QVERIFY2(check(item.movers, item.lastFolder, item.folders, now.folder),
-                 qPrintable(url + QStringLiteral(": folder ") + now.folder));
-        QVERIFY2(check(item.visitors, item.lastVisits, item.visitCounts, now.visits),
-                 qPrintable(url + QStringLiteral(": visits ") + now.visits));
+        const QSet<QString> titles = EditLog::lastValues(item.titles, superseded);
+        QVERIFY2(titles.contains(now.title), qPrintable(url + QStringLiteral(": title ") + now.title));
+        const QSet<QString> folders = EditLog::lastValues(item.folders, superseded);
+        QVERIFY2(folders.contains(now.folder), qPrintable(url + QStringLiteral(": folder ") + now.folder));
+        lastEditsKept += 2;
+        QCOMPARE(now.visits, item.visits > 0 ? QString::number(item.visits) : QString());
+        visitsKept += item.visits;
     }
 
     // What a conflict overrode is kept whole beside the file.
@@ -485,11 +497,11 @@ void tst_TwoProcesses::severalWriters()
     QVERIFY(loads(readFile(path + QLatin1String(".bak"))));
     QVERIFY(!QFile::exists(path + QLatin1String(".lock")));
 
-    qInfo("%d writers, %d edits (%d saves merged another's change): %d of %lld additions in the file (the others deleted), %d deletions applied, "
-          "%d kept because another writer changed the item, %d single-writer renames/moves/visits as made, "
-          "%d shared ones with one writer's value, %lld notices, %lld conflict copies",
+    qInfo("%d writers, %d edits (%d saves merged another's change): %d of %lld additions in the file (the others deleted), "
+          "%d deletions applied, %d kept because another writer changed the item, %d last titles and folders as made "
+          "(%d earlier ones changed again later), %d visits counted, %lld notices, %lld conflict copies",
           writers, log.edits, log.merges, additionsKept, qlonglong(log.added.size()), deletionsApplied, deletionsOverruled,
-          singleChanges, sharedChanges, qlonglong(log.notices.size()), qlonglong(copies.size()));
+          lastEditsKept, superseded, visitsKept, qlonglong(log.notices.size()), qlonglong(copies.size()));
 }
 
 // The editor and a host edit at random moments, neither waiting for the

@@ -222,27 +222,9 @@ void VelBookmarkDialogPrivate::prepareAdding(const QString &windowTitle, const Q
 bool VelBookmarkDialogPrivate::run(DialogMode dialogMode)
 {
     mode = dialogMode;
-    madeFolders.clear();
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (!accepted) {
-        takeBackMadeFolders();
-    }
-    madeFolders.clear();
-    return accepted;
-}
-
-void VelBookmarkDialogPrivate::takeBackMadeFolders()
-{
-    // Inner ones first; a file read again since holds none of them.
-    for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it) {
-        const VelBookmark &folder = *it;
-        if (folder.internalElement().ownerDocument() != manager->internalDocument() || !folder.hasParent()) {
-            continue;
-        }
-        VelBookmarkGroup parent = folder.parentGroup();
-        parent.deleteBookmark(folder);
-        manager->emitChanged(parent);
-    }
+    // Folders made with "New Folder…" were saved at once and stay, whatever
+    // the answer.
+    return dialog->exec() == QDialog::Accepted;
 }
 
 VelBookmark VelBookmarkDialogPrivate::orRoot(const VelBookmark &parent) const
@@ -370,7 +352,6 @@ void VelBookmarkDialog::newFolderButton()
     const VelBookmarkGroup folder = parent.createNewFolder(text);
     if (folder.isNull())
         return;
-    d->madeFolders.append(folder);
     d->manager->emitChanged(folder.parentGroup());
     d->folderTree->clear();
     auto *root = new VelBookmarkTreeItem(d->folderTree);

@@ -64,7 +64,6 @@ public:
     void prepareAdding(const QString &windowTitle, const QString &name, bool location, const VelBookmark &parent);
     // Sets the mode and runs the dialog; true when accepted.
     bool run(DialogMode dialogMode);
-    void takeBackMadeFolders();
     // A null @p parent stands for the root.
     VelBookmark orRoot(const VelBookmark &parent) const;
 
@@ -82,9 +81,6 @@ public:
     VelBookmarkManager *manager;
     VelBookmark bm;
     QList<VelBookmarkOwner::FutureBookmark> list;
-    // The folders "New Folder…" made during the running operation: a cancel
-    // takes them back with the rest of it.
-    QList<VelBookmark> madeFolders;
     bool layout = false;
 };
 

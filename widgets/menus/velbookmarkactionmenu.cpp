@@ -1,10 +1,20 @@
 #include "velbookmarkactionmenu.h"
 
 #include "velbookmarkicons.h"
-#include "velbookmarktitle.h"
+
+namespace
+{
+// No title forms a mnemonic.
+QString entryText(const VelBookmark &bookmark)
+{
+    QString text = bookmark.text();
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return text;
+}
+}
 
 VelBookmarkActionMenu::VelBookmarkActionMenu(const VelBookmark &bookmark, QObject *parent)
-    : VelActionMenu(VelBookmarkIcons::forBookmark(bookmark), VelBookmarkTitle::entryText(bookmark), parent)
+    : VelActionMenu(VelBookmarkIcons::forBookmark(bookmark), entryText(bookmark), parent)
     , VelBookmarkActionInterface(bookmark)
 {
     setToolTip(bookmark.description());

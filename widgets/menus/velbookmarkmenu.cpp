@@ -202,6 +202,11 @@ QAction *VelBookmarkMenu::actionForBookmark(const VelBookmark &bookmark)
 {
     if (bookmark.isGroup()) {
         auto *actionMenu = new VelBookmarkActionMenu(bookmark, this);
+        // The entry says "(untitled)" where the folder's own text shows nothing.
+        if (VelBookmarkTitle::isBlank(actionMenu->text())) {
+            actionMenu->setText(VelBookmarkTitle::entryText(bookmark));
+            actionMenu->setIconText(actionMenu->text());
+        }
         menuActions.append(actionMenu);
         // Outside a fill (a subclass calling in) the running position is unknown.
         const QString address = (!d->fillingChild.isNull() && bookmark == d->fillingChild) ? d->fillingChildAddress

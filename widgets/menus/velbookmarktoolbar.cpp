@@ -209,10 +209,11 @@ QAction *VelBookmarkToolBarPrivate::makeEntry(const VelBookmark &item, const QSt
     } else {
         entry = new VelBookmarkAction(item, owner, q);
         entry->setIcon(VelBookmarkIcons::forBookmark(item));
-        if (VelBookmarkTitle::isBlank(entry->text())) {
-            entry->setText(VelBookmarkTitle::entryText(item));
-            entry->setIconText(entry->text());
-        }
+    }
+    // Where the item's own text shows nothing, the entry says "(untitled)".
+    if (VelBookmarkTitle::isBlank(entry->text())) {
+        entry->setText(VelBookmarkTitle::entryText(item));
+        entry->setIconText(entry->text());
     }
 
     const QString title = VelBookmarkTitle::fullText(item);

@@ -161,7 +161,7 @@ void tst_VelDemoSession::noticeShownInTheWindow()
     for (int i = 0; i < 3; ++i)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read|kept as|loaded the backup")));
     VelDemoSession session(path);
-    QSignalSpy notices(session.manager(), &VelBookmarkManager::notice);
+    QSignalSpy notices(session.manager()->notices(), &VelBookmarkNotices::notice);
     VelDemoWindow *window = session.newWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 // Drives the demo's window through its bookmarks menu, as a user would, on a
 // copy of the sample collection.
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void toolbarFollowsChanges();
     void ownerAnswersFromTheTabs();
     void lastTabClosesTheWindow();
+    void welcomePageTranslated_data();
+    void welcomePageTranslated();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -312,3 +316,38 @@ void tst_VelDemoWindow::lastTabClosesTheWindow()
 
 QTEST_MAIN(tst_VelDemoWindow)
 #include "tst_veldemowindow.moc"
+
+void tst_VelDemoWindow::welcomePageTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringLiteral(VEL_CATALOG_LANGUAGES).split(QLatin1Char(','))) {
+        if (language != QLatin1String("en")) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+}
+
+// The start page comes in the language of the installed catalogs, and names
+// the commands as the menus do.
+void tst_VelDemoWindow::welcomePageTranslated()
+{
+    QFETCH(QString, language);
+    std::vector<std::unique_ptr<QTranslator>> catalogs;
+    for (const char *name : {"velbookmarks-demo_qt", "velbookmarkswidgets6_qt"}) {
+        auto translator = std::make_unique<QTranslator>();
+        QVERIFY(translator->load(QStringLiteral(VEL_CATALOG_BUILD_DIR "/locale/%1/LC_MESSAGES/%2.qm")
+                                     .arg(language, QString::fromLatin1(name))));
+        QCoreApplication::installTranslator(translator.get());
+        catalogs.push_back(std::move(translator));
+    }
+    const QString title = QCoreApplication::translate("VelDemoPage", "Welcome", "@title the start page");
+    const QString heading = QCoreApplication::translate("VelDemoPage", "Try this");
+    const QString command = QCoreApplication::translate("VelBookmarkMenu", "Open Folder in Tabs", "@action:inmenu");
+    QVERIFY(heading != QLatin1String("Try this") && command != QLatin1String("Open Folder in Tabs"));
+
+    VelDemoPage page;
+    page.load(VelDemoWindow::startPage());
+    QCOMPARE(page.title(), title);
+    const QString text = page.toPlainText();
+    QVERIFY2(text.contains(heading) && text.contains(command), qPrintable(text));
+}

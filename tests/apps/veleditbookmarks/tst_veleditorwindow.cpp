@@ -781,7 +781,7 @@ void tst_VelEditorWindow::noticeIsShown()
     QCOMPARE(::mkfifo(QFile::encodeName(pipe.file).constData(), 0600), 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^VelBookmarkManager::parse : refused .*not a regular file")));
     VelEditorWindow window(pipe);
-    QSignalSpy notices(window.document()->manager(), &VelBookmarkManager::notice);
+    QSignalSpy notices(window.document()->manager()->notices(), &VelBookmarkNotices::notice);
     QTRY_COMPARE(notices.count(), 1);
     const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>(QStringLiteral("noticeBox"));
     QCOMPARE(boxes.size(), 1);

@@ -348,6 +348,9 @@ void tst_VelHtmlBookmarkImporter::characterSets_data()
     QTest::newRow("Mac Roman") << QByteArray("<META CONTENT=\"text/html; charset=x-mac-roman\">" + entry + "W\x9Arterbuch \x8A\xA5" + end)
                                << QStringLiteral("Wörterbuch ä•");
     QTest::newRow("Mac Roman, other label") << QByteArray("<meta charset=macintosh>" + entry + "\x8E" + end) << QStringLiteral("é");
+    QTest::newRow("Mac Roman, system label of old exports")
+        << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=x-mac-system\">" + entry + "Caf\x8E \xD2Zitat\xD3" + end)
+        << QStringLiteral("Café “Zitat”");
     QTest::newRow("Shift_JIS") << QByteArray("<META CONTENT=\"text/html; charset=Shift_JIS\">" + entry + "\x93\xfa\x96\x7b" + end)
                                << QStringLiteral("日本");
     QTest::newRow("KOI8-R") << QByteArray("<meta charset=\"koi8-r\">" + entry + "\xf0\xd2\xc9\xd7\xc5\xd4" + end)

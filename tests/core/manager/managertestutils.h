@@ -52,12 +52,13 @@ inline bool writeFile(const QString &path, const QByteArray &data)
 class SmallFilesystem
 {
 public:
-    explicit SmallFilesystem(const QString &dir)
+    // @p options are tmpfs's: the default is 64 KiB of blocks.
+    explicit SmallFilesystem(const QString &dir, const QString &options = QStringLiteral("size=64k"))
         : m_dir(dir)
     {
         m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir})
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                       QStringLiteral("tmpfs"), dir})
             == 0;
     }
     ~SmallFilesystem()

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -277,20 +278,24 @@ void tst_VelBookmarkManagerSaving::failedSaveEmitsErrorEachTime()
 
 void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile_data()
 {
-    QTest::addColumn<bool>("fillFirst");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("fill");
     // More than fits: the write itself comes up short.
-    QTest::newRow("document larger than the space") << false;
+    QTest::newRow("document larger than the space") << QStringLiteral("size=64k") << QString();
     // Nothing fits: the bytes sit in the buffer and only the flush fails.
-    QTest::newRow("disk already full") << true;
+    QTest::newRow("disk already full") << QStringLiteral("size=64k") << QStringLiteral("bytes");
+    // Blocks are free but no file can be made: the system says no space too.
+    QTest::newRow("no inodes left") << QStringLiteral("size=1m,nr_inodes=16") << QStringLiteral("inodes");
 }
 
 void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile()
 {
-    QFETCH(bool, fillFirst);
+    QFETCH(QString, options);
+    QFETCH(QString, fill);
 
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    const SmallFilesystem filesystem(dir.path());
+    const SmallFilesystem filesystem(dir.path(), options);
     if (!filesystem.isMounted())
         QSKIP("Cannot mount a small tmpfs here (needs root and mount permission)");
 
@@ -300,13 +305,24 @@ void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile()
     QVERIFY(manager.save(false));
     const QByteArray saved = readFile(path);
 
-    if (fillFirst) {
+    if (fill == QLatin1String("bytes")) {
         QFile filler(dir.filePath(QStringLiteral("filler")));
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
         while (filler.write(block) == block.size() && filler.flush()) {
         }
         filler.close();
+        manager.root().createNewSeparator();
+    } else if (fill == QLatin1String("inodes")) {
+        int made = 0;
+        while (made < 1000) {
+            QFile filler(dir.filePath(QStringLiteral("filler%1").arg(made)));
+            if (!filler.open(QIODevice::WriteOnly))
+                break;
+            ++made;
+        }
+        QVERIFY2(made < 1000, "the file system does not limit its inodes");
+        QVERIFY(QStorageInfo(dir.path()).bytesAvailable() > 4 * saved.size());
         manager.root().createNewSeparator();
     } else {
         VelBookmarkGroup root = manager.root();
@@ -328,7 +344,7 @@ void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile()
     QCOMPARE(readFile(path), saved);
     // No temporary file is left behind.
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    left.removeAll(QStringLiteral("filler"));
+    left.removeIf([](const QString &name) { return name.startsWith(QLatin1String("filler")); });
     left.removeAll(QStringLiteral("bookmarks.xml"));
     left.removeAll(QStringLiteral("bookmarks.xml.bak"));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -97,25 +98,34 @@ void tst_VelBookmarkManagerWatching::metaObjectOrder()
 {
     const QMetaObject &mo = VelBookmarkManager::staticMetaObject;
     QCOMPARE(mo.className(), "VelBookmarkManager");
-    // notice() came after the first two signals; moc lists signals before slots.
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 4);
+    QCOMPARE(mo.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 3);
     QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 0);
 
     const QMetaMethod changed = mo.method(mo.methodOffset());
     const QMetaMethod error = mo.method(mo.methodOffset() + 1);
-    const QMetaMethod notice = mo.method(mo.methodOffset() + 2);
-    const QMetaMethod slot = mo.method(mo.methodOffset() + 3);
+    const QMetaMethod slot = mo.method(mo.methodOffset() + 2);
     QCOMPARE(changed.methodSignature(), QByteArray("changed(QString)"));
     QCOMPARE(changed.methodType(), QMetaMethod::Signal);
     QCOMPARE(changed.parameterNames(), QList<QByteArray>{"groupAddress"});
     QCOMPARE(error.methodSignature(), QByteArray("error(QString)"));
     QCOMPARE(error.methodType(), QMetaMethod::Signal);
     QCOMPARE(error.parameterNames(), QList<QByteArray>{"errorMessage"});
-    QCOMPARE(notice.methodSignature(), QByteArray("notice(QString)"));
-    QCOMPARE(notice.methodType(), QMetaMethod::Signal);
     QCOMPARE(slot.methodSignature(), QByteArray("slotFileChanged(QString)"));
     QCOMPARE(slot.methodType(), QMetaMethod::Slot);
     QCOMPARE(slot.access(), QMetaMethod::Private);
+
+    // Notices go through the companion object, which stays with its manager.
+    auto *manager = new VelBookmarkManager(path);
+    QPointer<VelBookmarkNotices> notices = manager->notices();
+    QVERIFY(notices);
+    QCOMPARE(manager->notices(), notices.data());
+    delete manager;
+    QVERIFY(notices.isNull());
+    const QMetaObject &nmo = VelBookmarkNotices::staticMetaObject;
+    QCOMPARE(nmo.methodCount() - nmo.methodOffset(), 1);
+    QCOMPARE(nmo.method(nmo.methodOffset()).methodSignature(), QByteArray("notice(QString)"));
+    QCOMPARE(nmo.method(nmo.methodOffset()).methodType(), QMetaMethod::Signal);
 }
 
 void tst_VelBookmarkManagerWatching::emitChangedSavesAndAnnounces()

@@ -1,4 +1,4 @@
-#include "velbookmarkmerge_p.h"
+#include "manager/velbookmarkmerge_p.h"
 
 #include <QDomDocument>
 #include <QTest>
@@ -7,8 +7,8 @@ namespace
 {
 /*
  * Trees written in short: "u=T" a bookmark with href "u" and title "T",
- * "u=T{v3}" the same with a visit count of 3, "-" a separator, "Name[ ... ]"
- * a folder. Items are separated by spaces.
+ * "u=T{v3}" the same with a visit count of 3, "u=T{v3@90}" also last visited at 90, "u=T{d:D}" with the description
+ * "D", "-" a separator, "Name[ ... ]" a folder. Items are separated by spaces.
  */
 QDomDocument tree(const QString &items)
 {
@@ -25,14 +25,22 @@ QDomDocument tree(const QString &items)
             const qsizetype eq = token.indexOf(QLatin1Char('='));
             QString title = token.mid(eq + 1);
             QString info;
+            QString desc;
+            const qsizetype descAt = title.indexOf(QLatin1String("{d:"));
+            if (descAt >= 0) {
+                desc = QStringLiteral("<desc>%1</desc>").arg(title.mid(descAt + 3).section(QLatin1Char('}'), 0, 0));
+                title.remove(descAt, title.indexOf(QLatin1Char('}'), descAt) - descAt + 1);
+            }
             const qsizetype brace = title.indexOf(QLatin1String("{v"));
             if (brace >= 0) {
-                info = QStringLiteral("<info><metadata owner=\"http://www.velbookmarks.org\"><visit_count>%1</visit_count>"
+                const QStringList visit = title.mid(brace + 2).chopped(1).split(QLatin1Char('@'));
+                info = QStringLiteral("<info><metadata owner=\"http://www.velbookmarks.org\">%1<visit_count>%2</visit_count>"
                                       "</metadata></info>")
-                           .arg(title.mid(brace + 2).chopped(1));
+                           .arg(visit.size() > 1 ? QStringLiteral("<time_visited>%1</time_visited>").arg(visit.at(1)) : QString(),
+                                visit.at(0));
                 title = title.left(brace);
             }
-            xml += QStringLiteral("<bookmark href=\"%1\"><title>%2</title>%3</bookmark>").arg(token.left(eq), title, info);
+            xml += QStringLiteral("<bookmark href=\"%1\"><title>%2</title>%3%4</bookmark>").arg(token.left(eq), title, desc, info);
         }
         token.clear();
     };
@@ -69,11 +77,14 @@ QString describe(const QDomElement &folder)
                          + (inside.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char(']'));
         } else if (tag == QLatin1String("bookmark")) {
             QString text = item.attribute(QStringLiteral("href")) + QLatin1Char('=') + item.firstChildElement(QStringLiteral("title")).text();
-            const QDomElement visits = item.firstChildElement(QStringLiteral("info"))
-                                           .firstChildElement(QStringLiteral("metadata"))
-                                           .firstChildElement(QStringLiteral("visit_count"));
+            const QDomElement metadata = item.firstChildElement(QStringLiteral("info")).firstChildElement(QStringLiteral("metadata"));
+            const QDomElement visits = metadata.firstChildElement(QStringLiteral("visit_count"));
+            const QDomElement visited = metadata.firstChildElement(QStringLiteral("time_visited"));
+            const QDomElement desc = item.firstChildElement(QStringLiteral("desc"));
+            if (!desc.isNull())
+                text += QStringLiteral("{d:%1}").arg(desc.text());
             if (!visits.isNull())
-                text += QStringLiteral("{v%1}").arg(visits.text());
+                text += QStringLiteral("{v%1%2}").arg(visits.text(), visited.isNull() ? QString() : QLatin1Char('@') + visited.text());
             parts.append(text);
         }
     }
@@ -135,7 +146,22 @@ void tst_VelBookmarkMerge::merge_data()
     QTest::newRow("metadata of different items") << "a=A{v1} b=B{v1}" << "a=A{v2} b=B{v1}" << "a=A{v1} b=B{v5}"
                                                  << "a=A{v2} b=B{v5}" << 0;
     QTest::newRow("visit vs rename of one item") << "a=A{v1}" << "a=A{v2}" << "a=Z{v1}" << "a=Z{v2}" << 0;
-    QTest::newRow("visits of one item on both sides") << "a=A{v1}" << "a=A{v2}" << "a=A{v3}" << "a=A{v2}" << 1;
+    // Visit counts add up: base plus what each side counted.
+    QTest::newRow("visits of one item on both sides") << "a=A{v1}" << "a=A{v2}" << "a=A{v3}" << "a=A{v4}" << 0;
+    QTest::newRow("last visit is the later one") << "a=A{v1@10}" << "a=A{v2@90}" << "a=A{v3@50}" << "a=A{v4@90}" << 0;
+    QTest::newRow("last visit is the later one, theirs") << "a=A{v1@10}" << "a=A{v2@50}" << "a=A{v2@900}" << "a=A{v3@900}" << 0;
+    QTest::newRow("one visit each at the same time") << "a=A{v1@10}" << "a=A{v2@50}" << "a=A{v2@50}" << "a=A{v3@50}" << 0;
+    QTest::newRow("first visits on both sides") << "a=A" << "a=A{v1}" << "a=A{v2}" << "a=A{v3}" << 0;
+    QTest::newRow("visits and a rename on both sides") << "a=A{v2} b=B" << "a=X{v3} b=B" << "a=A{v5} b=B2" << "a=X{v6} b=B2" << 0;
+    QTest::newRow("swapped neighbours: moved out vs reordered")
+        << "F3[] F4[x=X m=M]" << "F3[] F4[m=M x=X]" << "F3[m=M] F4[x=X]" << "F3[m=M] F4[x=X]" << 0;
+    QTest::newRow("empty folder renamed vs added into") << "a=A F[] b=B" << "a=A G[] b=B" << "a=A F[n=N] b=B" << "a=A G[n=N] b=B" << 0;
+    QTest::newRow("folder of separators renamed vs added into")
+        << "F[- -]" << "G[- -]" << "F[- - n=N]" << "G[- - n=N]" << 0;
+    QTest::newRow("title and URL vs description")
+        << "a=A b=B c=C" << "a=A x=X c=C" << "a=A b=B{d:new} c=C" << "a=A x=X{d:new} c=C" << 0;
+    QTest::newRow("deleted and another added in its place vs renamed")
+        << "a=A b=B" << "a=A n=N" << "a=A b=B2" << "a=A b=B2 n=N" << 0;
     QTest::newRow("first visit vs other metadata") << "a=A" << "a=A{v1}" << "a=B" << "a=B{v1}" << 0;
     QTest::newRow("reorder vs add") << "a=A b=B c=C" << "c=C a=A b=B" << "a=A b=B c=C d=D" << "c=C a=A b=B d=D" << 0;
     QTest::newRow("moved to different folders") << "F[] G[] a=A" << "F[a=A] G[]" << "F[] G[a=A]" << "F[a=A] G[]" << 1;
@@ -192,7 +218,7 @@ void tst_VelBookmarkMerge::keepsFrameAndLeavesOursAlone()
     QCOMPARE(root.attribute(QStringLiteral("folded")), QStringLiteral("no"));
     QCOMPARE(root.firstChildElement(QStringLiteral("title")).text(), QStringLiteral("Root"));
     QCOMPARE(root.firstChildElement(QStringLiteral("bookmark")).firstChildElement(QStringLiteral("desc")).text(), QStringLiteral("kept"));
-    QCOMPARE(describe(root), QStringLiteral("a=A b=B"));
+    QCOMPARE(describe(root), QStringLiteral("a=A{d:kept} b=B"));
     // The root's "info" stays after the items, where ours had it.
     QCOMPARE(root.lastChildElement().tagName(), QStringLiteral("info"));
 }

@@ -144,7 +144,8 @@ private Q_SLOTS:
     void editBookmarkCancel();
     void selectFolder_data();
     void selectFolder();
-    void newFolderGoesWithCancel();
+    void newFolderStaysWithCancel_data();
+    void newFolderStaysWithCancel();
     void newFolderBecomesCurrent();
     void newFolderInputTitle_data();
     void newFolderInputTitle();
@@ -562,8 +563,17 @@ void tst_VelBookmarkDialog::selectFolder()
     QCOMPARE(changed.size(), 0);
 }
 
-void tst_VelBookmarkDialog::newFolderGoesWithCancel()
+void tst_VelBookmarkDialog::newFolderStaysWithCancel_data()
 {
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("addBookmark") << QStringLiteral("addBookmark");
+    QTest::newRow("addBookmarks") << QStringLiteral("addBookmarks");
+    QTest::newRow("selectFolder") << QStringLiteral("selectFolder");
+}
+
+void tst_VelBookmarkDialog::newFolderStaysWithCancel()
+{
+    QFETCH(QString, operation);
     BookmarkFixture fx;
     QVERIFY(fx.init());
     QSignalSpy changed(fx.manager.get(), &VelBookmarkManager::changed);
@@ -586,18 +596,29 @@ void tst_VelBookmarkDialog::newFolderGoesWithCancel()
         treeAfter = treeTexts(tree(d)->topLevelItem(0));
         d->reject();
     });
-    QVERIFY(dialog.addBookmark(QStringLiteral("Unused"), QUrl(QStringLiteral("https://unused.example/")), QString())
-                .isNull());
+    bool cancelled = false;
+    if (operation == QLatin1String("addBookmark")) {
+        cancelled = dialog.addBookmark(QStringLiteral("Unused"), QUrl(QStringLiteral("https://unused.example/")), QString())
+                        .isNull();
+    } else if (operation == QLatin1String("addBookmarks")) {
+        const QList<VelBookmarkOwner::FutureBookmark> pages{
+            VelBookmarkOwner::FutureBookmark(QStringLiteral("Unused"), QUrl(QStringLiteral("https://unused.example/")), QString())};
+        cancelled = dialog.addBookmarks(pages, QStringLiteral("Unused"), VelBookmarkGroup()).isNull();
+    } else {
+        cancelled = dialog.selectFolder().isNull();
+    }
     QVERIFY(*ran);
+    QVERIFY(cancelled);
     QCOMPARE(input, QStringLiteral("New folder:"));
     QCOMPARE(currentAfter, QStringLiteral("Fresh"));
     QCOMPARE(treeAfter, (QStringList{QStringLiteral("Bookmarks"), QStringLiteral(" Work"), QStringLiteral("  Deep"),
                                      QStringLiteral("   Deeper"), QStringLiteral("   Fresh"), QStringLiteral(" Empty")}));
-    // Saved at once, and taken back with the cancel; "Unused" was never added.
-    QCOMPARE(changed.size(), 2);
+    // Saved at once, and kept after the cancel; nothing of the cancelled
+    // operation itself was added.
+    QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("/1/1"));
-    QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("/1/1"));
-    QCOMPARE(fx.savedTitles(QStringLiteral("/1/1")), (QStringList{QStringLiteral("Deeper")}));
+    QCOMPARE(fx.savedTitles(QStringLiteral("/1/1")), (QStringList{QStringLiteral("Deeper"), QStringLiteral("Fresh")}));
+    QCOMPARE(fx.manager->findByAddress(QStringLiteral("/1/1/1")).toGroup().fullText(), QStringLiteral("Fresh"));
 }
 
 void tst_VelBookmarkDialog::newFolderBecomesCurrent()

@@ -48,6 +48,10 @@ void tst_VelBookmarkActionMenu::fromFolder_data()
     QTest::newRow("two ampersands")
         << QStringLiteral("<xbel><folder><title>a&amp;&amp;b</title><desc>x</desc></folder></xbel>")
         << QStringLiteral("a&&&&b") << QStringLiteral("x");
+    // The folder's own text, even when it shows nothing: stand-ins are the
+    // business of the menus and bars that make entries.
+    QTest::newRow("no title") << QStringLiteral("<xbel><folder><desc>d</desc></folder></xbel>") << QString()
+                              << QStringLiteral("d");
 }
 
 void tst_VelBookmarkActionMenu::fromFolder()

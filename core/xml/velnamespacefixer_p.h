@@ -1,8 +1,6 @@
 #ifndef VELNAMESPACEFIXER_P_H
 #define VELNAMESPACEFIXER_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QStringList>
 
 class QDomDocument;
@@ -28,13 +26,13 @@ namespace VelNamespaceFixer
  * A root that declares all three library prefixes is taken as it is, without
  * a walk: saving the library's own files costs nothing extra.
  */
-VELBOOKMARKS_AUTOTEST_EXPORT QStringList declareMissing(QDomDocument &document);
+QStringList declareMissing(QDomDocument &document);
 
 /**
  * Takes the declarations of @p prefixes off the root element again: a save
  * writes them but leaves the document as it was.
  */
-VELBOOKMARKS_AUTOTEST_EXPORT void removeDeclarations(QDomDocument &document, const QStringList &prefixes);
+void removeDeclarations(QDomDocument &document, const QStringList &prefixes);
 }
 
 #endif

@@ -1,8 +1,6 @@
 #ifndef VELSIDEFILE_P_H
 #define VELSIDEFILE_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -29,8 +27,8 @@ constexpr int KeptCopies = 5;
  * owner may read and write). On failure @p errorString (if given) says why
  * and whatever was at @p path is left as it was.
  */
-VELBOOKMARKS_AUTOTEST_EXPORT bool write(const QString &path, const QByteArray &data,
-                                        QFileDevice::Permissions permissions = {}, QString *errorString = nullptr);
+bool write(const QString &path, const QByteArray &data,
+           QFileDevice::Permissions permissions = {}, QString *errorString = nullptr);
 
 /**
  * Keeps @p data as one of the numbered copies @p base, @p base ".1",
@@ -43,16 +41,16 @@ VELBOOKMARKS_AUTOTEST_EXPORT bool write(const QString &path, const QByteArray &d
  * @return the name of the copy holding @p data, or an empty string when none
  * could be written. @p written (if given) tells whether it is a new copy.
  */
-VELBOOKMARKS_AUTOTEST_EXPORT QString keepCopy(const QString &base, const QByteArray &data,
-                                              QFileDevice::Permissions permissions = {}, int keep = KeptCopies,
-                                              bool *written = nullptr);
+QString keepCopy(const QString &base, const QByteArray &data,
+                 QFileDevice::Permissions permissions = {}, int keep = KeptCopies,
+                 bool *written = nullptr);
 
 /**
  * For a name the library creates itself (a lock file, say): removes a
  * symbolic link or non-regular file standing at @p path, with a warning.
  * True when nothing or a regular file is there afterwards.
  */
-VELBOOKMARKS_AUTOTEST_EXPORT bool clearNonRegular(const QString &path);
+bool clearNonRegular(const QString &path);
 }
 
 #endif

@@ -1,8 +1,6 @@
 #ifndef VELXMLREADER_P_H
 #define VELXMLREADER_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QByteArray>
 
 class QDomDocument;
@@ -36,7 +34,7 @@ class QDomDocument;
  * positions, the partial tree of a damaged file and its handling of rare
  * constructs.
  */
-class VELBOOKMARKS_AUTOTEST_EXPORT VelXmlReader
+class VelXmlReader
 {
 public:
     /**

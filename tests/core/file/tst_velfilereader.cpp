@@ -1,5 +1,5 @@
-#include "velfilereader_p.h"
-#include "velsidefile_p.h"
+#include "file/velfilereader_p.h"
+#include "file/velsidefile_p.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,6 @@
 #ifndef VELXMLGUARD_P_H
 #define VELXMLGUARD_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -57,12 +55,11 @@ constexpr qint64 maxEntityExpansion(qint64 inputSize)
 }
 
 /**
- * Scans @p bytes (exported for the editor, which checks a file before it
- * opens a manager on it). On refusal @p reason (if given) receives an untranslated
+ * Scans @p bytes (the editor also checks a file with it before it opens a
+ * manager on it). On refusal @p reason (if given) receives an untranslated
  * sentence that names the cause and the limit.
  */
-VELBOOKMARKS_EXPORT Result check(const QByteArray &bytes, int maxDepth = DefaultMaxDepth,
-                                          QString *reason = nullptr);
+Result check(const QByteArray &bytes, int maxDepth = DefaultMaxDepth, QString *reason = nullptr);
 }
 
 #endif

@@ -1,5 +1,5 @@
 #include "domcompare.h"
-#include "velxmlreader_p.h"
+#include "xml/velxmlreader_p.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>

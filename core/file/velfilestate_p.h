@@ -1,8 +1,6 @@
 #ifndef VELFILESTATE_P_H
 #define VELFILESTATE_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -18,7 +16,7 @@
  * soon given to a new file: a state taken from an open file therefore keeps
  * that file open, so that no later file can have its device and inode.
  */
-class VELBOOKMARKS_AUTOTEST_EXPORT VelFileState
+class VelFileState
 {
 public:
     /// The state of the file at @p path, following symbolic links.

@@ -1,4 +1,4 @@
-#include "velxmlguard_p.h"
+#include "xml/velxmlguard_p.h"
 
 #include <QStandardPaths>
 #include <QStringEncoder>

@@ -1,7 +1,7 @@
 #include "velnamespacefixer_p.h"
 
-#include "velbookmark.h"
-#include "vellogging_p.h"
+#include "file/vellogging_p.h"
+#include "velbookmarknamespaces.h"
 
 #include <QDomDocument>
 #include <QHash>

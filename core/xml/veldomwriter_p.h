@@ -1,8 +1,6 @@
 #ifndef VELDOMWRITER_P_H
 #define VELDOMWRITER_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QByteArray>
 
 class QDomDocument;
@@ -24,14 +22,14 @@ class QDomNode;
 namespace VelDomWriter
 {
 /** The whole document, as QDomDocument::toString(indent) writes it. */
-VELBOOKMARKS_AUTOTEST_EXPORT QByteArray toUtf8(const QDomDocument &doc, int indent);
+QByteArray toUtf8(const QDomDocument &doc, int indent);
 
 /**
  * One node with its subtree, as QDomNode::save(stream, indent) writes it; with
  * @p indent 1 that is the output of `stream << node`. A null node gives an
  * empty array, a document node the same as toUtf8().
  */
-VELBOOKMARKS_AUTOTEST_EXPORT QByteArray nodeToUtf8(const QDomNode &node, int indent);
+QByteArray nodeToUtf8(const QDomNode &node, int indent);
 }
 
 #endif

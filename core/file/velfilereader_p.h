@@ -1,8 +1,6 @@
 #ifndef VELFILEREADER_P_H
 #define VELFILEREADER_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -52,22 +50,22 @@ struct Result {
  * (if given) is called with the descriptor still open, for callers that note
  * the state of exactly the bytes read.
  */
-VELBOOKMARKS_EXPORT Result read(const QString &path, qint64 maxSize = MaxFileSize,
-                                const std::function<void(int descriptor)> &whileOpen = {});
+Result read(const QString &path, qint64 maxSize = MaxFileSize,
+            const std::function<void(int descriptor)> &whileOpen = {});
 
 /**
  * What read() would find, without reading: opens the file the same way and
  * looks at the descriptor. Status::Read means "a regular file within the
  * limit"; data stays empty.
  */
-VELBOOKMARKS_EXPORT Result probe(const QString &path, qint64 maxSize = MaxFileSize);
+Result probe(const QString &path, qint64 maxSize = MaxFileSize);
 
 /**
  * The first @p bytes of the file (fewer when it is shorter), opened and
  * checked as read() does, for telling formats apart; @p maxSize applies to
  * the file's stated size.
  */
-VELBOOKMARKS_EXPORT Result readHead(const QString &path, qint64 bytes, qint64 maxSize = MaxFileSize);
+Result readHead(const QString &path, qint64 bytes, qint64 maxSize = MaxFileSize);
 
 /**
  * Whether a save may replace what is at @p path: nothing, or a regular file
@@ -75,10 +73,10 @@ VELBOOKMARKS_EXPORT Result readHead(const QString &path, qint64 bytes, qint64 ma
  * file by name without opening it, since opening a device can have effects;
  * @p status (if given) receives the reason of a refusal.
  */
-VELBOOKMARKS_EXPORT bool mayReplace(const QString &path, Status *status = nullptr, qint64 maxSize = MaxFileSize);
+bool mayReplace(const QString &path, Status *status = nullptr, qint64 maxSize = MaxFileSize);
 
 /** An untranslated sentence for the log, naming @p status. */
-VELBOOKMARKS_EXPORT QString describe(const Result &result, qint64 maxSize = MaxFileSize);
+QString describe(const Result &result, qint64 maxSize = MaxFileSize);
 }
 
 #endif

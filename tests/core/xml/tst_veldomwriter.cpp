@@ -1,4 +1,4 @@
-#include "veldomwriter_p.h"
+#include "xml/veldomwriter_p.h"
 
 #include <QDomDocument>
 #include <QHash>

@@ -1,8 +1,6 @@
 #ifndef VELSAVELOCK_P_H
 #define VELSAVELOCK_P_H
 
-#include "velbookmarks_export.h"
-
 #include <QLockFile>
 #include <QString>
 
@@ -14,7 +12,7 @@
  * into it leaves an empty file that QLockFile would honour until it is old;
  * such a file, which no process holds, is removed at once.
  */
-class VELBOOKMARKS_AUTOTEST_EXPORT VelSaveLock
+class VelSaveLock
 {
 public:
     explicit VelSaveLock(const QString &filePath);

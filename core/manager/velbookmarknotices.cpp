@@ -1,0 +1,8 @@
+#include "velbookmarknotices.h"
+
+VelBookmarkNotices::VelBookmarkNotices(QObject *parent)
+    : QObject(parent)
+{
+}
+
+VelBookmarkNotices::~VelBookmarkNotices() = default;
