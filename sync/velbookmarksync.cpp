@@ -4,6 +4,7 @@
 #include "file/velfilereader_p.h"
 #include "manager/velbookmarkmerge_p.h"
 #include "velsyncids_p.h"
+#include "velsyncmerge_p.h"
 #include "velsyncstore_p.h"
 #include "xml/veldomwriter_p.h"
 #include "xml/velxmlguard_p.h"
@@ -321,6 +322,7 @@ void VelBookmarkSyncPrivate::replied()
     const Step done = step;
     const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError netError = r->error();
+    qCDebug(VELSYNC_LOG) << this << requestVerb << status << r->rawHeader("ETag");
 
     if (tooLarge) {
         fail(VelBookmarkSync::Error, VelBookmarkSync::tr("The file on the server %1 was refused: it is larger than %n MiB.", "@info", int(VelFileReader::MaxFileSize / (1024 * 1024))).arg(url.host()));
@@ -647,7 +649,7 @@ bool VelBookmarkSyncPrivate::mergeAndApply(bool underLock)
         merged = ours;
     } else {
         QDomDocument theirsStripped = VelSyncIds::withoutLocalMetadata(theirs);
-        if (VelDomWriter::toUtf8(theirsStripped, 1) == ourBytes) {
+        if (VelDomWriter::nodeToUtf8(theirsStripped.documentElement(), 1) == VelDomWriter::nodeToUtf8(ours.documentElement(), 1)) {
             // Both hold the same tree, e.g. after a write whose answer was lost.
             merged = ours;
         } else if (!store.hasBase && hasNoItems(ours)) {
@@ -660,15 +662,23 @@ bool VelBookmarkSyncPrivate::mergeAndApply(bool underLock)
                 if (readXbel(store.base, &parsed, &reason))
                     base = VelSyncIds::withoutLocalMetadata(parsed);
             }
-            VelBookmarkMerge::Result result = VelBookmarkMerge::merge(base, ours, theirsStripped);
-            merged = result.document;
-            conflicts = result.conflicts;
+            if (VelSyncMerge::applies(base) && VelSyncMerge::applies(ours) && VelSyncMerge::applies(theirsStripped)) {
+                merged = VelSyncMerge::merge(base, ours, theirsStripped, &conflicts);
+            } else {
+                // Items without ids (another writer's, separators): matched by content.
+                VelBookmarkMerge::Result result = VelBookmarkMerge::merge(base, ours, theirsStripped);
+                merged = result.document;
+                conflicts = result.conflicts;
+                VelSyncIds::joinCopies(merged, base);
+            }
         }
         highest = qMax(highest, VelSyncIds::highestId(ours));
     }
-    VelSyncIds::assignIds(merged, highest);
+    VelSyncIds::assignIds(merged, highest, nullptr, theirs);
     const QByteArray mergedBytes = VelDomWriter::toUtf8(merged, 1);
-    const QByteArray theirsBytes = remoteMissing ? QByteArray() : VelDomWriter::toUtf8(VelSyncIds::withoutLocalMetadata(theirs), 1);
+    // The tree decides whether to write, not how a writer quoted its declaration.
+    const bool sameAsServer = !remoteMissing
+        && VelDomWriter::nodeToUtf8(merged.documentElement(), 1) == VelDomWriter::nodeToUtf8(VelSyncIds::withoutLocalMetadata(theirs).documentElement(), 1);
 
     if (conflicts > 0) {
         const QString kept = store.keepAside(remoteBytes);
@@ -693,7 +703,8 @@ bool VelBookmarkSyncPrivate::mergeAndApply(bool underLock)
     // version is the base until the upload is done.
     if (!remoteMissing)
         store.saveBase(remoteBytes, remoteEtag);
-    uploadBytes = mergedBytes == theirsBytes ? QByteArray() : mergedBytes;
+    uploadBytes = sameAsServer ? QByteArray() : mergedBytes;
+    qCDebug(VELSYNC_LOG) << this << "merged: conflicts" << conflicts << "received" << received << "sent" << sent << "upload" << uploadBytes.size();
     // Until the upload is done the local tree counts as changed.
     store.localHash = uploadBytes.isEmpty() ? hashOf(mergedBytes) : QByteArray();
     store.save();

@@ -82,23 +82,46 @@ int highestId(const QDomDocument &document)
     return highest;
 }
 
-int assignIds(QDomDocument &document, int highest, bool *changed)
+int assignIds(QDomDocument &document, int highest, bool *changed, const QDomDocument &server)
 {
     bool assigned = false;
     QDomElement root = document.documentElement();
     highest = qMax(highest, highestId(document));
-    QSet<int> seen;
+    QHash<QString, QString> serverHrefs;
+    if (!server.isNull()) {
+        forEachElement(server.documentElement(), [&serverHrefs](QDomElement &element) {
+            if (isItem(element) && element.hasAttribute(idAttribute))
+                serverHrefs.insert(element.attribute(idAttribute), element.tagName() + element.attribute(QStringLiteral("href")));
+        });
+    }
+    // Who keeps each id: the item the server knows by it, else the first.
+    QHash<int, QDomElement> holder;
     forEachElement(root, [&](QDomElement &element) {
         if (!isItem(element))
             return;
         bool ok = false;
         const int id = numericId(element, &ok);
-        if (ok && !seen.contains(id)) {
-            seen.insert(id);
+        if (!ok)
+            return;
+        const auto it = holder.constFind(id);
+        if (it == holder.constEnd()) {
+            holder.insert(id, element);
             return;
         }
+        const QString known = serverHrefs.value(QString::number(id));
+        const QString self = element.tagName() + element.attribute(QStringLiteral("href"));
+        const QString other = it.value().tagName() + it.value().attribute(QStringLiteral("href"));
+        if (!known.isEmpty() && known == self && known != other)
+            holder.insert(id, element);
+    });
+    forEachElement(root, [&](QDomElement &element) {
+        if (!isItem(element))
+            return;
+        bool ok = false;
+        const int id = numericId(element, &ok);
+        if (ok && holder.value(id) == element)
+            return;
         element.setAttribute(idAttribute, QString::number(++highest));
-        seen.insert(highest);
         assigned = true;
     });
     const QString text = QStringLiteral("- highestId :%1: for Floccus bookmark sync browser extension ").arg(highest);
@@ -117,6 +140,65 @@ int assignIds(QDomDocument &document, int highest, bool *changed)
     if (changed)
         *changed = assigned;
     return highest;
+}
+
+int joinCopies(QDomDocument &merged, const QDomDocument &base)
+{
+    QHash<QString, QList<QDomElement>> byId;
+    QList<QString> order;
+    forEachElement(merged.documentElement(), [&](QDomElement &element) {
+        if (element.tagName() != QLatin1String("bookmark") || !element.hasAttribute(idAttribute))
+            return;
+        const QString id = element.attribute(idAttribute);
+        auto &copies = byId[id];
+        if (copies.size() == 1)
+            order.append(id);
+        copies.append(element);
+    });
+    if (order.isEmpty())
+        return 0;
+    QHash<QString, QDomElement> baseItems;
+    forEachElement(base.documentElement(), [&](QDomElement &element) {
+        if (element.tagName() == QLatin1String("bookmark") && element.hasAttribute(idAttribute))
+            baseItems.insert(element.attribute(idAttribute), element);
+    });
+    const QString titleTag = QStringLiteral("title");
+    const auto parentId = [](const QDomElement &e) { return e.parentNode().toElement().attribute(idAttribute); };
+    int removed = 0;
+    for (const QString &id : order) {
+        QList<QDomElement> copies = byId.value(id);
+        const QString href = copies.first().attribute(QStringLiteral("href"));
+        bool sameItem = true;
+        for (const QDomElement &copy : copies)
+            sameItem = sameItem && copy.attribute(QStringLiteral("href")) == href;
+        if (!sameItem)
+            continue; // a real collision: assignIds() gives the later one a new id
+        const QDomElement original = baseItems.value(id);
+        QDomElement keeper = copies.first();
+        for (const QDomElement &copy : copies) {
+            if (!original.isNull() && parentId(copy) != parentId(original)) {
+                keeper = copy;
+                break;
+            }
+        }
+        const QString baseTitle = original.firstChildElement(titleTag).text();
+        for (QDomElement &copy : copies) {
+            if (copy == keeper)
+                continue;
+            const QDomElement title = copy.firstChildElement(titleTag);
+            if (!original.isNull() && keeper.firstChildElement(titleTag).text() == baseTitle && title.text() != baseTitle) {
+                const QDomElement old = keeper.firstChildElement(titleTag);
+                const QDomNode replacement = title.cloneNode(true);
+                if (old.isNull())
+                    keeper.insertBefore(replacement, keeper.firstChild());
+                else
+                    keeper.replaceChild(replacement, old);
+            }
+            copy.parentNode().removeChild(copy);
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 QDomDocument withoutLocalMetadata(const QDomDocument &document)

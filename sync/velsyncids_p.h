@@ -22,7 +22,16 @@ int highestId(const QDomDocument &document);
  * in document order, a new one above @p highest and the document's own
  * highest, then rewrites the highest-id comment. Returns the new highest.
  */
-int assignIds(QDomDocument &document, int highest, bool *changed = nullptr);
+int assignIds(QDomDocument &document, int highest, bool *changed = nullptr, const QDomDocument &server = QDomDocument());
+
+/**
+ * The merge matches items by content, so an item that one side changed and
+ * the other moved can come out twice. Two bookmarks with one id and one
+ * address are one item: the copy that moved away from its place in
+ * @p base stays and takes the other copy's title if only that one changed.
+ * Returns how many copies went.
+ */
+int joinCopies(QDomDocument &merged, const QDomDocument &base);
 
 /// A deep copy without any "info" element below the root: what is uploaded.
 QDomDocument withoutLocalMetadata(const QDomDocument &document);

@@ -254,7 +254,9 @@ void tst_VelBookmarkSync::severalClients()
     for (auto &client : all)
         QVERIFY2(client->syncNow(), qPrintable(client->sync->errorString()));
 
-    const quint32 seed = QRandomGenerator::global()->generate();
+    // VEL_SYNC_SEED replays a run.
+    const quint32 seed = qEnvironmentVariableIsSet("VEL_SYNC_SEED") ? qEnvironmentVariable("VEL_SYNC_SEED").toUInt()
+                                                                     : QRandomGenerator::global()->generate();
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);
     QHash<QString, int> addedBy;
@@ -262,6 +264,7 @@ void tst_VelBookmarkSync::severalClients()
     QHash<QString, QSet<int>> changedBy;
     QHash<QString, QSet<QString>> titles;
     QHash<QString, QSet<QString>> places;
+    QHash<QString, QStringList> history; // printed when a check fails
     int adds = 0, renames = 0, moves = 0, deletes = 0, syncs = 0;
     for (int step = 0; step < 24 * clients; ++step) {
         const int c = random.bounded(clients);
@@ -273,6 +276,7 @@ void tst_VelBookmarkSync::severalClients()
             const QString folder = folders.at(random.bounded(folders.size()));
             folderNamed(manager, folder).addBookmark(QStringLiteral("c%1 add %2").arg(c).arg(step), QUrl(url), QString());
             addedBy.insert(url, c);
+            history[url].append(QStringLiteral("%1: c%2 adds").arg(step).arg(c));
             titles[url].insert(QStringLiteral("c%1 add %2").arg(c).arg(step));
             places[url].insert(folder);
             ++adds;
@@ -284,22 +288,27 @@ void tst_VelBookmarkSync::severalClients()
                 target.setFullText(title);
                 titles[url].insert(title);
                 changedBy[url].insert(c);
+                history[url].append(QStringLiteral("%1: c%2 renames").arg(step).arg(c));
                 ++renames;
             } else if (op < 8) {
                 const QString folder = folders.at(random.bounded(folders.size()));
                 folderNamed(manager, folder).moveBookmark(target, VelBookmark());
                 places[url].insert(folder);
                 changedBy[url].insert(c);
+                history[url].append(QStringLiteral("%1: c%2 moves to %3").arg(step).arg(c).arg(folder));
                 ++moves;
             } else {
                 target.parentGroup().deleteBookmark(target);
                 deletedBy[url].insert(c);
+                history[url].append(QStringLiteral("%1: c%2 deletes").arg(step).arg(c));
                 ++deletes;
             }
         }
         manager->emitChanged();
         if (random.bounded(3) == 0) {
             QVERIFY2(all[c]->syncNow(), qPrintable(all[c]->sync->errorString()));
+            for (auto it = history.begin(); it != history.end(); ++it)
+                it.value().append(QStringLiteral("%1: c%2 syncs").arg(step).arg(c));
             ++syncs;
         }
     }
@@ -313,10 +322,15 @@ void tst_VelBookmarkSync::severalClients()
 
     const QMultiHash<QString, Item> remote = bookmarksOf(parse(readFile(server.filePath())));
     for (auto &client : all) {
+        qInfo() << "checking client" << client->sync->dataDirectory();
         const QMultiHash<QString, Item> local = bookmarksOf(client->manager->internalDocument());
         QCOMPARE(local.size(), remote.size());
-        for (auto it = remote.constBegin(); it != remote.constEnd(); ++it)
-            QCOMPARE(local.value(it.key()), it.value());
+        for (auto it = remote.constBegin(); it != remote.constEnd(); ++it) {
+            const Item mine = local.value(it.key());
+            QVERIFY2(mine == it.value(), qPrintable(QStringLiteral("%1: here \"%2\" in \"%3\", on the server \"%4\" in \"%5\" (%6 times)")
+                                                         .arg(it.key(), mine.title, mine.folder, it.value().title, it.value().folder)
+                                                         .arg(remote.count(it.key()))));
+        }
     }
     int found = 0, deletionsHonoured = 0, keptChanged = 0;
     QSet<QString> ids;
@@ -338,9 +352,12 @@ void tst_VelBookmarkSync::severalClients()
             ++deletionsHonoured;
         } else {
             // A deletion yields to a change another client made.
-            const QSet<int> others = changedBy.value(url) - deletedBy.value(url);
-            QVERIFY2(!others.isEmpty() || deletedBy.value(url).size() > 0, qPrintable(url + QStringLiteral(" was not deleted")));
-            QVERIFY2(!others.isEmpty(), qPrintable(url + QStringLiteral(" stayed though nobody else changed it")));
+            bool changedElsewhere = false;
+            for (int deleter : deletedBy.value(url)) {
+                for (int changer : changedBy.value(url))
+                    changedElsewhere = changedElsewhere || changer != deleter;
+            }
+            QVERIFY2(changedElsewhere, qPrintable(url + QStringLiteral(" stayed though nobody else changed it: ") + history.value(url).join(QStringLiteral(", "))));
             ++keptChanged;
         }
     }
