@@ -331,6 +331,8 @@ VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelB
     if (!importer.importFile(storeFile, m_manager->root(), title))
         return VelBookmarkGroup();
     const VelBookmarkGroup folder = importer.importedGroup();
+    if (folder.isNull())
+        return folder; // nothing to import: nothing to undo
     auto *command = new VelEditorCommand(m_manager, tr("Import Bookmarks", "@action:undo"));
     command->recordInsertion(folder.internalElement());
     push(command);
@@ -339,10 +341,12 @@ VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelB
 
 void VelEditorDocument::managerChanged()
 {
-    if (m_manager->internalDocument() == m_document)
-        return;
-    m_document = m_manager->internalDocument();
-    m_historyStale = true;
+    // A re-read replaces the document; a merge changes it in place. Either
+    // way the history's states no longer hold.
+    if (m_manager->internalDocument() != m_document || m_manager->lastSaveMerged()) {
+        m_document = m_manager->internalDocument();
+        m_historyStale = true;
+    }
     if (!VelEditorCommand::running())
         dropStaleHistory();
 }
