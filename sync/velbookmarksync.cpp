@@ -47,8 +47,8 @@ bool isLoopback(const QString &host)
 // against deep nesting and entities, the DOM, and a root that is XBEL.
 bool readXbel(const QByteArray &bytes, QDomDocument *document, QString *reason)
 {
-    if (bytes.size() > VelFileReader::MaxFileSize) {
-        *reason = VelBookmarkSync::tr("it is larger than %n MiB", "@info sync refusal", int(VelFileReader::MaxFileSize / (1024 * 1024)));
+    if (bytes.size() > VelFileReader::maxFileSize()) {
+        *reason = VelBookmarkSync::tr("it is larger than %n MiB", "@info sync refusal", int(VelFileReader::maxFileSize() / (1024 * 1024)));
         return false;
     }
     QString detail;
@@ -279,7 +279,7 @@ void VelBookmarkSyncPrivate::send(Step what, const QByteArray &verb, QNetworkReq
     QNetworkReply *next = verb == "HEAD" ? network.head(r) : network.sendCustomRequest(r, verb, body);
     reply = next;
     QObject::connect(next, &QNetworkReply::downloadProgress, q, [this, next](qint64 bytes, qint64 total) {
-        if (bytes > VelFileReader::MaxFileSize || total > VelFileReader::MaxFileSize) {
+        if (bytes > VelFileReader::maxFileSize() || total > VelFileReader::maxFileSize()) {
             tooLarge = true;
             next->abort();
             return;
@@ -325,7 +325,7 @@ void VelBookmarkSyncPrivate::replied()
     qCDebug(VELSYNC_LOG) << this << requestVerb << status << r->rawHeader("ETag");
 
     if (tooLarge) {
-        fail(VelBookmarkSync::Error, VelBookmarkSync::tr("The file on the server %1 was refused: it is larger than %n MiB.", "@info", int(VelFileReader::MaxFileSize / (1024 * 1024))).arg(url.host()));
+        fail(VelBookmarkSync::Error, VelBookmarkSync::tr("The file on the server %1 was refused: it is larger than %n MiB.", "@info", int(VelFileReader::maxFileSize() / (1024 * 1024))).arg(url.host()));
         return;
     }
     if (status == 0) {
