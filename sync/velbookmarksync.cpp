@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -133,6 +134,7 @@ public:
     QByteArray lockToken;
     bool locked = false;
     bool tooLarge = false;
+    QElapsedTimer lockWait;
 
     QString storeDirectory() const;
     void setState(VelBookmarkSync::State newState, const QString &message = QString());
@@ -209,6 +211,7 @@ void VelBookmarkSyncPrivate::start()
     again = false;
     attempt = 0;
     redirects = 0;
+    lockWait.invalidate();
     locked = false;
     lockToken.clear();
     remoteFetched = false;
@@ -420,6 +423,18 @@ void VelBookmarkSyncPrivate::replied()
             return;
         }
         if (status == 423) {
+            // Held by another client, or by one that died holding it: the
+            // server frees that at its timeout, so wait at least as long.
+            if (!lockWait.isValid())
+                lockWait.start();
+            if (lockWait.elapsed() < (lockTimeout + 2) * 1000) {
+                step = Step::None;
+                QTimer::singleShot(qMin(25 << qMin(attempt++, 5), 800), q, [this]() {
+                    if (running)
+                        startLock();
+                });
+                return;
+            }
             retryLater();
             return;
         }
