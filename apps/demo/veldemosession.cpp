@@ -2,6 +2,7 @@
 
 #include "veldemobookmarks.h"
 #include "veldemowindow.h"
+#include "velwindowbox.h"
 
 #include <VelBookmarks/velbookmarkaction.h>
 #include <VelBookmarks/velbookmarkmanager.h>
@@ -104,7 +105,7 @@ void VelDemoSession::showNotice(const QString &message)
     box->setObjectName(QStringLiteral("noticeBox"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    velOpenOverWindow(box);
     m_noticeBox = box;
 }
 

@@ -2,6 +2,7 @@
 #include "veleditordocument.h"
 #include "veleditorhtmltransfer.h"
 #include "veleditorproxymodel.h"
+#include "velwindowbox.h"
 
 #include "velbookmarkicons.h"
 #include "velbookmarkmanager.h"
@@ -106,6 +107,15 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
 
     connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
     connect(m_document->manager()->notices(), &VelBookmarkNotices::notice, this, &VelEditorWindow::showNotice);
+    // A later edit saved: what the message told of is over.
+    connect(m_document, &VelEditorDocument::editSaved, this, [this]() {
+        if (m_stateMessage.isEmpty())
+            return;
+        if (statusBar()->currentMessage() == m_stateMessage)
+            statusBar()->clearMessage();
+        statusBar()->setToolTip(QString());
+        m_stateMessage.clear();
+    });
     connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
         // A save that failed takes its edit back with a fresh read of the file.
         if (!m_failedSave.isEmpty()) {
@@ -812,9 +822,17 @@ void VelEditorWindow::showContextMenu(const QPoint &position)
     menu.exec(m_view->viewport()->mapToGlobal(position));
 }
 
+void VelEditorWindow::showStateMessage(const QString &message)
+{
+    // Too long for the bar at most widths: the whole text on hovering it.
+    statusBar()->showMessage(message);
+    statusBar()->setToolTip(message);
+    m_stateMessage = message;
+}
+
 void VelEditorWindow::showSaveError(const QString &message)
 {
-    statusBar()->showMessage(message);
+    showStateMessage(message);
     m_failedSave = message;
     // Every later edit fails the same way: say it once, without blocking.
     if (m_saveErrorShown)
@@ -828,7 +846,7 @@ void VelEditorWindow::showSaveError(const QString &message)
 
 void VelEditorWindow::showNotice(const QString &message)
 {
-    statusBar()->showMessage(message);
+    showStateMessage(message);
     // The manager tells each event once; a box still open with the same text
     // is not doubled.
     if (m_noticeBox && m_noticeBox->text() == message)
@@ -837,7 +855,7 @@ void VelEditorWindow::showNotice(const QString &message)
     box->setObjectName(QStringLiteral("noticeBox"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    velOpenOverWindow(box);
     m_noticeBox = box;
 }
 
