@@ -2,7 +2,6 @@
 #include "veleditordocument.h"
 #include "veleditorhtmltransfer.h"
 #include "veleditorproxymodel.h"
-#include "velwindowbox.h"
 
 #include "velbookmarkicons.h"
 #include "velbookmarkmanager.h"
@@ -12,6 +11,7 @@
 #include "veleditorbrowsertransfer.h"
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
+#include "velnoticebox.h"
 
 #include <algorithm>
 
@@ -847,16 +847,7 @@ void VelEditorWindow::showSaveError(const QString &message)
 void VelEditorWindow::showNotice(const QString &message)
 {
     showStateMessage(message);
-    // The manager tells each event once; a box still open with the same text
-    // is not doubled.
-    if (m_noticeBox && m_noticeBox->text() == message)
-        return;
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("noticeBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    velOpenOverWindow(box);
-    m_noticeBox = box;
+    m_noticeBox = VelNoticeBox::show(this, windowTitle(), message, m_noticeBox);
 }
 
 QJsonObject VelEditorWindow::stateReport() const
