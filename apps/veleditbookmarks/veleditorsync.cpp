@@ -17,10 +17,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("VelEditorSync", text);
 }
 
-QString trn(const char *text, int n)
-{
-    return QCoreApplication::translate("VelEditorSync", text, nullptr, n);
-}
 }
 
 namespace VelEditorSync
@@ -56,7 +52,7 @@ Outcome run(const QString &file, const QUrl &url, const QString &user)
         loop.exec();
         if (!keychainError.isEmpty()) {
             outcome.errors = program + QLatin1String(": ") + keychainError + QLatin1Char('\n')
-                + tr("Give the password on standard input, or store it with the editor's sync account dialog.") + QLatin1Char('\n');
+                + tr("Give the password on standard input, or store it in the keychain.") + QLatin1Char('\n');
             return outcome;
         }
     }
@@ -73,8 +69,8 @@ Outcome run(const QString &file, const QUrl &url, const QString &user)
         return outcome;
     }
     outcome.output += tr("Synced %1 with %2.").arg(file, url.toDisplayString(QUrl::RemoveUserInfo)) + QLatin1Char('\n')
-        + trn("%n item(s) came in from the server.", sync.itemsReceived()) + QLatin1Char('\n')
-        + trn("%n item(s) went out to the server.", sync.itemsSent()) + QLatin1Char('\n');
+        + tr("Items that came in from the server: %1").arg(sync.itemsReceived()) + QLatin1Char('\n')
+        + tr("Items that went out to the server: %1").arg(sync.itemsSent()) + QLatin1Char('\n');
     outcome.exitStatus = 0;
     return outcome;
 }

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(server.filePath()));
 
         QCOMPARE(run(DavServer::password, &out, &err), 0);
-        QVERIFY2(out.contains(QLatin1String("3 item")) && out.contains(QLatin1String("went out")), qPrintable(out + err));
+        QVERIFY2(out.contains(QLatin1String("went out to the server: 3")), qPrintable(out + err));
         QFile remote(server.filePath());
         QVERIFY(remote.open(QIODevice::ReadOnly));
         const QByteArray bytes = remote.readAll();
