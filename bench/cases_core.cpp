@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -58,13 +59,14 @@ void registerLoad(Shape shape, int n)
     if (withGLib)
         c.comparisons.append({QStringLiteral("manager construction"), QStringLiteral("GLib load_from_data"), Goal::none()});
     // Its goal is the tightest: more samples against the noise.
-    addCase(c, iterationsFor(n) * 3 / 2, [id, shape, n, withGLib] {
+    addCase(c, std::max(minimumSamples, iterationsFor(n) * 3 / 2), [id, shape, n, withGLib] {
         const Collection &col = collection(n, shape);
         const QString path = writeCollection(id, col);
         std::vector<Side> sides;
         sides.push_back({QStringLiteral("manager construction"), [id, path] {
                              std::unique_ptr<VelBookmarkManager> manager;
                              const double t = timeOnce([&] { manager = std::make_unique<VelBookmarkManager>(path); });
+                             settleHeap();
                              record(id, QStringLiteral("manager destruction"), timeOnce([&] { manager.reset(); }));
                              return t;
                          }});
@@ -76,6 +78,7 @@ void registerLoad(Shape shape, int n)
                                      qFatal("cannot read %s", qPrintable(path));
                                  doc->setContent(file.readAll());
                              });
+                             settleHeap();
                              record(id, QStringLiteral("QDomDocument destruction"), timeOnce([&] { doc.reset(); }));
                              return t;
                          }});
@@ -190,11 +193,13 @@ void registerReload(Shape shape, int n)
     c.comparisons = {
         {QStringLiteral("re-read (watcher → changed)"), QStringLiteral("bare re-read"),
          n >= 10000 ? Goal::atMost(0.50) : Goal::none()},
+        {QStringLiteral("bare re-read: freeing the old tree"), QStringLiteral("bare re-read"), Goal::none()},
         {QStringLiteral("outside write → changed"), QString(), Goal::none()},
     };
     c.note = QStringLiteral("reload: \"outside write → changed\" includes the watcher's quiet period (60 ms) that "
                             "lets a burst of writes end; \"bare re-read\" frees the old document and reads the "
-                            "file into a new one with setContent, after a pause of the same length.");
+                            "file into a new one with setContent, after a pause of the same length (the free "
+                            "timed apart as \"freeing the old tree\").");
     addCase(c, iterationsFor(n), [id, shape, n] {
         const Collection &col = collection(n, shape);
         const QString path = writeCollection(id, col);
@@ -234,17 +239,20 @@ void registerReload(Shape shape, int n)
                              record(id, QStringLiteral("re-read (watcher → changed)"), double(changedAt - state->dirtyAt) * 1e-9);
                              return double(changedAt - writtenAt) * 1e-9;
                          }});
-        sides.push_back({QStringLiteral("bare re-read"), [path, state] {
+        sides.push_back({QStringLiteral("bare re-read"), [id, path, state] {
                              // After the same pause as the watcher's, so that
                              // both start on equally cold caches.
                              QEventLoop pause;
                              QTimer::singleShot(60, &pause, &QEventLoop::quit);
                              pause.exec();
-                             return timeOnce([&] {
+                             // Both halves timed apart, the sum being what the
+                             // manager's re-read does in one.
+                             const double freeing = timeOnce([&] { state->current = QDomDocument(QStringLiteral("xbel")); });
+                             record(id, QStringLiteral("bare re-read: freeing the old tree"), freeing);
+                             return freeing + timeOnce([&] {
                                  QFile file(path);
                                  if (!file.open(QIODevice::ReadOnly))
                                      qFatal("cannot read %s", qPrintable(path));
-                                 state->current = QDomDocument(QStringLiteral("xbel"));
                                  state->current.setContent(file.readAll());
                              });
                          }});
@@ -293,16 +301,25 @@ void registerAccess(int n)
         QStringList urls;
         for (int i = 0; i < lookups; ++i)
             urls.append(col.entries[std::uniform_int_distribution<int>(0, int(col.entries.size()) - 1)(rng)].url);
-        record(id, QStringLiteral("first call (builds the index)"), timeOnce([&] {
-                   if (!manager->updateAccessMetadata(urls.first()))
-                       qFatal("URL not found");
-               }));
+        if (!manager->updateAccessMetadata(urls.first()))
+            qFatal("URL not found");
         std::vector<Side> sides;
         sides.push_back({QStringLiteral("updateAccessMetadata ×1,000"), [manager, urls] {
                              return timeOnce([&] {
                                  for (const QString &url : urls)
                                      manager->updateAccessMetadata(url);
                              });
+                         }});
+        // On a manager of its own each time, made and freed outside the timer.
+        sides.push_back({QStringLiteral("first call (builds the index)"), [path, urls] {
+                             auto fresh = std::make_unique<VelBookmarkManager>(path);
+                             settleHeap();
+                             const double t = timeOnce([&] {
+                                 if (!fresh->updateAccessMetadata(urls.first()))
+                                     qFatal("URL not found");
+                             });
+                             fresh.reset();
+                             return t;
                          }});
         sides.push_back({QStringLiteral("linear scan ×1,000"), [manager, urls, scanned] {
                              LinearScan scan;
@@ -439,11 +456,7 @@ QList<int> sizes()
 
 int iterationsFor(int n)
 {
-    if (n <= 1000)
-        return 15;
-    if (n <= 10000)
-        return 7;
-    return 3;
+    return n <= 1000 ? 15 : minimumSamples;
 }
 
 void registerCoreCases()

@@ -161,6 +161,7 @@ void registerMerge(int n)
         sides.push_back({QStringLiteral("three-way merge of the trees"), [base, ours, theirBytes] {
                              // The merge is built in theirs, read afresh each time as a save does.
                              const QDomDocument theirs = parse(theirBytes);
+                             settleHeap();
                              VelBookmarkMerge::Result result;
                              const double t = timeOnce([&] { result = VelBookmarkMerge::merge(base, ours, theirs); });
                              if (result.document.documentElement().isNull())
@@ -178,6 +179,7 @@ void registerMerge(int n)
                              if (!other.open(QIODevice::WriteOnly) || other.write(theirBytes) != theirBytes.size() || !other.commit())
                                  qFatal("cannot write theirs");
                              const QDomDocument before = manager->internalDocument();
+                             settleHeap();
                              const double t = timeOnce([&] {
                                  if (!manager->save(true))
                                      qFatal("save failed");
