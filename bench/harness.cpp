@@ -18,10 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <cstdlib>
 
 namespace Bench
 {
@@ -227,7 +224,14 @@ void settleHeap()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 #ifdef __GLIBC__
-    malloc_trim(0);
+    // A request from glibc's large bins first consolidates the fast bins of
+    // the thread's arena. Not malloc_trim(): it also hands the free pages
+    // back, and every side would then pay page faults for its whole tree
+    // (about 50 ms at 10,000 bookmarks), which no load in a running program
+    // pays and which pulls every ratio towards 1.
+    void *large = std::malloc(64 * 1024);
+    benchmark::DoNotOptimize(large);
+    std::free(large);
 #endif
 }
 

@@ -82,8 +82,9 @@ void record(const QString &caseId, const QString &label, double value);
 void addCase(const Case &c, int iterations, std::function<std::vector<Side>()> prepare);
 
 // Settles what earlier work left behind, outside any timer: the deferred
-// deletes of objects, and the free chunks that glibc would otherwise
+// deletes of objects, and the freed chunks that glibc would otherwise
 // consolidate at the next large allocation, inside the next side's timer.
+// The freed pages stay with the process, as in a running program.
 void settleHeap();
 void addScaling(const Scaling &s);
 
