@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>Ihre Lesezeichen werden möglicherweise nicht gespeichert. Weitere Fehler dieser Sitzung werden nicht angezeigt.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>Ihre Lesezeichen werden möglicherweise nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
+        <source>Your bookmarks may not be kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>Puede que sus marcadores no se conserven. No se mostrarán más errores en esta sesión.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>Puede que sus marcadores no se conserven.</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>Vos marque-pages risquent de ne pas être conservés. Les erreurs suivantes de cette session ne seront pas affichées.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>Vos marque-pages risquent de ne pas être conservés.</translation>
     </message>
 </context>
 <context>

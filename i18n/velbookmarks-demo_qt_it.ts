@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>I segnalibri potrebbero non essere conservati. Gli altri errori di questa sessione non verranno mostrati.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>I segnalibri potrebbero non essere conservati.</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>ブックマークが保存されない可能性があります。このセッションの以降のエラーは表示されません。</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>ブックマークが保存されない可能性があります。</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>북마크가 보존되지 않을 수 있습니다. 이 세션의 이후 오류는 표시되지 않습니다.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>북마크가 보존되지 않을 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>Zakładki mogą nie zostać zachowane. Kolejne błędy tej sesji nie będą wyświetlane.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>Zakładki mogą nie zostać zachowane.</translation>
     </message>
 </context>
 <context>

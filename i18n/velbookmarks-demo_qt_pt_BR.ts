@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>Seus favoritos podem não ser mantidos. Os próximos erros desta sessão não serão mostrados.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>Seus favoritos podem não ser mantidos.</translation>
     </message>
 </context>
 <context>

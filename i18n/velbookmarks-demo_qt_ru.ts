@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>Ваши закладки могут не сохраниться. Дальнейшие ошибки этого сеанса показываться не будут.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>Ваши закладки могут не сохраниться.</translation>
     </message>
 </context>
 <context>

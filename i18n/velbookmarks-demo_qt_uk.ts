@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>Ваші закладки можуть не зберегтися. Подальші помилки цього сеансу не показуватимуться.</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>Ваші закладки можуть не зберегтися.</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>VelDemoSession</name>
     <message>
-        <source>Your bookmarks may not be kept. Further errors of this session are not shown.</source>
-        <translation>您的书签可能无法保存。本次会话中的后续错误将不再显示。</translation>
+        <source>Your bookmarks may not be kept.</source>
+        <translation>您的书签可能无法保存。</translation>
     </message>
 </context>
 <context>

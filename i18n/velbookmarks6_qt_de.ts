@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ihre Entity-Deklarationen könnten nicht wieder gelesen werden. Die Datei blieb unverändert.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Wo ihre Sperrdatei %2 hingehört, steht ein Ordner, daher kann kein Programm diese Datei speichern. Entfernen Sie diesen Ordner oder benennen Sie ihn um.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ihre Sperrdatei %2 stammt von einem Programm, das nicht mehr läuft, und dieser Benutzer darf sie nicht entfernen. Entfernen Sie sie oder bitten Sie ihren Eigentümer darum.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
@@ -175,6 +185,16 @@
         <comment>@info</comment>
         <translation>%1 ist zu groß für einen Lesezeichenspeicher.</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen von %1 sind beschädigt und wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>Die Lesezeichen von %1 würden in der Lesezeichendatei mehr als %2 MiB belegen, das Höchstmaß, das sie fassen darf; es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +202,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +225,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 ist keine Lesezeichendatei eines Browsers der Chromium-Familie: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +245,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>Mobile Lesezeichen</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>Es ist kein gültiges JSON bei Byte %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +379,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>%1 konnte nicht geöffnet werden: Die Datei ist größer als %2 MiB, die höchstens gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Die Daten sind größer als %1 MiB, das Höchstmaß, das gelesen wird.</translation>
     </message>
 </context>
 </TS>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>No se pueden guardar los marcadores en %1: sus declaraciones de entidades no se podrían volver a leer. El archivo se dejó tal como estaba.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: hay una carpeta donde debe ir su archivo de bloqueo %2, así que ningún programa puede guardar este archivo. Elimine o cambie el nombre de esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>No se pueden guardar los marcadores en %1: su archivo de bloqueo %2 lo dejó un programa que ya no se está ejecutando, y este usuario no puede eliminarlo. Elimínelo o pida a su propietario que lo haga.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
@@ -175,6 +185,16 @@
         <comment>@info</comment>
         <translation>%1 es demasiado grande para un almacén de marcadores.</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>Los marcadores de %1 están dañados y no se importaron.</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>Los marcadores de %1 ocuparían más de %2 MiB en el archivo de marcadores, el máximo que puede contener; no se importó nada.</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +202,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +225,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>No se pudo abrir %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 no es un archivo de marcadores de un navegador de la familia Chromium: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +245,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>Marcadores del móvil</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>No es JSON válido en el byte %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +379,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>No se pudo abrir %1: supera los %2 MiB, el máximo que se lee.</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Los datos superan %1 MiB, el máximo que se lee.</translation>
     </message>
 </context>
 </TS>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Impossible d’enregistrer les marque-pages dans %1 : ses déclarations d’entités ne pourraient pas être relues. Le fichier est resté tel quel.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : un dossier se trouve à la place de son fichier de verrou %2, si bien qu’aucun programme ne peut enregistrer ce fichier. Supprimez ou renommez ce dossier.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer les marque-pages dans %1 : son fichier de verrou %2 a été laissé par un programme qui ne tourne plus, et cet utilisateur n’a pas le droit de le supprimer. Supprimez-le, ou demandez à son propriétaire de le faire.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
@@ -175,6 +185,16 @@
         <comment>@info</comment>
         <translation>%1 est trop volumineux pour un stockage de marque-pages.</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>Les favoris de %1 sont endommagés et n’ont pas été importés.</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>Les favoris de %1 occuperaient plus de %2 Mio dans le fichier de favoris, le maximum qu’il peut contenir ; rien n’a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +202,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +225,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 n’est pas un fichier de favoris d’un navigateur de la famille Chromium&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +245,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>Favoris sur mobile</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>Ce n’est pas du JSON valide à l’octet %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +379,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>Impossible d’ouvrir %1 : il dépasse %2 Mio, le maximum lu.</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Les données dépassent %1 Mio, le maximum qui est lu.</translation>
     </message>
 </context>
 </TS>

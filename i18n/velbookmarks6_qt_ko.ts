@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>%1에 북마크를 저장할 수 없습니다: 엔티티 선언을 다시 읽을 수 없게 됩니다. 파일은 그대로 두었습니다.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>북마크를 %1에 저장할 수 없습니다: 잠금 파일 %2이(가) 있어야 할 자리에 폴더가 있어 어떤 프로그램도 이 파일을 저장할 수 없습니다. 그 폴더를 제거하거나 이름을 바꾸십시오.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>북마크를 %1에 저장할 수 없습니다: 잠금 파일 %2은(는) 더 이상 실행 중이지 않은 프로그램이 남긴 것이며 이 사용자는 제거할 수 없습니다. 제거하거나 소유자에게 제거를 요청하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
@@ -175,6 +185,16 @@
         <comment>@info</comment>
         <translation>%1은(는) 북마크 저장소로 쓰기에 너무 큽니다.</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>%1의 북마크가 손상되어 가져오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>%1의 북마크는 북마크 파일이 담을 수 있는 최대치인 %2MiB를 넘습니다. 아무것도 가져오지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +202,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +225,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>%1을(를) 열 수 없음: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1은(는) Chromium 계열 브라우저의 북마크 파일이 아닙니다: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +245,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>모바일 북마크</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>%1번째 바이트에서 올바른 JSON이 아닙니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +379,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>%1을(를) 열 수 없습니다: 읽을 수 있는 최대 크기인 %2 MiB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>데이터가 읽을 수 있는 최대치인 %1MiB보다 큽니다.</translation>
     </message>
 </context>
 </TS>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Não foi possível salvar os favoritos em %1: suas declarações de entidades não poderiam ser lidas de novo. O arquivo ficou como estava.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: há uma pasta onde deveria estar o arquivo de bloqueio %2, então nenhum programa consegue salvar este arquivo. Remova ou renomeie essa pasta.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Não foi possível salvar os favoritos em %1: o arquivo de bloqueio %2 foi deixado por um programa que não está mais em execução, e este usuário não pode removê-lo. Remova-o ou peça ao dono dele que o faça.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
@@ -175,6 +185,16 @@
         <comment>@info</comment>
         <translation>%1 é grande demais para um armazenamento de favoritos.</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>Os favoritos de %1 estão danificados e não foram importados.</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>Os favoritos de %1 ocupariam mais de %2 MiB no arquivo de favoritos, o máximo que ele pode conter; nada foi importado.</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +202,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +225,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>Não foi possível abrir %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 não é um arquivo de favoritos de um navegador da família Chromium: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +245,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>Favoritos do celular</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>Não é JSON válido no byte %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +379,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>Não foi possível abrir %1: ele tem mais de %2 MiB, o máximo que é lido.</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Os dados são maiores que %1 MiB, o máximo que é lido.</translation>
     </message>
 </context>
 </TS>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>Не удалось сохранить закладки в %1: его объявления сущностей нельзя было бы прочитать снова. Файл оставлен без изменений.</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>Не удаётся сохранить закладки в %1: на месте его файла блокировки %2 находится папка, поэтому ни одна программа не может сохранить этот файл. Удалите или переименуйте эту папку.</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>Не удаётся сохранить закладки в %1: его файл блокировки %2 оставлен программой, которая больше не работает, и этот пользователь не может его удалить. Удалите его или попросите об этом его владельца.</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
@@ -175,6 +185,16 @@
         <comment>@info</comment>
         <translation>%1 слишком велик для хранилища закладок.</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>Закладки из %1 повреждены и не были импортированы.</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>Закладки из %1 заняли бы в файле закладок больше %2 МиБ — больше, чем он может вместить; ничего не импортировано.</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +202,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +225,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>Не удалось открыть %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 не является файлом закладок браузера семейства Chromium: %2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +245,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>Закладки на мобильном</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>Это некорректный JSON в байте %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +379,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>Не удалось открыть %1: он больше %2 МиБ — максимума, который читается.</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>Данные больше %1 МиБ — больше, чем читается.</translation>
     </message>
 </context>
 </TS>

@@ -124,6 +124,16 @@
         <comment>@info</comment>
         <translation>无法将书签保存到 %1：其实体声明将无法再次读取。文件保持原样。</translation>
     </message>
+    <message>
+        <source>Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program can save this file. Remove or rename that folder.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1：其锁文件 %2 的位置上有一个文件夹，因此任何程序都无法保存此文件。请删除或重命名该文件夹。</translation>
+    </message>
+    <message>
+        <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
+        <comment>@info</comment>
+        <translation>无法将书签保存到 %1：其锁文件 %2 是由一个已不再运行的程序留下的，当前用户无权删除它。请删除它，或请其所有者删除。</translation>
+    </message>
 </context>
 <context>
     <name>VelBookmarkModel</name>
@@ -175,6 +185,16 @@
         <comment>@info</comment>
         <translation>%1 对书签存储来说太大。</translation>
     </message>
+    <message>
+        <source>The bookmarks of %1 are damaged and were not imported.</source>
+        <comment>@info</comment>
+        <translation>%1 中的书签已损坏，未导入。</translation>
+    </message>
+    <message>
+        <source>The bookmarks of %1 would take more than %2 MiB in the bookmark file, the most that it may hold; nothing was imported.</source>
+        <comment>@info</comment>
+        <translation>%1 中的书签在书签文件中将超过 %2 MiB，即其可容纳的上限；未导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserProfiles</name>
@@ -182,6 +202,16 @@
         <source>%1 (%2)</source>
         <comment>@item a browser and one of its profiles</comment>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 snap (%2)</source>
+        <comment>@item a browser installed as a snap package and one of its profiles</comment>
+        <translation>%1 snap (%2)</translation>
+    </message>
+    <message>
+        <source>%1 flatpak (%2)</source>
+        <comment>@item a browser installed as a flatpak and one of its profiles</comment>
+        <translation>%1 flatpak (%2)</translation>
     </message>
 </context>
 <context>
@@ -195,11 +225,6 @@
         <source>Could not open %1: %2</source>
         <comment>@info</comment>
         <translation>无法打开 %1：%2</translation>
-    </message>
-    <message>
-        <source>%1 is not a bookmark file of a Chromium-family browser: %2</source>
-        <comment>@info</comment>
-        <translation>%1 不是 Chromium 系列浏览器的书签文件：%2</translation>
     </message>
     <message>
         <source>%1 is not a bookmark file of a Chromium-family browser: it has no &quot;roots&quot;.</source>
@@ -220,6 +245,11 @@
         <source>Mobile Bookmarks</source>
         <comment>@title:group</comment>
         <translation>移动设备书签</translation>
+    </message>
+    <message>
+        <source>It is not valid JSON at byte %1: %2.</source>
+        <comment>@info</comment>
+        <translation>在第 %1 字节处不是有效的 JSON：%2。</translation>
     </message>
 </context>
 <context>
@@ -349,6 +379,11 @@
         <source>Could not open %1: it is larger than %2 MiB, the most that is read.</source>
         <comment>@info</comment>
         <translation>无法打开 %1：它大于读取上限 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>The data is larger than %1 MiB, the most that is read.</source>
+        <comment>@info</comment>
+        <translation>数据大于 %1 MiB，即读取的上限。</translation>
     </message>
 </context>
 </TS>

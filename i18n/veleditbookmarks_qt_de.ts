@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>Es wurden keine Browserprofile mit Lesezeichen gefunden.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Eigene Ordner des Browsers, ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>Aus %1 gab es nichts zu importieren; es wurde nichts hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

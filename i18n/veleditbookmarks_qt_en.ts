@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

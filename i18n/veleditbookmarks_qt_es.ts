@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>No se encontró ningún perfil de navegador con marcadores.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Carpetas propias del navegador, omitidas: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>No había nada que importar de %1; no se añadió nada.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

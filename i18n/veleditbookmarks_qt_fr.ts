@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>Aucun profil de navigateur contenant des marque-pages n’a été trouvé.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Dossiers propres au navigateur, laissés de côté : %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>Il n’y avait rien à importer depuis %1 ; rien n’a été ajouté.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>Non è stato trovato alcun profilo di browser con segnalibri.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Cartelle proprie del browser, escluse: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>Non c’era nulla da importare da %1; non è stato aggiunto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

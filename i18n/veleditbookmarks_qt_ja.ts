@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>ブックマークのあるブラウザープロファイルが見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>ブラウザー独自のフォルダー、除外: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>%1 からインポートするものはありませんでした。何も追加されていません。</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

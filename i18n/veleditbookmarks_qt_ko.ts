@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>북마크가 있는 브라우저 프로필을 찾지 못했습니다.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>브라우저 자체 폴더, 제외됨: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>%1에서 가져올 것이 없었습니다. 아무것도 추가하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>Nie znaleziono profili przeglądarek z zakładkami.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Własne foldery przeglądarki, pominięte: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>Z %1 nie było nic do zaimportowania; nic nie dodano.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

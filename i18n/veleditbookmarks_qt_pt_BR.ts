@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>Nenhum perfil de navegador com favoritos foi encontrado.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Pastas próprias do navegador, deixadas de fora: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>Não havia nada para importar de %1; nada foi adicionado.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>Профили браузеров с закладками не найдены.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Собственные папки браузера, пропущены: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>Из %1 нечего было импортировать; ничего не добавлено.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

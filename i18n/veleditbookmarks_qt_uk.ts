@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>Профілів браузерів із закладками не знайдено.</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>Власні теки браузера, пропущено: %1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>З %1 не було чого імпортувати; нічого не додано.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

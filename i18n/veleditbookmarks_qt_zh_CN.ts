@@ -74,6 +74,14 @@
         <source>No browser profiles with bookmarks were found.</source>
         <translation>未找到含有书签的浏览器配置文件。</translation>
     </message>
+    <message>
+        <source>The browser&apos;s own folders, left out: %1</source>
+        <translation>浏览器自身的文件夹，已略过：%1</translation>
+    </message>
+    <message>
+        <source>There was nothing to import from %1; nothing was added.</source>
+        <translation>%1 中没有可导入的内容；未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorCommandLine</name>

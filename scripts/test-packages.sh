@@ -64,6 +64,11 @@ expect "${debs[1]}" "/usr/lib/$multiarch/libVelBookmarks\.so" "/usr/lib/$multiar
     "/usr/lib/$multiarch/pkgconfig/VelBookmarksWidgets\.pc" "/usr/lib/$multiarch/cmake/VelBookmarks/VelBookmarksConfig\.cmake" \
     "/usr/include/VelBookmarks/velbookmarkmanager\.h"
 expect "${debs[2]}" "/usr/bin/veleditbookmarks" "/usr/bin/velbookmarks-demo"
+for id in org.velbookmarks.veleditbookmarks org.velbookmarks.demo; do
+    expect "${debs[2]}" "/usr/share/applications/$id\.desktop" "/usr/share/metainfo/$id\.metainfo\.xml" \
+        "/usr/share/icons/hicolor/scalable/apps/$id\.svg"
+done
+expect "${debs[2]}" "/usr/share/man/man1/veleditbookmarks\.1" "/usr/share/man/man1/velbookmarks-demo\.1"
 if [ ${#debs[@]} -gt 3 ]; then
     expect "${debs[3]}" "/usr/lib/$multiarch/libVelBookmarksQuick\.so\.0" "/usr/lib/$multiarch/qml/VelBookmarks/qmldir" \
         "/usr/share/locale/de/LC_MESSAGES/velbookmarksquick6_qt\.qm"
@@ -98,6 +103,14 @@ work=$(mktemp -d)
 "$src/scripts/test-consumers.sh" /usr "$work/consumers" cmake
 
 echo "== installed programs"
+# The desktop finds them: entries and metadata valid where they are installed,
+# manual pages found by man.
+"$src/scripts/setup-deps.sh" desktop-file-utils appstream man-db
+desktop-file-validate /usr/share/applications/org.velbookmarks.*.desktop
+appstreamcli validate --no-net --no-color /usr/share/metainfo/org.velbookmarks.*.metainfo.xml
+for program in veleditbookmarks velbookmarks-demo; do
+    man -w "$program" >/dev/null
+done
 printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' '<!DOCTYPE xbel>' '<xbel version="1.0">' \
     '<bookmark href="https://example.org/"><title>Example</title></bookmark>' '</xbel>' >"$work/bookmarks.xml"
 QT_QPA_PLATFORM=offscreen veleditbookmarks --export-html "$work/exported.html" "$work/bookmarks.xml"

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <cstdio>
 
 namespace
@@ -82,6 +83,10 @@ int velDemoMain(int argc, char **argv)
 
     // Without a desktop session the platform names no icon theme.
     VelBookmarkIcons::chooseInstalledTheme();
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velbookmarks.demo"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.velbookmarks.demo"), VelBookmarkIcons::icon(QStringLiteral("bookmarks"))));
 
     // The build tree keeps the editor beside the demo.
     VelDemoSession::addEditorFolderToPath(QCoreApplication::applicationDirPath());

@@ -75,7 +75,8 @@ void VelDemoSession::showError(const QString &message)
     }
     auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
                                 QMessageBox::Ok, parent);
-    box->setInformativeText(tr("Your bookmarks may not be kept. Further errors of this session are not shown."));
+    // The message itself says that it is shown once.
+    box->setInformativeText(tr("Your bookmarks may not be kept."));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Not exec(): the error arrives inside menu commands, which should return.
     box->open();

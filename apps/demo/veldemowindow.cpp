@@ -91,6 +91,11 @@ void VelDemoWindow::createMenus()
         m_justChanged = true;
         QTimer::singleShot(0, this, [this] { m_justChanged = false; });
     });
+    // A change the file did not take is not confirmed.
+    connect(m_session->manager(), &VelBookmarkManager::error, this, [this] {
+        m_saveFailed = true;
+        QTimer::singleShot(0, this, [this] { m_saveFailed = false; });
+    });
     connect(m_bookmarkMenu->addBookmarkAction(), &QAction::triggered, this,
             [this] { confirmAdded(m_bookmarkMenu.get()); });
     connect(m_bookmarksMenu, &QMenu::triggered, this, [this](QAction *chosen) {
@@ -103,7 +108,7 @@ void VelDemoWindow::createMenus()
 
 void VelDemoWindow::confirmAdded(const VelBookmarkMenu *menu)
 {
-    if (!m_justChanged) {
+    if (!m_justChanged || m_saveFailed) {
         return;
     }
     const VelBookmarkGroup folder = m_session->manager()->findByAddress(menu->parentAddress()).toGroup();

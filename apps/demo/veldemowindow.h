@@ -79,6 +79,7 @@ private:
     // Set while the manager has just announced a change: an add command
     // that ends without one (a cancelled dialog) added nothing.
     bool m_justChanged = false;
+    bool m_saveFailed = false;
 };
 
 #endif

@@ -34,7 +34,9 @@ VelEditorBrowserImportDialog::VelEditorBrowserImportDialog(const QList<VelBrowse
     for (const VelBrowserProfiles::Profile &profile : profiles) {
         bool readable = false;
         const QString counts = VelEditorBrowserTransfer::counts(profile, &readable);
-        auto *item = new QTreeWidgetItem(m_list, {profile.displayName, counts, QDir::toNativeSeparators(profile.storeFile)});
+        // The first sentence fits a cell; the tool tip has the detail.
+        auto *item = new QTreeWidgetItem(m_list, {profile.displayName, counts.section(QLatin1Char('\n'), 0, 0),
+                                                  QDir::toNativeSeparators(profile.storeFile)});
         item->setToolTip(1, counts);
         if (!readable)
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));

@@ -62,8 +62,22 @@ QStringList VelEditorBrowserTransfer::importSummary(const QString &title, const 
                         VelEditorHtmlTransfer::tr("Duplicates skipped: %1").arg(report.skippedDuplicates)};
     if (report.skippedQueries > 0)
         summary.append(tr("The browser's own views, left out: %1").arg(report.skippedQueries));
+    if (report.skippedExcluded > 0)
+        summary.append(tr("The browser's own folders, left out: %1").arg(report.skippedExcluded));
     if (report.foldersBeyondDepth > 0)
         summary.append(VelEditorHtmlTransfer::tr("Folders nested too deeply, their items moved up: %1").arg(report.foldersBeyondDepth));
+    return summary;
+}
+
+QStringList VelEditorBrowserTransfer::nothingImported(const QString &title, const VelBrowserBookmarkImporter::Report &report)
+{
+    QStringList summary{tr("There was nothing to import from %1; nothing was added.").arg(title)};
+    if (report.skippedDuplicates > 0)
+        summary.append(VelEditorHtmlTransfer::tr("Duplicates skipped: %1").arg(report.skippedDuplicates));
+    if (report.skippedQueries > 0)
+        summary.append(tr("The browser's own views, left out: %1").arg(report.skippedQueries));
+    if (report.skippedExcluded > 0)
+        summary.append(tr("The browser's own folders, left out: %1").arg(report.skippedExcluded));
     return summary;
 }
 
@@ -122,6 +136,13 @@ VelEditorBrowserTransfer::Outcome VelEditorBrowserTransfer::importBrowser(const 
         outcome.errors = failure(source.importer->errorString());
         return outcome;
     }
+    const QString title = source.title.isEmpty() ? QDir::toNativeSeparators(source.storeFile) : source.title;
+    // Nothing made: the file is neither saved nor touched.
+    if (source.importer->importedGroup().isNull()) {
+        outcome.output = nothingImported(title, source.importer->report()).join(QLatin1Char('\n')) + QLatin1Char('\n');
+        outcome.exitStatus = VelEditorHtmlTransfer::Success;
+        return outcome;
+    }
     QString saveError;
     QObject::connect(&manager, &VelBookmarkManager::error, &manager,
                      [&saveError](const QString &message) { saveError = message; });
@@ -131,7 +152,6 @@ VelEditorBrowserTransfer::Outcome VelEditorBrowserTransfer::importBrowser(const 
         return outcome;
     }
     const VelBookmarkGroup folder = source.importer->importedGroup();
-    const QString title = source.title.isEmpty() ? QDir::toNativeSeparators(source.storeFile) : source.title;
     outcome.output = importSummary(title, folder, source.importer->report()).join(QLatin1Char('\n')) + QLatin1Char('\n');
     outcome.exitStatus = VelEditorHtmlTransfer::Success;
     return outcome;

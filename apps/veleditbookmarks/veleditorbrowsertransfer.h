@@ -49,6 +49,9 @@ public:
     static QStringList importSummary(const QString &title, const VelBookmarkGroup &folder,
                                      const VelBrowserBookmarkImporter::Report &report);
 
+    /// What an import that found nothing to make said: a sentence, then the counts of what it left out.
+    static QStringList nothingImported(const QString &title, const VelBrowserBookmarkImporter::Report &report);
+
     /// The counts of a profile's store, for lists: "Bookmarks: 12, folders: 3", or why it cannot be read.
     static QString counts(const VelBrowserProfiles::Profile &profile, bool *readable = nullptr);
 

@@ -331,6 +331,8 @@ VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelB
     if (!importer.importFile(storeFile, m_manager->root(), title))
         return VelBookmarkGroup();
     const VelBookmarkGroup folder = importer.importedGroup();
+    if (folder.isNull())
+        return folder; // nothing to import: nothing to undo
     auto *command = new VelEditorCommand(m_manager, tr("Import Bookmarks", "@action:undo"));
     command->recordInsertion(folder.internalElement());
     push(command);

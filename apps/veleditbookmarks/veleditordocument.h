@@ -88,7 +88,8 @@ public:
      * Imports the browser's store @p storeFile with @p importer into a new
      * folder titled @p title at the end of the tree, as one step of the
      * history. Returns the new folder; null, with the tree unchanged, when
-     * the store cannot be read.
+     * the store cannot be read (the importer's errorString() says why) or
+     * holds nothing to import.
      */
     VelBookmarkGroup importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer, const QString &title);
 

@@ -1,10 +1,10 @@
 #include "veleditorfilecheck.h"
 
 #include "file/velfilereader_p.h"
-#include "xml/velxmlguard_p.h"
+#include "xml/velxmlloader_p.h"
 
 #include <QDir>
-#include <QXmlStreamReader>
+#include <QDomDocument>
 
 QString VelEditorFileCheck::damage(const QString &path)
 {
@@ -15,9 +15,11 @@ QString VelEditorFileCheck::damage(const QString &path)
         return QString();
     const QString shown = QDir::toNativeSeparators(path);
 
-    // The manager's own input guard first: it bounds what the parser below
-    // may expand.
-    switch (VelXmlGuard::check(file.data)) {
+    // Read as the manager reads it, so that what it loads is never called
+    // damaged here, nor the other way round.
+    QDomDocument document;
+    const VelXmlLoader::Result read = VelXmlLoader::load(file.data, &document);
+    switch (read.guard) {
     case VelXmlGuard::Result::Accepted:
         break;
     case VelXmlGuard::Result::TooDeep:
@@ -28,14 +30,9 @@ QString VelEditorFileCheck::damage(const QString &path)
     case VelXmlGuard::Result::EntityExpansion:
         return tr("The bookmark file %1 is damaged: it declares entities.").arg(shown);
     }
-
-    // A streaming pass: linear, and it builds no tree.
-    QXmlStreamReader xml(file.data);
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError()) {
+    if (!read.ok) {
         return tr("The bookmark file %1 is damaged: %2 at line %3, column %4.")
-            .arg(shown, xml.errorString(), QString::number(xml.lineNumber()), QString::number(xml.columnNumber()));
+            .arg(shown, read.message, QString::number(read.line), QString::number(read.column));
     }
     return QString();
 }

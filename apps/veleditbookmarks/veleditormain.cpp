@@ -6,6 +6,7 @@
 #include "velbookmarkicons.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QTimer>
@@ -90,6 +91,10 @@ int velEditorMain(int argc, char *argv[])
 
     // Without a desktop session the platform names no icon theme.
     VelBookmarkIcons::chooseInstalledTheme();
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velbookmarks.veleditbookmarks"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.velbookmarks.veleditbookmarks"),
+                                                 VelBookmarkIcons::icon(QStringLiteral("bookmarks-organize"))));
     const VelEditorCommandLine::Options &options = result.options;
     QGuiApplication::setApplicationDisplayName(
         options.caption.isEmpty() ? QCoreApplication::translate("VelEditorWindow", "Bookmark Editor", "@title:window")

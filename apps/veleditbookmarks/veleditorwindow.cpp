@@ -691,9 +691,15 @@ void VelEditorWindow::importFromBrowser()
     // The new folder must be seen.
     setFilterText(QString());
     const VelBookmarkGroup folder = m_document->importBrowser(profile.storeFile, *importer, profile.displayName);
+    // The same sentences as the command line's.
+    if (folder.isNull() && !importer->errorString().isEmpty()) {
+        tell(this, QMessageBox::Critical, title, importer->errorString());
+        return;
+    }
     if (folder.isNull()) {
-        tell(this, QMessageBox::Critical, title,
-             tr("The bookmarks could not be imported.", "@info") + QLatin1Char('\n') + importer->errorString());
+        const QStringList nothing = VelEditorBrowserTransfer::nothingImported(profile.displayName, importer->report());
+        statusBar()->showMessage(nothing.constFirst());
+        tell(this, QMessageBox::Information, title, nothing.join(QLatin1Char('\n')));
         return;
     }
     showItems(listOf(folder), false);

@@ -5,31 +5,52 @@
 #include <QString>
 
 /**
- * The lock beside a bookmark file ("<file>.lock") that every process's save
- * takes for its check, merge and write: a QLockFile, whose stale-lock
- * detection frees the lock of a holder that died, with one addition. A
- * holder killed between creating the lock file and writing its process id
- * into it leaves an empty file that QLockFile would honour until it is old;
- * such a file, which no process holds, is removed at once.
+ * The lock that every process's save of one bookmark file takes for its
+ * check, merge and write: a QLockFile beside the file itself, its links
+ * resolved, so that writers naming the file through a symbolic link (to the
+ * file or to a folder on its path) take the same lock.
+ *
+ * QLockFile frees the lock of a holder that died; this adds what it leaves
+ * standing. Whatever stands at the lock's place and is held by no process
+ * (QLockFile keeps an exclusive flock() on the file while it holds it) is
+ * removed: an empty file (a holder killed before it wrote its id), a file
+ * that is no lock at all, a lock of this machine whose process is gone, an
+ * empty folder. What cannot be removed safely, or at all, is reported at
+ * once instead of being waited for.
  */
 class VelSaveLock
 {
 public:
+    /// What keeps the lock from being taken, besides another process holding it.
+    enum class Obstacle {
+        None,
+        Folder, ///< a folder that is not empty stands at the lock's place
+        StaleNotRemovable, ///< an abandoned lock that this user may not remove (another user's, in a sticky folder)
+    };
+
     explicit VelSaveLock(const QString &filePath);
     ~VelSaveLock();
 
-    /// Takes the lock, waiting at most @p waitMs milliseconds.
+    /// Takes the lock, waiting at most @p waitMs milliseconds for another holder.
     bool lock(int waitMs);
     void unlock();
-    /// Why lock() failed: LockFailedError when another process held it throughout.
+    /// Why lock() failed: LockFailedError when another process held it throughout, or an obstacle().
     QLockFile::LockError error() const { return m_lock.error(); }
+    /// What stood at the lock's place when lock() failed because of it.
+    Obstacle obstacle() const { return m_obstacle; }
+    /// The lock file: "<file>.lock" beside the file that the path names in the end.
     QString fileName() const { return m_path; }
 
+    /// @p filePath with its symbolic links and those of its folders resolved, as far as they exist.
+    static QString resolvedPath(const QString &filePath);
+
 private:
-    void removeAbandonedEmptyLock();
+    // True when something was removed, so that taking the lock is worth another try.
+    bool clearAbandoned();
 
     QString m_path;
     QLockFile m_lock;
+    Obstacle m_obstacle = Obstacle::None;
 };
 
 #endif

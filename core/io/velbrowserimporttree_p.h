@@ -63,25 +63,55 @@ public:
 
     /// Entries the store holds that are the browser's own views, not bookmarks (left out).
     int skippedQueries = 0;
+    /// Folders the browser keeps out of its own backups (left out with what they hold).
+    int skippedExcluded = 0;
+
+    /**
+     * What reading may spend, in bytes of memory as estimated by the readers:
+     * spend() says false once the store has cost more than that, and the
+     * reader stops.
+     */
+    qint64 budget = 0;
+    bool spend(qint64 bytes)
+    {
+        m_spent += bytes;
+        return m_spent <= budget;
+    }
+
+    qsizetype size() const { return qsizetype(m_nodes.size()); }
 
 private:
     std::vector<VelBrowserImportNode> m_nodes;
+    qint64 m_spent = 0;
 };
 
 namespace VelBrowserStore
 {
 /// Stores are read whole: a FIFO or device would block, a huge file exhaust memory.
 constexpr qint64 jsonSizeLimit = qint64(256) * 1024 * 1024;
-/// places.sqlite and its write-ahead log, each, are copied whole; nothing real comes near this.
+/// places.sqlite and its logs, each, are copied whole; nothing real comes near this.
 constexpr qint64 databaseSizeLimit = qint64(4) * 1024 * 1024 * 1024;
+/// Reading a store may take this many times the import's size limit in memory.
+constexpr int memoryFactor = 4;
+
+/// The readers of the two kinds of store: false with a translated sentence in @p error.
+bool readChromium(const QString &storeFile, VelBrowserImportTree &tree, qint64 maximumSize, QString &error);
+bool readFirefox(const QString &storeFile, VelBrowserImportTree &tree, QString &error);
+
+/// "The bookmarks of … are damaged and were not imported." with @p detail after it.
+QString damaged(const QString &storeFile, const QString &detail);
+/// Why an import larger than @p maximumSize bytes was not made.
+QString tooLarge(const QString &storeFile, qint64 maximumSize);
 
 /**
  * Reads @p path whole into @p data through VelFileReader, so only a regular
  * file of at most @p sizeLimit bytes is ever opened for reading. Otherwise
  * false with a translated sentence in @p error; @p failed words an open or
- * read error, with %1 for the file and %2 for the system's reason.
+ * read error, with %1 for the file and %2 for the system's reason; @p tooLarge,
+ * when given, is the sentence for a file above the limit.
  */
-bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByteArray &data, QString &error);
+bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByteArray &data, QString &error,
+              const QString &tooLarge = QString());
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -30,19 +31,25 @@ QByteArray readSmallFile(const QString &path)
 }
 
 // A regular file is listed even when the import will refuse it with a message
-// (too large, not readable); a pipe or device never is.
+// (too large, not readable); a pipe or device never is, nor a name that leads
+// nowhere (a link loop, in the file's name or in a folder above it).
 bool isStore(const QString &path)
 {
     using VelFileReader::Status;
     const Status status = VelFileReader::probe(path).status;
-    return status == Status::Read || status == Status::TooLarge || status == Status::OpenFailed;
+    if (status == Status::Read || status == Status::TooLarge)
+        return true;
+    return status == Status::OpenFailed && QFileInfo(path).isFile();
 }
+
+enum class Kind { Regular, Snap, Flatpak };
 
 struct Location {
     const char *key;
     const char *browser;
     const char *path; ///< below the home folder, or below the configuration folder when config is set
     bool config;
+    Kind kind = Kind::Regular;
 };
 
 // The Chromium family keeps one folder per browser with a folder per profile.
@@ -66,8 +73,8 @@ const Location chromiumLocations[] = {
     {"chrome-beta", "Google Chrome Beta", "google-chrome-beta", true},
     {"chrome-dev", "Google Chrome Dev", "google-chrome-unstable", true},
     {"chromium", "Chromium", "chromium", true},
-    {"chromium-snap", "Chromium", "snap/chromium/common/chromium", false},
-    {"chromium-flatpak", "Chromium", ".var/app/org.chromium.Chromium/config/chromium", false},
+    {"chromium-snap", "Chromium", "snap/chromium/common/chromium", false, Kind::Snap},
+    {"chromium-flatpak", "Chromium", ".var/app/org.chromium.Chromium/config/chromium", false, Kind::Flatpak},
     {"brave", "Brave", "BraveSoftware/Brave-Browser", true},
     {"vivaldi", "Vivaldi", "vivaldi", true},
     {"edge", "Microsoft Edge", "microsoft-edge", true},
@@ -82,13 +89,25 @@ const Location firefoxLocations[] = {
     {"firefox", "Firefox", "AppData/Roaming/Mozilla/Firefox", false},
 #else
     {"firefox", "Firefox", ".mozilla/firefox", false},
-    {"firefox-snap", "Firefox", "snap/firefox/common/.mozilla/firefox", false},
-    {"firefox-flatpak", "Firefox", ".var/app/org.mozilla.firefox/.mozilla/firefox", false},
+    {"firefox-snap", "Firefox", "snap/firefox/common/.mozilla/firefox", false, Kind::Snap},
+    {"firefox-flatpak", "Firefox", ".var/app/org.mozilla.firefox/.mozilla/firefox", false, Kind::Flatpak},
 #endif
 };
 
-QString displayName(const QString &browser, const QString &name)
+// The same browser installed as a snap or a flatpak keeps profiles of its own: the name says which.
+QString displayName(const Location &location, const QString &name)
 {
+    const QString browser = QLatin1String(location.browser);
+    switch (location.kind) {
+    case Kind::Snap:
+        return VelBrowserProfiles::tr("%1 snap (%2)", "@item a browser installed as a snap package and one of its profiles")
+            .arg(browser, name);
+    case Kind::Flatpak:
+        return VelBrowserProfiles::tr("%1 flatpak (%2)", "@item a browser installed as a flatpak and one of its profiles")
+            .arg(browser, name);
+    case Kind::Regular:
+        break;
+    }
     return VelBrowserProfiles::tr("%1 (%2)", "@item a browser and one of its profiles").arg(browser, name);
 }
 
@@ -127,6 +146,7 @@ void findFirefox(const QString &base, const Location &location, QList<Profile> &
             installDefaults.append(section.values.value(QStringLiteral("Default")));
     }
     QList<Profile> found;
+    QSet<QString> paths;
     for (const IniSection &section : sections) {
         if (!section.name.startsWith(QLatin1String("Profile")))
             continue;
@@ -139,10 +159,19 @@ void findFirefox(const QString &base, const Location &location, QList<Profile> &
         profile.storeFile = QDir(folder).filePath(QStringLiteral("places.sqlite"));
         if (!isStore(profile.storeFile))
             continue;
+        /*
+         * The path as profiles.ini writes it: unique within the file, unlike the
+         * folder's own name (two installations may each keep an "x.default"),
+         * and stable while the profile stays where it is.
+         */
+        const QString key = relative ? QDir::cleanPath(QDir::fromNativeSeparators(path)) : QDir::cleanPath(folder);
+        if (paths.contains(key))
+            continue;
+        paths.insert(key);
         profile.browser = QLatin1String(location.browser);
         profile.name = section.values.value(QStringLiteral("Name"), QFileInfo(folder).fileName());
-        profile.id = QLatin1String(location.key) + QLatin1Char(':') + QFileInfo(folder).fileName();
-        profile.displayName = displayName(profile.browser, profile.name);
+        profile.id = QLatin1String(location.key) + QLatin1Char(':') + key;
+        profile.displayName = displayName(location, profile.name);
         profile.format = VelBrowserBookmarkImporter::FirefoxPlaces;
         profile.isDefault = installDefaults.isEmpty() ? section.values.value(QStringLiteral("Default")) == QLatin1String("1")
                                                       : installDefaults.contains(path);
@@ -172,7 +201,7 @@ void findChromium(const QString &base, const Location &location, QList<Profile> 
         if (profile.name.isEmpty())
             profile.name = folder.isEmpty() ? QStringLiteral("Default") : folder;
         profile.id = QLatin1String(location.key) + QLatin1Char(':') + (folder.isEmpty() ? QStringLiteral("Default") : folder);
-        profile.displayName = displayName(profile.browser, profile.name);
+        profile.displayName = displayName(location, profile.name);
         profile.storeFile = store;
         profile.format = VelBrowserBookmarkImporter::ChromiumBookmarks;
         profile.isDefault = isDefault;

@@ -20,8 +20,10 @@ class VelBrowserProfilesPrivate;
  * "profiles.ini" with its profiles, the default profile first, and the
  * Chromium family's folders (Google Chrome, Chromium, Brave, Vivaldi,
  * Microsoft Edge, Opera) with their "Default" and "Profile N" profiles,
- * named as "Local State" names them. Only profiles whose store exists are
- * listed. Nothing is written.
+ * named as "Local State" names them, each also where its snap and flatpak
+ * packages keep it (the display name says which). Only profiles whose store
+ * exists are listed (not a pipe, a device or a link that leads nowhere).
+ * Nothing is written.
  *
  * \code
  * VelBrowserProfiles browsers;
@@ -36,13 +38,18 @@ class VELBOOKMARKS_EXPORT VelBrowserProfiles
 public:
     /// One browser profile with a bookmark store.
     struct Profile {
-        /// Stable and typeable: the browser's key and the profile's folder, "firefox:abc.default", "chrome:Default".
+        /**
+         * Unique, stable and typeable: the browser's key and the profile's
+         * folder ("chrome:Default"), for Firefox the profile's path as
+         * "profiles.ini" writes it ("firefox:abc.default",
+         * "firefox:Profiles/abc.default", "firefox:/absolute/path").
+         */
         QString id;
         /// The browser's name, "Firefox", "Google Chrome".
         QString browser;
         /// The profile's own name, as the browser shows it.
         QString name;
-        /// The browser and the profile, for lists and for the folder an import creates.
+        /// The browser, how it is installed when that is a snap or a flatpak, and the profile: "Firefox snap (default)".
         QString displayName;
         /// The "places.sqlite" or "Bookmarks" file.
         QString storeFile;

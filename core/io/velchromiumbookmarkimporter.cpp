@@ -26,7 +26,9 @@ qint64 seconds(const QJsonValue &value)
         if (!ok)
             return 0;
     } else if (value.isDouble()) {
-        micro = qint64(value.toDouble());
+        // A double beyond qint64 has no conversion.
+        const double number = value.toDouble();
+        micro = number > 0 && number < 9.2e18 ? qint64(number) : 0;
     }
     const qint64 s = micro / 1000000 - epochOffset;
     return micro > 0 && s > 0 ? s : 0;
@@ -75,18 +77,20 @@ public:
     {
     }
 
-    // A top-level folder: @p fallback names it when the file does not.
-    void addRoot(const QJsonObject &root, const QString &fallback, bool toolbar)
+    // A top-level folder: @p fallback names it when the file does not. False once the budget is spent.
+    bool addRoot(const QJsonObject &root, const QString &fallback, bool toolbar)
     {
         if (isTrash(root))
-            return;
+            return true;
         const int index = m_tree.add(VelBrowserImportTree::rootIndex, Node::Folder);
         fill(m_tree.node(index), root);
         if (m_tree.node(index).title.isEmpty())
             m_tree.node(index).title = fallback;
         m_tree.node(index).toolbar = toolbar;
-        readChildren(index, root.value(QLatin1String("children")).toArray());
+        if (!readChildren(index, root.value(QLatin1String("children")).toArray()))
+            return false;
         m_tree.dropIfEmpty(VelBrowserImportTree::rootIndex, index);
+        return true;
     }
 
 private:
@@ -97,7 +101,7 @@ private:
     };
 
     // Without recursion: a file may nest as deep as the JSON reader allows.
-    void readChildren(int folder, const QJsonArray &children)
+    bool readChildren(int folder, const QJsonArray &children)
     {
         std::vector<Frame> stack{{children, 0, folder}};
         while (!stack.empty()) {
@@ -118,19 +122,32 @@ private:
             if (type == QLatin1String("url")) {
                 if (isTrue(meta.value(QLatin1String("Separator")))) {
                     m_tree.add(parent, Node::Separator);
+                    if (!m_tree.spend(160))
+                        return false;
                     continue;
                 }
                 const int index = m_tree.add(parent, Node::Bookmark);
                 fill(m_tree.node(index), node);
+                if (!spend(m_tree.node(index)))
+                    return false;
                 continue;
             }
             if (type == QLatin1String("folder")) {
                 const int index = m_tree.add(parent, Node::Folder);
                 fill(m_tree.node(index), node);
+                if (!spend(m_tree.node(index)))
+                    return false;
                 stack.push_back({node.value(QLatin1String("children")).toArray(), 0, index});
             }
             // Other types are no bookmarks we know.
         }
+        return true;
+    }
+
+    // What a node costs while the tree is read: the node, its texts, its place in the parent.
+    bool spend(const Node &node)
+    {
+        return m_tree.spend(160 + 2 * (node.title.size() + node.url.size() + node.description.size() + node.keyword.size()));
     }
 
     static void fill(Node &out, const QJsonObject &node)
@@ -151,36 +168,34 @@ private:
 };
 }
 
-VelChromiumBookmarkImporter::VelChromiumBookmarkImporter() = default;
+VelChromiumBookmarkImporter::VelChromiumBookmarkImporter()
+    : VelBrowserBookmarkImporter(ChromiumBookmarks)
+{
+}
 
 VelChromiumBookmarkImporter::~VelChromiumBookmarkImporter() = default;
 
-VelBrowserBookmarkImporter::Format VelChromiumBookmarkImporter::format() const
+bool VelBrowserStore::readChromium(const QString &storeFile, VelBrowserImportTree &tree, qint64 maximumSize, QString &error)
 {
-    return ChromiumBookmarks;
-}
-
-QString VelChromiumBookmarkImporter::defaultTitle() const
-{
-    return tr("Chromium Bookmarks", "@title:group default name of a folder imported from a browser");
-}
-
-bool VelChromiumBookmarkImporter::readStore(const QString &storeFile, VelBrowserImportTree &tree, QString &error)
-{
+    // The file is larger than what it makes, but not by more than this.
+    const qint64 fileLimit = maximumSize > jsonSizeLimit / memoryFactor ? jsonSizeLimit : maximumSize * memoryFactor;
     QByteArray data;
-    if (!VelBrowserStore::readFile(storeFile, VelBrowserStore::jsonSizeLimit, tr("Could not open %1: %2", "@info"), data, error))
+    if (!readFile(storeFile, fileLimit, VelChromiumBookmarkImporter::tr("Could not open %1: %2", "@info"), data, error,
+                  tooLarge(storeFile, maximumSize)))
         return false;
     const QString shown = QDir::toNativeSeparators(storeFile);
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    data = QByteArray();
     if (parseError.error != QJsonParseError::NoError) {
-        error = tr("%1 is not a bookmark file of a Chromium-family browser: %2", "@info")
-                    .arg(shown, parseError.errorString());
+        error = damaged(storeFile, VelChromiumBookmarkImporter::tr("It is not valid JSON at byte %1: %2.", "@info")
+                                       .arg(parseError.offset)
+                                       .arg(parseError.errorString()));
         return false;
     }
     const QJsonObject roots = document.object().value(QLatin1String("roots")).toObject();
     if (!document.isObject() || !document.object().value(QLatin1String("roots")).isObject()) {
-        error = tr("%1 is not a bookmark file of a Chromium-family browser: it has no \"roots\".", "@info").arg(shown);
+        error = VelChromiumBookmarkImporter::tr("%1 is not a bookmark file of a Chromium-family browser: it has no \"roots\".", "@info").arg(shown);
         return false;
     }
 
@@ -191,30 +206,35 @@ bool VelChromiumBookmarkImporter::readStore(const QString &storeFile, VelBrowser
         bool toolbar;
     };
     const Known known[] = {
-        {"bookmark_bar", tr("Bookmarks Bar", "@title:group a browser's toolbar folder"), true},
-        {"other", tr("Other Bookmarks", "@title:group"), false},
-        {"synced", tr("Mobile Bookmarks", "@title:group"), false},
+        {"bookmark_bar", VelChromiumBookmarkImporter::tr("Bookmarks Bar", "@title:group a browser's toolbar folder"), true},
+        {"other", VelChromiumBookmarkImporter::tr("Other Bookmarks", "@title:group"), false},
+        {"synced", VelChromiumBookmarkImporter::tr("Mobile Bookmarks", "@title:group"), false},
     };
+    bool within = true;
     for (const Known &root : known) {
         const QJsonValue value = roots.value(QLatin1String(root.key));
-        if (value.isObject())
-            reader.addRoot(value.toObject(), root.title, root.toolbar);
+        if (within && value.isObject())
+            within = reader.addRoot(value.toObject(), root.title, root.toolbar);
     }
     // The roots of particular browsers: folder nodes, or objects that hold several.
-    for (auto it = roots.begin(); it != roots.end(); ++it) {
+    for (auto it = roots.begin(); within && it != roots.end(); ++it) {
         const QString key = it.key();
         if (!it.value().isObject() || isTrashKey(key)
             || std::any_of(std::begin(known), std::end(known), [&key](const Known &k) { return key == QLatin1String(k.key); }))
             continue;
         const QJsonObject object = it.value().toObject();
         if (isFolderNode(object)) {
-            reader.addRoot(object, key, false);
+            within = reader.addRoot(object, key, false);
             continue;
         }
-        for (auto inner = object.begin(); inner != object.end(); ++inner) {
+        for (auto inner = object.begin(); within && inner != object.end(); ++inner) {
             if (inner.value().isObject() && !isTrashKey(inner.key()) && isFolderNode(inner.value().toObject()))
-                reader.addRoot(inner.value().toObject(), inner.key(), false);
+                within = reader.addRoot(inner.value().toObject(), inner.key(), false);
         }
+    }
+    if (!within) {
+        error = tooLarge(storeFile, maximumSize);
+        return false;
     }
     return true;
 }

@@ -15,23 +15,19 @@
  * "Nickname" (the keyword) and separators marked "Separator". A root or
  * folder that is a browser's trash is left out with what it holds. Unknown
  * keys, values that are not nodes, missing names and fields are tolerated.
- * "bookmark_bar" is the browser's toolbar folder.
+ * "bookmark_bar" is the browser's toolbar folder. A file that is not valid
+ * JSON is reported as damaged. A file larger than four times maximumSize()
+ * is not read.
  *
  * See VelBrowserBookmarkImporter for what lands in the tree.
  */
-class VELBOOKMARKS_EXPORT VelChromiumBookmarkImporter : public VelBrowserBookmarkImporter
+class VELBOOKMARKS_EXPORT VelChromiumBookmarkImporter final : public VelBrowserBookmarkImporter
 {
     Q_DECLARE_TR_FUNCTIONS(VelChromiumBookmarkImporter)
 
 public:
     VelChromiumBookmarkImporter();
     ~VelChromiumBookmarkImporter() override;
-
-    Format format() const override;
-
-protected:
-    bool readStore(const QString &storeFile, VelBrowserImportTree &tree, QString &error) override;
-    QString defaultTitle() const override;
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantList>
 
 #include <atomic>
 
@@ -39,16 +40,6 @@ qint64 seconds(const QVariant &micro)
     return value > 0 ? value / 1000000 : 0;
 }
 
-QSet<QString> columnsOf(const QSqlDatabase &db, const QString &table)
-{
-    QSet<QString> columns;
-    QSqlQuery query(db);
-    if (query.exec(QLatin1String("PRAGMA table_info(") + table + QLatin1Char(')'))) {
-        while (query.next())
-            columns.insert(query.value(1).toString());
-    }
-    return columns;
-}
 
 bool hasAll(const QSet<QString> &columns, std::initializer_list<const char *> names)
 {
@@ -62,9 +53,10 @@ bool hasAll(const QSet<QString> &columns, std::initializer_list<const char *> na
 class Reader
 {
 public:
-    Reader(const QSqlDatabase &db, const QString &shown, VelBrowserImportTree &tree, QString &error)
+    Reader(const QSqlDatabase &db, const QString &storeFile, VelBrowserImportTree &tree, QString &error)
         : m_db(db)
-        , m_shown(shown)
+        , m_storeFile(storeFile)
+        , m_shown(QDir::toNativeSeparators(storeFile))
         , m_tree(tree)
         , m_error(error)
     {
@@ -77,26 +69,24 @@ public:
             return fail(VelFirefoxBookmarkImporter::tr("%1 could not be read as a database: %2", "@info")
                             .arg(m_shown, version.lastError().text()));
         const int schema = version.value(0).toInt();
-        const QStringList tables = m_db.tables();
+        QStringList tables;
+        QSet<QString> bookmarkColumns;
+        QSet<QString> placeColumns;
+        if (!readTables(tables) || !columnsOf(QStringLiteral("moz_bookmarks"), bookmarkColumns)
+            || !columnsOf(QStringLiteral("moz_places"), placeColumns))
+            return false;
         if (!tables.contains(QLatin1String("moz_bookmarks")) || !tables.contains(QLatin1String("moz_places")))
             return fail(VelFirefoxBookmarkImporter::tr("%1 is not a Firefox bookmark database.", "@info").arg(m_shown));
-        const QSet<QString> bookmarkColumns = columnsOf(m_db, QStringLiteral("moz_bookmarks"));
-        const QSet<QString> placeColumns = columnsOf(m_db, QStringLiteral("moz_places"));
-        if (schema < VelFirefoxBookmarkImporter::OldestSchemaVersion
-            || !hasAll(bookmarkColumns, {"id", "type", "fk", "parent", "position", "title", "dateAdded"})
+        // The columns decide, not the schema's number: every version since Firefox 3 has these.
+        if (!hasAll(bookmarkColumns, {"id", "type", "fk", "parent", "position", "title", "dateAdded"})
             || !hasAll(placeColumns, {"id", "url"})) {
             return fail(VelFirefoxBookmarkImporter::tr("%1 holds Firefox bookmarks in a layout that this program does "
                                                        "not know (schema version %2).",
                                                        "@info")
                             .arg(m_shown, QString::number(schema)));
         }
-        if (!readRoots(tables, bookmarkColumns) || !readItems(tables, bookmarkColumns, placeColumns))
-            return false;
-        readKeywords(tables, bookmarkColumns);
-        readAnnotations(tables);
-        readTags();
-        build();
-        return true;
+        return readRoots(tables, bookmarkColumns) && readItems(tables, bookmarkColumns, placeColumns)
+            && readKeywords(tables, bookmarkColumns) && readAnnotations(tables) && build();
     }
 
 private:
@@ -106,26 +96,63 @@ private:
         return false;
     }
 
+    // A query that stopped with an error: SQLite found the store damaged, or could not read it.
     bool queryFailed(const QSqlQuery &query)
     {
-        return fail(VelFirefoxBookmarkImporter::tr("%1 could not be read as a database: %2", "@info")
-                        .arg(m_shown, query.lastError().text()));
+        return fail(VelBrowserStore::damaged(m_storeFile, query.lastError().text()));
+    }
+
+    // Runs @p sql with @p values bound in order.
+    bool run(QSqlQuery &query, const QString &sql, const QVariantList &values = {})
+    {
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            return false;
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
+    }
+
+    // After the last next(): whether the rows ended or reading them failed.
+    static bool endedCleanly(const QSqlQuery &query) { return !query.lastError().isValid(); }
+
+    bool readTables(QStringList &tables)
+    {
+        // QSqlDatabase::tables() hides errors; a damaged schema must not read as "no tables".
+        QSqlQuery query(m_db);
+        if (!run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+            return queryFailed(query);
+        while (query.next())
+            tables.append(query.value(0).toString());
+        return endedCleanly(query) || queryFailed(query);
+    }
+
+    bool columnsOf(const QString &table, QSet<QString> &columns)
+    {
+        QSqlQuery query(m_db);
+        if (!run(query, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+            return queryFailed(query);
+        while (query.next())
+            columns.insert(query.value(0).toString());
+        return endedCleanly(query) || queryFailed(query);
     }
 
     bool readRoots(const QStringList &tables, const QSet<QString> &bookmarkColumns)
     {
         QSqlQuery query(m_db);
         if (tables.contains(QLatin1String("moz_bookmarks_roots"))) {
-            if (!query.exec(QStringLiteral("SELECT root_name, folder_id FROM moz_bookmarks_roots")))
+            if (!run(query, QStringLiteral("SELECT root_name, folder_id FROM moz_bookmarks_roots")))
                 return queryFailed(query);
             while (query.next())
                 m_roots.insert(query.value(0).toString(), query.value(1).toLongLong());
+            if (!endedCleanly(query))
+                return queryFailed(query);
         } else if (bookmarkColumns.contains(QLatin1String("guid"))) {
             static const std::pair<const char *, const char *> guids[] = {
                 {"root________", "places"}, {"menu________", "menu"},   {"toolbar_____", "toolbar"},
                 {"unfiled_____", "unfiled"}, {"mobile______", "mobile"}, {"tags________", "tags"},
             };
-            if (!query.exec(QStringLiteral("SELECT guid, id FROM moz_bookmarks WHERE guid IN ("
+            if (!run(query, QStringLiteral("SELECT guid, id FROM moz_bookmarks WHERE guid IN ("
                                            "'root________', 'menu________', 'toolbar_____', 'unfiled_____', "
                                            "'mobile______', 'tags________')")))
                 return queryFailed(query);
@@ -136,11 +163,16 @@ private:
                         m_roots.insert(QLatin1String(known.second), query.value(1).toLongLong());
                 }
             }
+            if (!endedCleanly(query))
+                return queryFailed(query);
         }
         if (!m_roots.contains(QLatin1String("places")) && m_roots.contains(QLatin1String("menu"))) {
-            if (query.exec(QStringLiteral("SELECT parent FROM moz_bookmarks WHERE id = %1").arg(m_roots.value(QStringLiteral("menu"))))
-                && query.next())
+            if (!run(query, QStringLiteral("SELECT parent FROM moz_bookmarks WHERE id = ?"), {m_roots.value(QStringLiteral("menu"))}))
+                return queryFailed(query);
+            if (query.next())
                 m_roots.insert(QStringLiteral("places"), query.value(0).toLongLong());
+            else if (!endedCleanly(query))
+                return queryFailed(query);
         }
         if (!m_roots.contains(QLatin1String("places")))
             return fail(VelFirefoxBookmarkImporter::tr("%1 has no bookmark folders that this program can find.", "@info").arg(m_shown));
@@ -158,9 +190,9 @@ private:
                                                                                          : QStringLiteral("NULL");
         const QString placeTitle = placeColumns.contains(QLatin1String("title")) ? QStringLiteral("p.title")
                                                                                  : QStringLiteral("NULL");
+        // Only names of this program's choosing go into the statement.
         QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.exec(QLatin1String("SELECT b.id, b.type, b.fk, b.parent, b.title, b.dateAdded, ") + modified
+        if (!run(query, QLatin1String("SELECT b.id, b.type, b.fk, b.parent, b.title, b.dateAdded, ") + modified
                         + QLatin1String(", p.url, ") + visited + QLatin1String(", ") + placeTitle
                         + QLatin1String(" FROM moz_bookmarks b LEFT JOIN moz_places p ON p.id = b.fk"
                                         " ORDER BY b.parent, b.position, b.id")))
@@ -176,42 +208,49 @@ private:
             item.modified = seconds(query.value(6));
             item.url = query.value(7).toString();
             item.visited = seconds(query.value(8));
+            if (!m_tree.spend(200 + 2 * (item.title.size() + item.url.size())))
+                return fail(VelBrowserStore::tooLarge(m_storeFile, m_tree.budget / VelBrowserStore::memoryFactor));
+            m_index.insert(item.id, m_items.size());
             m_children[parent].push_back(m_items.size());
             m_items.push_back(item);
         }
-        return true;
+        return endedCleanly(query) || queryFailed(query);
     }
 
-    void readKeywords(const QStringList &tables, const QSet<QString> &bookmarkColumns)
+    bool readKeywords(const QStringList &tables, const QSet<QString> &bookmarkColumns)
     {
         if (!tables.contains(QLatin1String("moz_keywords")))
-            return;
+            return true;
+        QSet<QString> keywordColumns;
+        if (!columnsOf(QStringLiteral("moz_keywords"), keywordColumns))
+            return false;
         QSqlQuery query(m_db);
-        if (columnsOf(m_db, QStringLiteral("moz_keywords")).contains(QLatin1String("place_id"))) {
-            if (query.exec(QStringLiteral("SELECT place_id, keyword FROM moz_keywords ORDER BY id"))) {
-                while (query.next()) {
-                    if (!m_keywordsByPlace.contains(query.value(0).toLongLong()))
-                        m_keywordsByPlace.insert(query.value(0).toLongLong(), query.value(1).toString());
-                }
+        if (keywordColumns.contains(QLatin1String("place_id"))) {
+            if (!run(query, QStringLiteral("SELECT place_id, keyword FROM moz_keywords ORDER BY id")))
+                return queryFailed(query);
+            while (query.next()) {
+                if (!m_keywordsByPlace.contains(query.value(0).toLongLong()))
+                    m_keywordsByPlace.insert(query.value(0).toLongLong(), query.value(1).toString());
             }
         } else if (bookmarkColumns.contains(QLatin1String("keyword_id"))) {
-            if (query.exec(QStringLiteral("SELECT b.id, k.keyword FROM moz_bookmarks b JOIN moz_keywords k ON k.id = b.keyword_id"))) {
-                while (query.next())
-                    m_keywordsByItem.insert(query.value(0).toLongLong(), query.value(1).toString());
-            }
+            if (!run(query, QStringLiteral("SELECT b.id, k.keyword FROM moz_bookmarks b JOIN moz_keywords k ON k.id = b.keyword_id")))
+                return queryFailed(query);
+            while (query.next())
+                m_keywordsByItem.insert(query.value(0).toLongLong(), query.value(1).toString());
         }
+        return endedCleanly(query) || queryFailed(query);
     }
 
-    void readAnnotations(const QStringList &tables)
+    bool readAnnotations(const QStringList &tables)
     {
         if (!tables.contains(QLatin1String("moz_items_annos")) || !tables.contains(QLatin1String("moz_anno_attributes")))
-            return;
+            return true;
         QSqlQuery query(m_db);
-        if (!query.exec(QStringLiteral("SELECT a.item_id, n.name, a.content FROM moz_items_annos a"
+        if (!run(query, QStringLiteral("SELECT a.item_id, n.name, a.content FROM moz_items_annos a"
                                        " JOIN moz_anno_attributes n ON n.id = a.anno_attribute_id"
                                        " WHERE n.name IN ('bookmarkProperties/description', 'livemark/feedURI',"
-                                       " 'bookmarks/toolbarFolder')")))
-            return;
+                                       " 'bookmarks/toolbarFolder', 'places/excludeFromBackup')")))
+            return queryFailed(query);
         while (query.next()) {
             const qint64 id = query.value(0).toLongLong();
             const QString name = query.value(1).toString();
@@ -219,9 +258,12 @@ private:
                 m_descriptions.insert(id, query.value(2).toString());
             else if (name == QLatin1String("livemark/feedURI"))
                 m_feeds.insert(id, query.value(2).toString());
+            else if (name == QLatin1String("places/excludeFromBackup"))
+                m_excluded.insert(id);
             else
                 m_toolbarMarks.insert(id);
         }
+        return endedCleanly(query) || queryFailed(query);
     }
 
     void readTags()
@@ -241,8 +283,9 @@ private:
         }
     }
 
-    void build()
+    bool build()
     {
+        readTags();
         struct Known {
             const char *name;
             QString title;
@@ -266,9 +309,16 @@ private:
         // Folders that other programs or old versions kept beside the known ones.
         for (const size_t child : m_children.value(places)) {
             const Item &item = m_items[child];
-            if (item.type == FolderType && !m_done.contains(item.id))
-                addRoot(item.id, item.title, false);
+            if (item.type != FolderType || m_done.contains(item.id))
+                continue;
+            if (m_excluded.contains(item.id)) {
+                m_done.insert(item.id);
+                ++m_tree.skippedExcluded;
+                continue;
+            }
+            addRoot(item.id, item.title, false);
         }
+        return true;
     }
 
     void addRoot(qint64 id, const QString &title, bool toolbar)
@@ -277,12 +327,10 @@ private:
         const int index = m_tree.add(VelBrowserImportTree::rootIndex, Node::Folder);
         m_tree.node(index).title = title;
         m_tree.node(index).toolbar = toolbar;
-        for (const Item &item : m_items) {
-            if (item.id == id) {
-                m_tree.node(index).added = item.added;
-                m_tree.node(index).modified = item.modified;
-                break;
-            }
+        const auto found = m_index.constFind(id);
+        if (found != m_index.cend()) {
+            m_tree.node(index).added = m_items[found.value()].added;
+            m_tree.node(index).modified = m_items[found.value()].modified;
         }
         readFolder(id, index);
         m_tree.dropIfEmpty(VelBrowserImportTree::rootIndex, index);
@@ -323,6 +371,10 @@ private:
                 addBookmark(parent, item, item.url);
                 break;
             case FolderType: {
+                if (m_excluded.contains(item.id)) {
+                    ++m_tree.skippedExcluded;
+                    break;
+                }
                 const auto feed = m_feeds.constFind(item.id);
                 if (feed != m_feeds.cend()) {
                     addBookmark(parent, item, feed.value());
@@ -358,6 +410,7 @@ private:
     }
 
     const QSqlDatabase &m_db;
+    const QString m_storeFile;
     const QString m_shown;
     VelBrowserImportTree &m_tree;
     QString &m_error;
@@ -369,6 +422,8 @@ private:
     QHash<qint64, QString> m_descriptions;
     QHash<qint64, QString> m_feeds;
     QSet<qint64> m_toolbarMarks;
+    QSet<qint64> m_excluded;
+    QHash<qint64, size_t> m_index; ///< item by id
     QHash<qint64, QStringList> m_tags;
     QSet<qint64> m_done;
 };
@@ -383,37 +438,30 @@ bool writeCopy(const QString &path, const QByteArray &data, QString &error)
 }
 }
 
-VelFirefoxBookmarkImporter::VelFirefoxBookmarkImporter() = default;
+VelFirefoxBookmarkImporter::VelFirefoxBookmarkImporter()
+    : VelBrowserBookmarkImporter(FirefoxPlaces)
+{
+}
 
 VelFirefoxBookmarkImporter::~VelFirefoxBookmarkImporter() = default;
 
-VelBrowserBookmarkImporter::Format VelFirefoxBookmarkImporter::format() const
+bool VelBrowserStore::readFirefox(const QString &storeFile, VelBrowserImportTree &tree, QString &error)
 {
-    return FirefoxPlaces;
-}
-
-QString VelFirefoxBookmarkImporter::defaultTitle() const
-{
-    return tr("Firefox Bookmarks", "@title:group default name of a folder imported from a browser");
-}
-
-bool VelFirefoxBookmarkImporter::readStore(const QString &storeFile, VelBrowserImportTree &tree, QString &error)
-{
-    const QString copyFailed = tr("Could not copy %1: %2", "@info");
+    const QString copyFailed = VelFirefoxBookmarkImporter::tr("Could not copy %1: %2", "@info");
     QByteArray data;
-    if (!VelBrowserStore::readFile(storeFile, VelBrowserStore::databaseSizeLimit, copyFailed, data, error))
+    if (!readFile(storeFile, databaseSizeLimit, copyFailed, data, error))
         return false;
     const QString shown = QDir::toNativeSeparators(storeFile);
     const QString driver = QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        error = tr("%1 cannot be read: the SQLite driver of Qt SQL is not installed.", "@info").arg(shown);
+        error = VelFirefoxBookmarkImporter::tr("%1 cannot be read: the SQLite driver of Qt SQL is not installed.", "@info").arg(shown);
         return false;
     }
 
-    // Firefox may be running: read a copy of the database with its write-ahead log.
+    // Firefox may be running: read a copy of the database with its logs.
     QTemporaryDir dir;
     if (!dir.isValid()) {
-        error = tr("%1 cannot be read: no temporary folder for a copy: %2", "@info").arg(shown, dir.errorString());
+        error = VelFirefoxBookmarkImporter::tr("%1 cannot be read: no temporary folder for a copy: %2", "@info").arg(shown, dir.errorString());
         return false;
     }
     const QString copy = dir.filePath(QStringLiteral("places.sqlite"));
@@ -423,27 +471,35 @@ bool VelFirefoxBookmarkImporter::readStore(const QString &storeFile, VelBrowserI
         return false;
     }
     data = QByteArray();
-    // No log is fine; anything else but a readable regular file is refused.
-    const QString wal = storeFile + QLatin1String("-wal");
-    const VelFileReader::Result log = VelFileReader::read(wal, VelBrowserStore::databaseSizeLimit);
-    if (log.status != VelFileReader::Status::Missing
-        && (log.status != VelFileReader::Status::Read || !writeCopy(copy + QLatin1String("-wal"), log.data, writeError))) {
-        error = tr("Could not copy %1.", "@info").arg(QDir::toNativeSeparators(wal));
-        return false;
+    /*
+     * The write-ahead log holds the latest commits; a rollback journal the
+     * pages that an unfinished transaction overwrote in the database, which
+     * SQLite puts back in the copy when it opens it. No log is fine; anything
+     * else but a readable regular file is refused.
+     */
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-journal")}) {
+        const QString log = storeFile + suffix;
+        const VelFileReader::Result read = VelFileReader::read(log, databaseSizeLimit);
+        if (read.status == VelFileReader::Status::Missing)
+            continue;
+        if (read.status != VelFileReader::Status::Read || !writeCopy(copy + suffix, read.data, writeError)) {
+            error = VelFirefoxBookmarkImporter::tr("Could not copy %1.", "@info").arg(QDir::toNativeSeparators(log));
+            return false;
+        }
     }
 
     static std::atomic<int> connections{0};
     const QString name = QStringLiteral("velfirefoximport-%1").arg(++connections);
     bool ok = false;
     {
+        // Read-write, but only the copy: a rollback writes the old pages back.
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
         db.setDatabaseName(copy);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
-            ok = Reader(db, shown, tree, error).read();
+            ok = Reader(db, storeFile, tree, error).read();
             db.close();
         } else {
-            error = tr("%1 could not be read as a database: %2", "@info").arg(shown, db.lastError().text());
+            error = VelFirefoxBookmarkImporter::tr("%1 could not be read as a database: %2", "@info").arg(shown, db.lastError().text());
         }
     }
     QSqlDatabase::removeDatabase(name);

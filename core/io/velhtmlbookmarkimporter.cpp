@@ -1,6 +1,7 @@
 #include "velhtmlbookmarkimporter.h"
 
 #include "file/velfilereader_p.h"
+#include "velbookmarkimporter_p.h"
 #include "velhtmlcharset_p.h"
 #include "velhtmlentities_p.h"
 #include "velhtmltokenizer_p.h"
@@ -16,13 +17,10 @@
 #include <limits>
 #include <vector>
 
-class VelHtmlBookmarkImporterPrivate
+class VelHtmlBookmarkImporterPrivate : public VelBookmarkImporterPrivate
 {
 public:
-    bool skipDuplicates = false;
-    VelBookmarkGroup imported;
     VelHtmlBookmarkImporter::Report report;
-    QString errorString;
 };
 
 namespace
@@ -564,13 +562,13 @@ void lineAndColumn(QStringView text, qsizetype position, int &line, int &column)
 }
 
 VelHtmlBookmarkImporter::VelHtmlBookmarkImporter()
-    : d(new VelHtmlBookmarkImporterPrivate)
+    : VelBookmarkImporter(*new VelHtmlBookmarkImporterPrivate)
 {
 }
 
 namespace
 {
-QString unreadableFile(const QString &fileName, const VelFileReader::Result &file)
+QString unreadableFile(const QString &fileName, const VelFileReader::Result &file, qint64 maximumSize)
 {
     switch (file.status) {
     case VelFileReader::Status::NotRegular:
@@ -579,7 +577,7 @@ QString unreadableFile(const QString &fileName, const VelFileReader::Result &fil
     case VelFileReader::Status::TooLarge:
         return VelHtmlBookmarkImporter::tr("Could not open %1: it is larger than %2 MiB, the most that is read.", "@info")
             .arg(fileName)
-            .arg(VelFileReader::MaxFileSize / (1024 * 1024));
+            .arg(qMax<qint64>(maximumSize / (1024 * 1024), 1));
     default:
         return VelHtmlBookmarkImporter::tr("Could not open %1: %2", "@info").arg(fileName, file.errorString);
     }
@@ -588,24 +586,15 @@ QString unreadableFile(const QString &fileName, const VelFileReader::Result &fil
 
 VelHtmlBookmarkImporter::~VelHtmlBookmarkImporter() = default;
 
-void VelHtmlBookmarkImporter::setSkipDuplicates(bool skip)
-{
-    d->skipDuplicates = skip;
-}
-
-bool VelHtmlBookmarkImporter::skipDuplicates() const
-{
-    return d->skipDuplicates;
-}
-
 bool VelHtmlBookmarkImporter::importFile(const QString &fileName, const VelBookmarkGroup &folder, Placement placement)
 {
+    Q_D(VelHtmlBookmarkImporter);
     // Never a pipe or a device, which would hang or never end.
-    const VelFileReader::Result file = VelFileReader::read(fileName);
+    const VelFileReader::Result file = VelFileReader::read(fileName, d->effectiveMaximumSize());
     if (file.status != VelFileReader::Status::Read) {
-        d->imported = VelBookmarkGroup();
+        d->clear();
         d->report = Report();
-        d->errorString = unreadableFile(fileName, file);
+        d->errorString = unreadableFile(fileName, file, d->effectiveMaximumSize());
         return false;
     }
     return importData(file.data, folder, placement);
@@ -613,11 +602,16 @@ bool VelHtmlBookmarkImporter::importFile(const QString &fileName, const VelBookm
 
 bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookmarkGroup &folder, Placement placement)
 {
-    d->imported = VelBookmarkGroup();
+    Q_D(VelHtmlBookmarkImporter);
+    d->clear();
     d->report = Report();
-    d->errorString.clear();
     if (folder.isNull()) {
         d->errorString = tr("There is no folder to import into.", "@info");
+        return false;
+    }
+    if (data.size() > d->effectiveMaximumSize()) {
+        d->errorString = tr("The data is larger than %1 MiB, the most that is read.", "@info")
+                             .arg(qMax<qint64>(d->effectiveMaximumSize() / (1024 * 1024), 1));
         return false;
     }
 
@@ -667,17 +661,8 @@ bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookma
     return false;
 }
 
-VelBookmarkGroup VelHtmlBookmarkImporter::importedGroup() const
-{
-    return d->imported;
-}
-
 VelHtmlBookmarkImporter::Report VelHtmlBookmarkImporter::report() const
 {
+    Q_D(const VelHtmlBookmarkImporter);
     return d->report;
-}
-
-QString VelHtmlBookmarkImporter::errorString() const
-{
-    return d->errorString;
 }

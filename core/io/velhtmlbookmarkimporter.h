@@ -1,8 +1,7 @@
 #ifndef VELHTMLBOOKMARKIMPORTER_H
 #define VELHTMLBOOKMARKIMPORTER_H
 
-#include "velbookmarks_export.h"
-#include "velbookmarkgroup.h"
+#include "velbookmarkimporter.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -50,6 +49,8 @@ class VelHtmlBookmarkImporterPrivate;
  * MaxNestingDepth are not created; their items go into the deepest folder
  * allowed and report() counts them.
  *
+ * A file larger than maximumSize() is not read.
+ *
  * The importer only changes the document. It neither saves nor announces:
  * call VelBookmarkManager::emitChanged() with the folder you passed, which
  * gained a new folder or new items.
@@ -68,7 +69,7 @@ class VelHtmlBookmarkImporterPrivate;
  *
  * @see VelHtmlBookmarkExporter
  */
-class VELBOOKMARKS_EXPORT VelHtmlBookmarkImporter
+class VELBOOKMARKS_EXPORT VelHtmlBookmarkImporter final : public VelBookmarkImporter
 {
     Q_DECLARE_TR_FUNCTIONS(VelHtmlBookmarkImporter)
 
@@ -86,13 +87,8 @@ public:
         IntoFolder, ///< appended to the given folder itself
     };
 
-    /// What the last import did.
-    struct Report {
-        int folders = 0;           ///< folders created, not counting the new folder of NewFolder
-        int bookmarks = 0;         ///< bookmarks created
-        int separators = 0;        ///< separators created
-        int skippedDuplicates = 0; ///< bookmarks left out because their URL was already there
-        int foldersBeyondDepth = 0; ///< folders too deep to create, whose items went one level up or more
+    /// What the last import did; folders does not count the new folder of NewFolder.
+    struct Report : VelBookmarkImporter::Report {
         bool complete = false;     ///< the whole input was read
         int stopLine = 0;          ///< where reading stopped (1-based), 0 when complete
         int stopColumn = 0;        ///< column of stopLine (1-based), 0 when complete
@@ -101,16 +97,7 @@ public:
     };
 
     VelHtmlBookmarkImporter();
-    ~VelHtmlBookmarkImporter();
-
-    /**
-     * When on, a bookmark whose URL (compared in fully encoded form) already
-     * appears anywhere in the document, or earlier in the same file, is left
-     * out and counted. Off by default.
-     */
-    void setSkipDuplicates(bool skip);
-    /// Whether duplicates are left out; see setSkipDuplicates().
-    bool skipDuplicates() const;
+    ~VelHtmlBookmarkImporter() override;
 
     /**
      * Imports @p fileName into @p folder as @p placement says. Returns true
@@ -124,22 +111,19 @@ public:
     /// As importFile(), for the bytes of a file.
     bool importData(const QByteArray &data, const VelBookmarkGroup &folder, Placement placement = NewFolder);
 
-    /**
-     * The folder that holds the imported items: the new folder, or the folder
-     * given for IntoFolder. Null when nothing was imported. Without an `<H1>`
-     * (or `<TITLE>`) the new folder is called "Imported Bookmarks".
+    /*
+     * importedGroup() is the folder that holds the imported items: the new
+     * folder, or the folder given for IntoFolder; null when nothing was
+     * imported. Without an `<H1>` (or `<TITLE>`) the new folder is called
+     * "Imported Bookmarks".
      */
-    VelBookmarkGroup importedGroup() const;
 
     /// Counts and stopping place of the last import.
     Report report() const;
 
-    /// A translated sentence on why the last import failed or stopped; empty after a complete import.
-    QString errorString() const;
-
 private:
+    Q_DECLARE_PRIVATE(VelHtmlBookmarkImporter)
     Q_DISABLE_COPY(VelHtmlBookmarkImporter)
-    std::unique_ptr<VelHtmlBookmarkImporterPrivate> d;
 };
 
 #endif

@@ -545,6 +545,23 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
     // The lock file is read when taken: a pipe there would hang the save.
     VelSideFile::clearNonRegular(lock->fileName());
     if (!lock->lock(lockWaitMs)) {
+        // What stands at the lock's place and cannot go keeps every program
+        // from saving: said at once, and what it is.
+        if (lock->obstacle() != VelSaveLock::Obstacle::None) {
+            qCCritical(VELBOOKMARKS_LOG).noquote()
+                << QStringLiteral("Unable to save bookmarks in %1: the lock %2 cannot be taken or removed.").arg(filename, lock->fileName());
+            Q_EMIT const_cast<VelBookmarkManager *>(this)->error(
+                lock->obstacle() == VelSaveLock::Obstacle::Folder
+                    ? tr("Unable to save bookmarks in %1: a folder stands where its lock file %2 belongs, so no program "
+                         "can save this file. Remove or rename that folder.",
+                         "@info")
+                          .arg(filename, lock->fileName())
+                    : tr("Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer "
+                         "running, and this user may not remove it. Remove it, or ask its owner to.",
+                         "@info")
+                          .arg(filename, lock->fileName()));
+            return false;
+        }
         if (lock->error() == QLockFile::LockFailedError) {
             qCCritical(VELBOOKMARKS_LOG).noquote() << QStringLiteral("Unable to save bookmarks in %1: locked by another process.").arg(filename);
             Q_EMIT const_cast<VelBookmarkManager *>(this)->error(

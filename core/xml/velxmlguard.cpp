@@ -76,6 +76,9 @@ inline const char *skipSpace(const char *p, const char *end)
 // What the internal subset declares.
 struct Entities {
     QHash<QByteArray, QByteArray> values; // general internal entities, first declaration wins
+    // The default values that attribute declarations give each element
+    // name: the parser copies them into every such element.
+    QHash<QByteArray, QList<QByteArray>> attributeDefaults;
     Result refusal = Result::Accepted;
     QString reason;
 };
@@ -110,6 +113,29 @@ const char *readEntityDeclaration(const char *p, const char *end, Entities &enti
     return skipTag(close + 1, end);
 }
 
+// From just after "<!ATTLIST": records the default values it declares for
+// its element. Quoted strings are the only quoted parts of the declaration.
+const char *readAttributeList(const char *p, const char *end, Entities &entities)
+{
+    p = skipSpace(p, end);
+    const char *name = p;
+    while (p < end && !isSpace(*p) && *p != '>')
+        ++p;
+    const QByteArray element(name, p - name);
+    for (; p < end; ++p) {
+        if (*p == '>')
+            return p + 1;
+        if (*p == '"' || *p == '\'') {
+            const char *close = findChar(p + 1, end, *p);
+            if (!close)
+                return nullptr;
+            entities.attributeDefaults[element].append(QByteArray(p + 1, close - p - 1));
+            p = close;
+        }
+    }
+    return nullptr;
+}
+
 // From just after "<!DOCTYPE": past the whole declaration, or null when the
 // input ends first or a declaration is refused.
 const char *skipDocumentType(const char *p, const char *end, Entities &entities)
@@ -142,6 +168,8 @@ const char *skipDocumentType(const char *p, const char *end, Entities &entities)
             p = skipPast(p + 2, end, "?>");
         } else if (startsWith(p, end, "<!ENTITY", 8)) {
             p = readEntityDeclaration(p + 8, end, entities);
+        } else if (startsWith(p, end, "<!ATTLIST", 9)) {
+            p = readAttributeList(p + 9, end, entities);
         } else {
             p = skipTag(p + 1, end);
         }
@@ -235,8 +263,11 @@ QHash<QByteArray, quint64> expandedSizes(const QHash<QByteArray, QByteArray> &va
     return sizes;
 }
 
-// The total that all references in the content expand to, capped at @p cap.
-quint64 totalExpansion(const char *p, const char *end, const Entities &entities, quint64 cap)
+// The total that all references in the content expand to, and all default
+// attribute values copied into the elements @p elementCounts counts, capped
+// at @p cap.
+quint64 totalExpansion(const char *p, const char *end, const Entities &entities,
+                       const QHash<QByteArray, quint64> &elementCounts, quint64 cap)
 {
     const QHash<QByteArray, quint64> sizes = expandedSizes(entities.values, cap);
     quint64 total = 0;
@@ -244,6 +275,21 @@ quint64 totalExpansion(const char *p, const char *end, const Entities &entities,
         if (const auto size = sizes.constFind(ref); size != sizes.cend())
             total = saturatingAdd(total, *size, cap);
     });
+    for (auto it = entities.attributeDefaults.cbegin(); it != entities.attributeDefaults.cend(); ++it) {
+        const quint64 count = elementCounts.value(it.key());
+        if (count == 0)
+            continue;
+        quint64 perElement = 0;
+        for (const QByteArray &value : it.value()) {
+            perElement = saturatingAdd(perElement, quint64(value.size()), cap);
+            forEachReference(value.constData(), value.constData() + value.size(), [&](const QByteArray &ref) {
+                if (const auto size = sizes.constFind(ref); size != sizes.cend())
+                    perElement = saturatingAdd(perElement, *size, cap);
+            });
+        }
+        const quint64 copies = perElement != 0 && count > cap / perElement ? cap : perElement * count;
+        total = saturatingAdd(total, copies, cap);
+    }
     return total;
 }
 
@@ -253,6 +299,8 @@ Result scan(const char *p, const char *end, int maxDepth, QString *reason)
     int depth = 0;
     Entities entities;
     const char *contentStart = nullptr;
+    // How many elements of each name that attribute declarations give defaults.
+    QHash<QByteArray, quint64> elementCounts;
     while ((p = findChar(p, end, '<'))) {
         ++p;
         if (p == end)
@@ -280,6 +328,14 @@ Result scan(const char *p, const char *end, int maxDepth, QString *reason)
                 --depth;
             p = findChar(p, end, '>');
         } else {
+            if (!entities.attributeDefaults.isEmpty()) {
+                const char *nameEnd = p;
+                while (nameEnd < end && !isSpace(*nameEnd) && *nameEnd != '/' && *nameEnd != '>')
+                    ++nameEnd;
+                const QByteArray name = QByteArray::fromRawData(p, nameEnd - p);
+                if (entities.attributeDefaults.contains(name))
+                    ++elementCounts[QByteArray(p, nameEnd - p)];
+            }
             p = skipTag(p, end);
             if (!p)
                 break;
@@ -298,12 +354,13 @@ Result scan(const char *p, const char *end, int maxDepth, QString *reason)
             break;
     }
 
-    if (!entities.values.isEmpty() && contentStart) {
+    if ((!entities.values.isEmpty() || !entities.attributeDefaults.isEmpty()) && contentStart) {
         const quint64 limit = quint64(VelXmlGuard::maxEntityExpansion(end - begin));
-        const quint64 total = totalExpansion(contentStart, end, entities, limit + 1);
+        const quint64 total = totalExpansion(contentStart, end, entities, elementCounts, limit + 1);
         if (total > limit) {
             if (reason) {
-                *reason = QStringLiteral("Entity expansion refused: the entity references would expand to more than %1 bytes "
+                *reason = QStringLiteral("Entity expansion refused: the entity references and default attribute values would "
+                                         "expand to more than %1 bytes "
                                          "(the limit is %2 bytes, at most %3 times the size of the input)")
                               .arg(limit)
                               .arg(VelXmlGuard::MaxEntityExpansion)

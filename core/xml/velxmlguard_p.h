@@ -12,6 +12,8 @@
  * So input nested deeper than a limit is refused before parsing, and so is
  * input whose entity references would expand beyond a limit, computed here
  * from the declarations of the internal subset without building anything.
+ * Default attribute values declared there count in the same budget, once
+ * for every element they apply to: the DOM copies them into each.
  * Parameter entities and external entities are refused outright: bookmark
  * data never needs them, and nothing is ever fetched.
  *
@@ -29,7 +31,7 @@ enum class Result {
     Accepted,
     TooDeep, ///< more than maxDepth elements nested in each other
     EntityDeclaration, ///< the internal subset declares a parameter or an external entity
-    EntityExpansion, ///< the entity references expand beyond maxEntityExpansion()
+    EntityExpansion, ///< the entity references and attribute defaults expand beyond maxEntityExpansion()
 };
 
 /**

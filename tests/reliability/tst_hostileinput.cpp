@@ -22,8 +22,9 @@ using namespace ManagerTest;
 namespace
 {
 const auto deepReason = QStringLiteral("Elements are nested deeper than the limit of 2000 levels");
-const auto entityReason = QStringLiteral("Entity expansion refused: the entity references would expand to more than 1048576 "
-                                         "bytes (the limit is 1048576 bytes, at most 16 times the size of the input)");
+const auto entityReason = QStringLiteral("Entity expansion refused: the entity references and default attribute values would "
+                                         "expand to more than 1048576 bytes (the limit is 1048576 bytes, at most 16 times the "
+                                         "size of the input)");
 const auto externalReason = QStringLiteral("The document type declares an external entity, which is never fetched");
 const auto parameterReason = QStringLiteral("The document type declares a parameter entity, which is never read");
 

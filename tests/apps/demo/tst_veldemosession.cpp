@@ -1,4 +1,5 @@
 #include "demotesthelpers.h"
+#include "veldemopage.h"
 
 #include <VelBookmarks/velbookmarkgroup.h>
 #include <VelBookmarks/velbookmarkmanager.h>
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void seedWritesTheSampleCollection();
     void seedKeepsAnExistingFile();
     void saveErrorShownOncePerSession();
+    void failedAddIsNotConfirmed();
     void noticeShownInTheWindow();
     void editorBesideTheProgramIsFound();
 };
@@ -140,6 +143,40 @@ void tst_VelDemoSession::saveErrorShownOncePerSession()
     add->trigger();
     QCOMPARE(errors.size(), 3);
     QCOMPARE(visibleMessageBoxes(), 0);
+}
+
+// A file that cannot be saved any more (its folder became a regular file):
+// the add by the root menu's shortcut is reported as failed, once, and not
+// confirmed in the status bar.
+void tst_VelDemoSession::failedAddIsNotConfirmed()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(copySample(folder + QLatin1String("/bookmarks.xml")));
+    VelDemoSession session(folder + QLatin1String("/bookmarks.xml"));
+    VelDemoWindow *window = session.newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->currentPage()->load(QUrl(QStringLiteral("https://example.com/")), QStringLiteral("Example Domain"));
+    QVERIFY(!window->bookmarkMenu()->manager()->root().first().isNull());
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
+    QSignalSpy errors(session.manager(), &VelBookmarkManager::error);
+
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keySequence(window, window->bookmarkMenu()->addBookmarkAction()->shortcut());
+    QCOMPARE(errors.size(), 1);
+    QTRY_VERIFY(session.errorBox() && session.errorBox()->isVisible());
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
+    // One sentence says that the message is shown once.
+    const QString told = session.errorBox()->text() + QLatin1Char(' ') + session.errorBox()->informativeText();
+    QCOMPARE(told.count(QLatin1String("shown")), 1);
 }
 
 // A damaged file: the backup is shown, and the user is told where the file

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void browsers();
     void damagedBookmarkFile_data();
     void damagedBookmarkFile();
+    void undeclaredPrefixIsNotDamage_data();
+    void undeclaredPrefixIsNotDamage();
 
 private:
     struct Run {
@@ -487,9 +489,12 @@ void tst_VelEditBookmarksProgram::browsers_data()
         << "" << tree + ",Chromium (Default)[Bookmarks bar[A,Sub[Alpha again]]]";
     QTest::newRow("import a profile without duplicates")
         << QStringList{"--import-browser", "chromium:Default", "--skip-duplicates", "@file"} << 0
-        << "Imported the bookmarks of Chromium (Default) into the folder \"Chromium (Default)\".\nFolders: 2\nBookmarks: 1\n"
+        << "Imported the bookmarks of Chromium (Default) into the folder \"Chromium (Default)\".\nFolders: 1\nBookmarks: 1\n"
            "Separators: 0\nDuplicates skipped: 1\n"
-        << "" << tree + ",Chromium (Default)[Bookmarks bar[A,Sub[]]]";
+        << "" << tree + ",Chromium (Default)[Bookmarks bar[A]]";
+    QTest::newRow("nothing to import: all in the trash")
+        << QStringList{"--import-browser", "@home/trash/Bookmarks", "@file"} << 0
+        << "There was nothing to import from @home/trash/Bookmarks; nothing was added.\n" << "" << tree;
     QTest::newRow("import a store file")
         << QStringList{"--import-browser", "@home/.mozilla/firefox/a.default/places.sqlite", "@file"} << 0
         << "Imported the bookmarks of @home/.mozilla/firefox/a.default/places.sqlite into the folder \"Firefox Bookmarks\".\n"
@@ -504,8 +509,8 @@ void tst_VelEditBookmarksProgram::browsers_data()
                                     "\"Bookmarks\" file nor a Firefox \"places.sqlite\".\n"
                                  << tree;
     QTest::newRow("a damaged store") << QStringList{"--import-browser", "@home/broken/Bookmarks", "@file"} << 1 << ""
-                                     << "veleditbookmarks: @home/broken/Bookmarks is not a bookmark file of a Chromium-family "
-                                        "browser: unterminated object\n"
+                                     << "veleditbookmarks: The bookmarks of @home/broken/Bookmarks are damaged and were not "
+                                        "imported.\nIt is not valid JSON at byte 11: unterminated object.\n"
                                      << tree;
 }
 
@@ -522,6 +527,10 @@ void tst_VelEditBookmarksProgram::browsers()
     QVERIFY(makeBrowserHome(home));
     QVERIFY(QDir(home).mkpath(QStringLiteral("broken")));
     QVERIFY(writeFile(QDir(home).filePath(QStringLiteral("broken/Bookmarks")), "{\"roots\": {"));
+    QVERIFY(QDir(home).mkpath(QStringLiteral("trash")));
+    const QByteArray trash = R"({"roots": {"other": {"type": "folder", "children": [{"type": "folder", "name": "Trash",
+        "meta_info": {"Trash": "true"}, "children": [{"type": "url", "name": "Gone", "url": "https://gone.example/"}]}]}}})";
+    QVERIFY(writeFile(QDir(home).filePath(QStringLiteral("trash/Bookmarks")), trash));
     const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
     QVERIFY(writeFile(file, fixture));
     arguments.replaceInStrings(QStringLiteral("@file"), file);
@@ -590,6 +599,50 @@ void tst_VelEditBookmarksProgram::damagedBookmarkFile()
     }
     QCOMPARE(readFile(file), broken);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+void tst_VelEditBookmarksProgram::undeclaredPrefixIsNotDamage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("export") << QStringList{"--export-html", "@dir/out.html", "@file"}
+                            << "Exported the bookmarks to @dir/out.html.\nFolders: 0\nBookmarks: 1\nSeparators: 0\n"
+                            << "Prefixed";
+    QTest::newRow("HTML import") << QStringList{"--import-html", "@dir/in.html", "@file"}
+                                 << "Imported @dir/in.html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 2\n"
+                                    "Separators: 1\nDuplicates skipped: 0\n"
+                                 << "Prefixed,Browser Bookmarks[News[News site],-,Alpha again]";
+}
+
+// Prefixes used without a declaration are literal names to the manager,
+// which loads and saves such a file; the command line takes it as well.
+void tst_VelEditBookmarksProgram::undeclaredPrefixIsNotDamage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, "<xbel><bookmark href=\"https://prefixed.example/\" bookmark:icon=\"www\">"
+                            "<title>Prefixed</title><info><metadata owner=\"x\"><tivpriv:visit_count>2</tivpriv:visit_count>"
+                            "</metadata></info></bookmark></xbel>"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("in.html")), htmlFixture));
+    arguments.replaceInStrings(QStringLiteral("@file"), file);
+    arguments.replaceInStrings(QStringLiteral("@dir"), dir.path());
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+
+    const Run run = this->run(arguments, env);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, out.replace(QLatin1String("@dir"), dir.path()));
+    QVERIFY(!QFile::exists(file + QLatin1String(".corrupt")));
+    const VelBookmarkManager saved(file);
+    QCOMPARE(outline(saved.root()), result);
+    QVERIFY(readFile(file).contains("bookmark:icon=\"www\""));
 }
 
 QTEST_MAIN(tst_VelEditBookmarksProgram)

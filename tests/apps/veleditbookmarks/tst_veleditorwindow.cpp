@@ -965,9 +965,9 @@ void tst_VelEditorWindow::importFromBrowser_data()
                             << "Chromium (Work)[Bookmarks bar[News site,-,Sub[Alpha again]]]";
     QTest::newRow("without duplicates")
         << true << 2
-        << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 2\nBookmarks: 1\n"
+        << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 1\nBookmarks: 1\n"
            "Separators: 1\nDuplicates skipped: 1"
-        << "Chromium (Work)[Bookmarks bar[News site,-,Sub[]]]";
+        << "Chromium (Work)[Bookmarks bar[News site,-]]";
     QTest::newRow("cancelled") << true << 0 << "" << "";
     QTest::newRow("no browser found") << false << 1 << "" << "";
 }

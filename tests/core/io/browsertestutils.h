@@ -1,6 +1,7 @@
 #ifndef BROWSERTESTUTILS_H
 #define BROWSERTESTUTILS_H
 
+#include <QDomElement>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -46,9 +47,30 @@ inline QStringList modernSchema(int version = 75)
     };
 }
 
-inline QStringList firefox3Schema()
+/// The annotation tables, as Firefox 3 made them and Firefox kept them until version 60.
+inline QStringList annotationTables()
 {
     return {
+        QStringLiteral("CREATE TABLE moz_anno_attributes (id INTEGER PRIMARY KEY, name VARCHAR(32) UNIQUE NOT NULL)"),
+        QStringLiteral("CREATE TABLE moz_items_annos (id INTEGER PRIMARY KEY, item_id INTEGER NOT NULL, anno_attribute_id INTEGER,"
+                       " mime_type VARCHAR(32) DEFAULT NULL, content LONGVARCHAR, flags INTEGER DEFAULT 0, expiration INTEGER"
+                       " DEFAULT 0, type INTEGER DEFAULT 0, dateAdded INTEGER DEFAULT 0, lastModified INTEGER DEFAULT 0)"),
+    };
+}
+
+/// The indexes Firefox keeps on its bookmarks, which decide how SQLite walks them.
+inline QStringList bookmarkIndexes()
+{
+    return {
+        QStringLiteral("CREATE INDEX moz_bookmarks_itemindex ON moz_bookmarks (fk, type)"),
+        QStringLiteral("CREATE INDEX moz_bookmarks_parentindex ON moz_bookmarks (parent, position)"),
+    };
+}
+
+/// Firefox 3.0 wrote user_version 6, Firefox 3.5 7; the tables are the same.
+inline QStringList firefox3Schema(int version = 7)
+{
+    return QStringList{
         QStringLiteral("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR, rev_host LONGVARCHAR,"
                        " visit_count INTEGER DEFAULT 0, hidden INTEGER DEFAULT 0 NOT NULL, typed INTEGER DEFAULT 0 NOT NULL,"
                        " favicon_id INTEGER, frecency INTEGER DEFAULT -1 NOT NULL)"),
@@ -59,16 +81,14 @@ inline QStringList firefox3Schema()
                        " dateAdded INTEGER, lastModified INTEGER)"),
         QStringLiteral("CREATE TABLE moz_bookmarks_roots (root_name VARCHAR(16) UNIQUE, folder_id INTEGER)"),
         QStringLiteral("CREATE TABLE moz_keywords (id INTEGER PRIMARY KEY AUTOINCREMENT, keyword TEXT UNIQUE)"),
-        QStringLiteral("CREATE TABLE moz_anno_attributes (id INTEGER PRIMARY KEY, name VARCHAR(32) UNIQUE NOT NULL)"),
-        QStringLiteral("CREATE TABLE moz_items_annos (id INTEGER PRIMARY KEY, item_id INTEGER NOT NULL, anno_attribute_id INTEGER,"
-                       " mime_type VARCHAR(32) DEFAULT NULL, content LONGVARCHAR, flags INTEGER DEFAULT 0, expiration INTEGER"
-                       " DEFAULT 0, type INTEGER DEFAULT 0, dateAdded INTEGER DEFAULT 0, lastModified INTEGER DEFAULT 0)"),
-        QStringLiteral("INSERT INTO moz_bookmarks (id, type, parent, position, title, dateAdded) VALUES"
-                       " (1, 2, 0, 0, '', 0), (2, 2, 1, 0, 'Bookmarks Menu', 0), (4, 2, 1, 1, 'Tags', 0),"
-                       " (5, 2, 1, 2, 'Unfiled Bookmarks', 0)"),
-        QStringLiteral("INSERT INTO moz_bookmarks_roots VALUES ('places', 1), ('menu', 2), ('tags', 4), ('unfiled', 5)"),
-        QStringLiteral("PRAGMA user_version = 7"),
-    };
+    } + annotationTables()
+        + QStringList{
+            QStringLiteral("INSERT INTO moz_bookmarks (id, type, parent, position, title, dateAdded) VALUES"
+                           " (1, 2, 0, 0, '', 0), (2, 2, 1, 0, 'Bookmarks Menu', 0), (4, 2, 1, 1, 'Tags', 0),"
+                           " (5, 2, 1, 2, 'Unfiled Bookmarks', 0)"),
+            QStringLiteral("INSERT INTO moz_bookmarks_roots VALUES ('places', 1), ('menu', 2), ('tags', 4), ('unfiled', 5)"),
+            QStringLiteral("PRAGMA user_version = %1").arg(version),
+        };
 }
 
 /// An open SQLite database at a path, closed with the object.
@@ -115,6 +135,20 @@ inline QString makeDatabase(const QString &path, const QStringList &statements)
 {
     Database db(path);
     return db.run(statements);
+}
+
+/// Whether no element below @p root has a date attribute written empty.
+inline bool noEmptyDates(const QDomElement &root)
+{
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        for (const char *name : {"added", "visited", "modified"}) {
+            if (e.hasAttribute(QLatin1String(name)) && e.attribute(QLatin1String(name)).isEmpty())
+                return false;
+        }
+        if (!noEmptyDates(e))
+            return false;
+    }
+    return true;
 }
 
 /// What stands at a path in the tests of files that must never be read.

@@ -24,24 +24,28 @@ private Q_SLOTS:
 
 namespace
 {
-// Contents that make the file a FIFO or a symbolic link to /dev/zero instead.
+// Contents that make the file a FIFO, a symbolic link to /dev/zero or a link to itself instead.
 const QByteArray fifo = QByteArrayLiteral("<a FIFO>");
 const QByteArray zero = QByteArrayLiteral("<a link to /dev/zero>");
+const QByteArray loop = QByteArrayLiteral("<a link to itself>");
 
-// Makes each file of @p files (paths below @p home; "places.sqlite" ones as a database).
+// Makes each file of @p files (paths below @p home; "places.sqlite" ones as a database; "@home" in contents the home).
 bool makeFiles(const QString &home, const QMap<QString, QByteArray> &files)
 {
     for (auto it = files.begin(); it != files.end(); ++it) {
         const QString path = QDir(home).filePath(it.key());
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
-        if (it.value() == fifo || it.value() == zero) {
+        if (it.value() == loop) {
+            if (!QFile::link(path, path))
+                return false;
+        } else if (it.value() == fifo || it.value() == zero) {
             if (!BrowserTest::makeSpecialFile(path, it.value() == fifo ? BrowserTest::FileKind::Fifo : BrowserTest::FileKind::DevZero))
                 return false;
         } else if (path.endsWith(QLatin1String("places.sqlite"))) {
             if (!BrowserTest::makeDatabase(path, BrowserTest::modernSchema()).isEmpty())
                 return false;
-        } else if (!writeFile(path, it.value())) {
+        } else if (!writeFile(path, QByteArray(it.value()).replace("@home", QFile::encodeName(home)))) {
             return false;
         }
     }
@@ -70,7 +74,7 @@ void tst_VelBrowserProfiles::profiles_data()
                {QStringLiteral(".mozilla/firefox/a.default/places.sqlite"), QByteArray()},
                {QStringLiteral(".mozilla/firefox/Profiles/b.work/places.sqlite"), QByteArray()},
                {QStringLiteral(".mozilla/firefox/c.empty/prefs.js"), "x"}}
-        << QStringList{QStringLiteral("firefox:b.work|Firefox (work, home)|.mozilla/firefox/Profiles/b.work/places.sqlite|1"),
+        << QStringList{QStringLiteral("firefox:Profiles/b.work|Firefox (work, home)|.mozilla/firefox/Profiles/b.work/places.sqlite|1"),
                        QStringLiteral("firefox:a.default|Firefox (default)|.mozilla/firefox/a.default/places.sqlite|0")};
 
     QTest::newRow("Firefox without install sections: Default=1 first")
@@ -114,6 +118,51 @@ void tst_VelBrowserProfiles::profiles_data()
                  {QStringLiteral(".mozilla/firefox/file/places.sqlite"), QByteArray()}}
         << QStringList{QStringLiteral("firefox:file|Firefox (file)|.mozilla/firefox/file/places.sqlite|0")};
 
+    // Ids stay apart where folder names do not.
+    QTest::newRow("Firefox: profiles of two installations in folders of the same name")
+        << Files{{QStringLiteral(".mozilla/firefox/profiles.ini"),
+                  "[Profile0]\nName=one\nIsRelative=0\nPath=@home/first/x.default\n"
+                  "[Profile1]\nName=two\nIsRelative=0\nPath=@home/second/x.default\n"
+                  "[Profile2]\nName=three\nPath=x.default\n[Profile3]\nName=four\nPath=Profiles/x.default\n"
+                  "[Profile4]\nName=again\nPath=./x.default\n"},
+                 {QStringLiteral("first/x.default/places.sqlite"), QByteArray()},
+                 {QStringLiteral("second/x.default/places.sqlite"), QByteArray()},
+                 {QStringLiteral(".mozilla/firefox/x.default/places.sqlite"), QByteArray()},
+                 {QStringLiteral(".mozilla/firefox/Profiles/x.default/places.sqlite"), QByteArray()}}
+        << QStringList{QStringLiteral("firefox:@home/first/x.default|Firefox (one)|first/x.default/places.sqlite|0"),
+                       QStringLiteral("firefox:@home/second/x.default|Firefox (two)|second/x.default/places.sqlite|0"),
+                       QStringLiteral("firefox:x.default|Firefox (three)|.mozilla/firefox/x.default/places.sqlite|0"),
+                       QStringLiteral("firefox:Profiles/x.default|Firefox (four)|.mozilla/firefox/Profiles/x.default/places.sqlite|0")};
+
+    QTest::newRow("snap and flatpak installations beside the regular ones")
+        << Files{{QStringLiteral(".mozilla/firefox/profiles.ini"), "[Profile0]\nName=default\nPath=a.default\n"},
+                 {QStringLiteral(".mozilla/firefox/a.default/places.sqlite"), QByteArray()},
+                 {QStringLiteral("snap/firefox/common/.mozilla/firefox/profiles.ini"), "[Profile0]\nName=default\nPath=a.default\n"},
+                 {QStringLiteral("snap/firefox/common/.mozilla/firefox/a.default/places.sqlite"), QByteArray()},
+                 {QStringLiteral(".var/app/org.mozilla.firefox/.mozilla/firefox/profiles.ini"), "[Profile0]\nName=default\nPath=a.default\n"},
+                 {QStringLiteral(".var/app/org.mozilla.firefox/.mozilla/firefox/a.default/places.sqlite"), QByteArray()},
+                 {QStringLiteral(".config/chromium/Default/Bookmarks"), bookmarks},
+                 {QStringLiteral("snap/chromium/common/chromium/Default/Bookmarks"), bookmarks},
+                 {QStringLiteral(".var/app/org.chromium.Chromium/config/chromium/Default/Bookmarks"), bookmarks}}
+        << QStringList{QStringLiteral("firefox:a.default|Firefox (default)|.mozilla/firefox/a.default/places.sqlite|0"),
+                       QStringLiteral("firefox-snap:a.default|Firefox snap (default)|snap/firefox/common/.mozilla/firefox/a.default/places.sqlite|0"),
+                       QStringLiteral("firefox-flatpak:a.default|Firefox flatpak (default)|.var/app/org.mozilla.firefox/.mozilla/firefox/a.default/places.sqlite|0"),
+                       QStringLiteral("chromium:Default|Chromium (Default)|.config/chromium/Default/Bookmarks|1"),
+                       QStringLiteral("chromium-snap:Default|Chromium snap (Default)|snap/chromium/common/chromium/Default/Bookmarks|1"),
+                       QStringLiteral("chromium-flatpak:Default|Chromium flatpak (Default)|.var/app/org.chromium.Chromium/config/chromium/Default/Bookmarks|1")};
+
+    QTest::newRow("stores and profile folders that are link loops")
+        << Files{{QStringLiteral(".mozilla/firefox/profiles.ini"),
+                  "[Profile0]\nName=folder\nPath=folder\n[Profile1]\nName=store\nPath=store\n[Profile2]\nName=file\nPath=file\n"},
+                 {QStringLiteral(".mozilla/firefox/folder"), loop},
+                 {QStringLiteral(".mozilla/firefox/store/places.sqlite"), loop},
+                 {QStringLiteral(".mozilla/firefox/file/places.sqlite"), QByteArray()},
+                 {QStringLiteral(".config/chromium/Default/Bookmarks"), loop},
+                 {QStringLiteral(".config/chromium/Profile 1"), loop},
+                 {QStringLiteral(".config/chromium/Profile 2/Bookmarks"), bookmarks}}
+        << QStringList{QStringLiteral("firefox:file|Firefox (file)|.mozilla/firefox/file/places.sqlite|0"),
+                       QStringLiteral("chromium:Profile 2|Chromium (Profile 2)|.config/chromium/Profile 2/Bookmarks|0")};
+
     QTest::newRow("Chromium family: Local State and stores that are a FIFO or a link to /dev/zero")
         << Files{{QStringLiteral(".config/chromium/Local State"), fifo},
                  {QStringLiteral(".config/chromium/Default/Bookmarks"), bookmarks},
@@ -135,8 +184,8 @@ void tst_VelBrowserProfiles::profiles()
 #if defined(Q_OS_MACOS) || defined(Q_OS_WIN)
     QSKIP("The table uses the folders of Linux desktops");
 #endif
-    if (!BrowserTest::haveFifos && (files.values().contains(fifo) || files.values().contains(zero)))
-        QSKIP("This system has no mkfifo()");
+    if (!BrowserTest::haveFifos && (files.values().contains(fifo) || files.values().contains(zero) || files.values().contains(loop)))
+        QSKIP("This system has no mkfifo() or symbolic links");
     QTemporaryDir home;
     QVERIFY2(home.isValid(), qPrintable(home.errorString()));
     QVERIFY(makeFiles(home.path(), files));
@@ -151,8 +200,9 @@ void tst_VelBrowserProfiles::profiles()
                       + QString::number(profile.isDefault));
         QCOMPARE(profile.format, VelBrowserBookmarkImporter::detectFormat(profile.storeFile));
         QCOMPARE(browsers.profile(profile.id).storeFile, profile.storeFile);
+        QCOMPARE(std::count_if(profiles.begin(), profiles.end(), [&](const VelBrowserProfiles::Profile &p) { return p.id == profile.id; }), 1);
     }
-    QCOMPARE(listed, found);
+    QCOMPARE(listed, found.replaceInStrings(QStringLiteral("@home"), home.path()));
     QVERIFY(browsers.profile(QStringLiteral("firefox:nowhere")).id.isEmpty());
 }
 

@@ -7,8 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <type_traits>
+
 using namespace HtmlTest;
 using BrowserTest::FileKind;
+
+// The importers share one base, and no host can derive a store reader of its own.
+static_assert(std::is_base_of_v<VelBookmarkImporter, VelHtmlBookmarkImporter>);
+static_assert(std::is_base_of_v<VelBookmarkImporter, VelChromiumBookmarkImporter>);
+static_assert(std::is_final_v<VelChromiumBookmarkImporter> && std::is_final_v<VelHtmlBookmarkImporter>);
 
 class tst_VelChromiumBookmarkImporter : public QObject
 {
@@ -21,6 +28,8 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void datesToolbarAndDuplicates();
+    void reimportWithoutDuplicates();
+    void sizeLimit();
     void deepNesting();
 
 private:
@@ -116,8 +125,23 @@ void tst_VelChromiumBookmarkImporter::stores_data()
                   QStringLiteral("  F \"No children\""), QStringLiteral("  B \"Odd dates\" <https://d.example/>")})
         << 2 << 2 << 0;
 
+    // Dates past year 9999 have no ISO 8601 form of four digits: left out, never written empty.
+    QTest::newRow("dates beyond year 9999")
+        << store(R"("other": )"
+                 + folder("Other", url("Late", "https://late.example/",
+                                       R"(, "date_added": "9223372036854775807", "date_last_used": 1e300, "date_modified": "270000000000000000")")
+                                       + ',' + url("Valid", "https://valid.example/", ", \"date_added\": \"" + webkit(1700000000) + '"'),
+                          R"(, "date_added": 9.2e18)"))
+        << lines({QStringLiteral("F \"Other\""), QStringLiteral("  B \"Late\" <https://late.example/>"),
+                  QStringLiteral("  B \"Valid\" <https://valid.example/> time_added=1700000000")})
+        << 1 << 2 << 0;
+
+    // Nothing to import makes nothing, not even the new folder.
     QTest::newRow("empty roots only") << store(R"("bookmark_bar": {"type": "folder", "children": []}, "other": {})")
                                       << QString() << 0 << 0 << 0;
+    QTest::newRow("everything in the trash")
+        << store(R"("other": )" + folder("Other", folder("Trash", url("Gone", "https://gone.example/"), R"(, "meta_info": {"Trash": "true"})")))
+        << QString() << 0 << 0 << 0;
 }
 
 void tst_VelChromiumBookmarkImporter::stores()
@@ -136,9 +160,15 @@ void tst_VelChromiumBookmarkImporter::stores()
     QVERIFY2(importer.importFile(file, rootOf(doc), QStringLiteral("Chromium (Person 1)")), qPrintable(importer.errorString()));
     QVERIFY(importer.errorString().isEmpty());
     const VelBookmarkGroup imported = importer.importedGroup();
-    QCOMPARE(imported.internalElement(), rootOf(doc).first().internalElement());
-    QCOMPARE(imported.fullText(), QStringLiteral("Chromium (Person 1)"));
-    QCOMPARE(dump(imported), tree);
+    if (tree.isEmpty()) {
+        QVERIFY(imported.isNull());
+        QVERIFY(rootOf(doc).first().isNull());
+    } else {
+        QCOMPARE(imported.internalElement(), rootOf(doc).first().internalElement());
+        QCOMPARE(imported.fullText(), QStringLiteral("Chromium (Person 1)"));
+        QCOMPARE(dump(imported), tree);
+    }
+    QVERIFY(BrowserTest::noEmptyDates(doc.documentElement()));
     VelBrowserBookmarkImporter::Report report = importer.report();
     QCOMPARE(report.folders, folders);
     QCOMPARE(report.bookmarks, bookmarks);
@@ -164,7 +194,9 @@ void tst_VelChromiumBookmarkImporter::refused_data()
 
     const FileKind regular = FileKind::Regular;
     QTest::newRow("not JSON") << QByteArray("{\"roots\": {") << "Bookmarks" << regular
-                              << "is not a bookmark file of a Chromium-family browser: ";
+                              << "are damaged and were not imported.\nIt is not valid JSON at byte 11: ";
+    QTest::newRow("cut short in a string") << QByteArray("{\"roots\": {\"other\": {\"name\": \"Oth") << "Bookmarks" << regular
+                                           << "are damaged and were not imported.\nIt is not valid JSON at byte ";
     QTest::newRow("JSON without roots") << QByteArray("{\"version\": 1}") << "Bookmarks" << regular << "it has no \"roots\"";
     QTest::newRow("roots not an object") << QByteArray("{\"roots\": []}") << "Bookmarks" << regular << "it has no \"roots\"";
     QTest::newRow("an array") << QByteArray("[1]") << "Bookmarks" << regular << "it has no \"roots\"";
@@ -236,6 +268,69 @@ void tst_VelChromiumBookmarkImporter::datesToolbarAndDuplicates()
     QCOMPARE(bookmark.attribute(QStringLiteral("added")), QStringLiteral("2019-06-18T22:28:22Z"));
     QCOMPARE(bookmark.attribute(QStringLiteral("visited")), QStringLiteral("2019-06-18T23:20:00Z"));
     QVERIFY(!bookmark.hasAttribute(QStringLiteral("modified")));
+}
+
+// Importing the same store again, without duplicates, makes nothing at all:
+// no new folder, and no folder that only duplicates would have filled.
+void tst_VelChromiumBookmarkImporter::reimportWithoutDuplicates()
+{
+    const QString file = m_dir.filePath(QStringLiteral("Bookmarks"));
+    QVERIFY(writeFile(file, store(R"("bookmark_bar": )"
+                                  + folder("Bar", url("A", "https://a.example/") + ',' + folder("Sub", url("B", "https://b.example/"))
+                                                      + ',' + folder("Empty", QByteArray()))
+                                  + R"(, "other": )" + folder("Other", url("C", "https://c.example/")))));
+    QDomDocument doc = newDocument();
+    VelChromiumBookmarkImporter importer;
+    importer.setSkipDuplicates(true);
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QCOMPARE(importer.report().bookmarks, 3);
+    QCOMPARE(importer.report().folders, 3); // "Empty" holds nothing to add
+
+    const QString before = doc.toString();
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QVERIFY(importer.errorString().isEmpty());
+    QVERIFY(importer.importedGroup().isNull());
+    QCOMPARE(doc.toString(), before);
+    const VelBrowserBookmarkImporter::Report report = importer.report();
+    QCOMPARE(report.skippedDuplicates, 3);
+    QCOMPARE(report.bookmarks, 0);
+    QCOMPARE(report.folders, 0);
+
+    // What is new comes alone, in the folders that lead to it.
+    VelBookmarkGroup bar = rootOf(doc).first().toGroup().first().toGroup();
+    bar.deleteBookmark(bar.first());
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QCOMPARE(dump(importer.importedGroup()), lines({QStringLiteral("F \"Bar\" personal_toolbar_folder=true"),
+                                                    QStringLiteral("  B \"A\" <https://a.example/>")}));
+    QCOMPARE(importer.report().skippedDuplicates, 2);
+    QCOMPARE(importer.report().folders, 1);
+}
+
+// The file is refused unread when it is far larger than the limit, the tree when what it makes is larger.
+void tst_VelChromiumBookmarkImporter::sizeLimit()
+{
+    QByteArray items;
+    for (int i = 0; i < 300; ++i)
+        items += (i ? "," : "") + url("Bookmark " + QByteArray::number(i), "https://site.example/" + QByteArray::number(i));
+    const QString file = m_dir.filePath(QStringLiteral("Bookmarks"));
+    const QByteArray json = store(R"("other": )" + folder("Other", items));
+    QVERIFY(writeFile(file, json));
+    QDomDocument doc = newDocument();
+    VelChromiumBookmarkImporter importer;
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    const qint64 saved = doc.toByteArray(1).size() - newDocument().toByteArray(1).size();
+
+    for (const qint64 limit : {saved - saved / 8, qint64(json.size() / 5)}) {
+        QDomDocument refused = newDocument();
+        importer.setMaximumSize(limit);
+        QVERIFY(!importer.importFile(file, rootOf(refused)));
+        QVERIFY2(importer.errorString().contains(QLatin1String("nothing was imported")), qPrintable(importer.errorString()));
+        QVERIFY(rootOf(refused).first().isNull());
+    }
+    QDomDocument fits = newDocument();
+    importer.setMaximumSize(saved + saved / 8);
+    QVERIFY2(importer.importFile(file, rootOf(fits)), qPrintable(importer.errorString()));
+    QCOMPARE(fits.toByteArray(1), doc.toByteArray(1));
 }
 
 void tst_VelChromiumBookmarkImporter::deepNesting()

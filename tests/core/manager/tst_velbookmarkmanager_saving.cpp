@@ -51,6 +51,7 @@ private Q_SLOTS:
     void saveIntoMissingDirectory();
     void saveAsOtherPath();
     void failedSaveEmitsErrorEachTime();
+    void folderAtTheLocksPlaceIsNamed();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void permissionsAreKept();
@@ -274,6 +275,33 @@ void tst_VelBookmarkManagerSaving::failedSaveEmitsErrorEachTime()
     QVERIFY(!manager.saveAs(path, false));
     QCOMPARE(errors.count(), 3);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("afile"))), QByteArray("a regular file"));
+}
+
+// A folder that no program can lock is named in the message, not blamed on
+// another program saving, and the file is left as it was.
+void tst_VelBookmarkManagerSaving::folderAtTheLocksPlaceIsNamed()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, sampleXbel()));
+    const QString lockPath = path + QLatin1String(".lock");
+    QVERIFY(QDir().mkdir(lockPath));
+    QVERIFY(writeFile(lockPath + QLatin1String("/notes.txt"), "kept"));
+
+    VelBookmarkManager manager(path);
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    manager.root().createNewSeparator();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^A folder stands where the file")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^A folder stands where the lock belongs:")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in .*: the lock .* cannot be taken or removed\\.$")));
+    QVERIFY(!manager.save());
+    QCOMPARE(errors.count(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    QVERIFY2(message.contains(QStringLiteral("a folder stands where its lock file %1 belongs").arg(QFileInfo(path).canonicalFilePath() + QLatin1String(".lock"))),
+             qPrintable(message));
+    QCOMPARE(readFile(path), sampleXbel());
+    QCOMPARE(readFile(lockPath + QLatin1String("/notes.txt")), QByteArray("kept"));
 }
 
 void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile_data()

@@ -211,6 +211,31 @@ void tst_VelXmlGuard::entityExpansion_data()
     QTest::newRow("declared but not used") << declared("<!ENTITY e \"" + QByteArray(100000, 'x') + "\">", "e") << Result::Accepted;
     QTest::newRow("the first declaration counts")
         << declared("<!ENTITY e \"x\">" + kilobyte, QByteArray("&e;").repeated(20)) << Result::Accepted;
+
+    // The parser copies a declared default into every element it applies to.
+    const QByteArray bigDefault = "<!ATTLIST bookmark x CDATA \"" + QByteArray(256 * 1024, 'x') + "\">";
+    QTest::newRow("a default copied into 4,000 elements")
+        << declared(bigDefault, QByteArray("<bookmark/>").repeated(4000)) << Result::EntityExpansion;
+    QTest::newRow("a fixed default copied into 4,000 elements")
+        << declared("<!ATTLIST bookmark x CDATA #FIXED '" + QByteArray(256 * 1024, 'x') + "'>",
+                    QByteArray("<bookmark href=\"u\"></bookmark>").repeated(4000))
+        << Result::EntityExpansion;
+    QTest::newRow("a default for elements that are not there")
+        << declared(bigDefault, QByteArray("<folder/>").repeated(4000)) << Result::Accepted;
+    QTest::newRow("a small default on a few elements")
+        << declared("<!ATTLIST bookmark x CDATA \"yes\" y (a|b) \"a\" z CDATA #IMPLIED>", QByteArray("<bookmark/>").repeated(100))
+        << Result::Accepted;
+    QTest::newRow("a default that refers to an entity")
+        << declared(kilobyte + "<!ATTLIST bookmark x CDATA \"&e;\">", QByteArray("<bookmark/>").repeated(40))
+        << Result::EntityExpansion;
+    QTest::newRow("defaults and references share the budget")
+        << declared(kilobyte + "<!ATTLIST bookmark x CDATA \"" + QByteArray(1000, 'y') + "\">",
+                    QByteArray("&e;").repeated(20) + QByteArray("<bookmark/>").repeated(20))
+        << Result::EntityExpansion;
+    QTest::newRow("each half alone is within the budget")
+        << declared(kilobyte + "<!ATTLIST bookmark x CDATA \"" + QByteArray(1000, 'y') + "\">",
+                    QByteArray("&e;").repeated(20) + QByteArray("<folder/>").repeated(20))
+        << Result::Accepted;
 }
 
 // The expansion is computed from the declarations, without building it.

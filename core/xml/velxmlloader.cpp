@@ -1,0 +1,21 @@
+#include "velxmlloader_p.h"
+
+#include "xml/velxmlreader_p.h"
+
+#include <QDomDocument>
+
+VelXmlLoader::Result VelXmlLoader::load(const QByteArray &data, QDomDocument *document)
+{
+    Result result;
+    result.guard = VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message);
+    if (result.guard != VelXmlGuard::Result::Accepted)
+        return result;
+    // The fast reader takes the common case; whatever it declines, errors
+    // included, goes to Qt's parser unchanged.
+    if (VelXmlReader::read(data, document)) {
+        result.ok = true;
+        return result;
+    }
+    result.ok = bool(document->setContent(data, &result.message, &result.line, &result.column));
+    return result;
+}
