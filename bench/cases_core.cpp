@@ -104,6 +104,33 @@ void registerLoad(Shape shape, int n)
     });
 }
 
+// Every node in document order through first child, next sibling and
+// parent, with its name, value and attributes; returns the characters read.
+qsizetype walkEveryNode(const QDomDocument &doc)
+{
+    qsizetype total = 0;
+    const QDomNode top = doc;
+    QDomNode node = doc.firstChild();
+    while (!node.isNull()) {
+        total += node.nodeName().size() + node.nodeValue().size();
+        if (node.isElement()) {
+            const QDomNamedNodeMap attributes = node.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                const QDomNode attribute = attributes.item(i);
+                total += attribute.nodeName().size() + attribute.nodeValue().size();
+            }
+        }
+        QDomNode next = node.firstChild();
+        while (next.isNull() && node != top) {
+            next = node.nextSibling();
+            if (next.isNull())
+                node = node.parentNode();
+        }
+        node = next;
+    }
+    return total;
+}
+
 void registerSave(Shape shape, int n)
 {
     const QString id = caseId(QStringLiteral("save"), shape, n);
@@ -120,6 +147,7 @@ void registerSave(Shape shape, int n)
         {QStringLiteral("emitChanged"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("committed write of the bytes"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("backup copy"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
+        {QStringLiteral("bare walk of every node"), QStringLiteral("save(true)"), Goal::none()},
     };
     if (withGLib)
         c.comparisons.append({QStringLiteral("save(true)"), QStringLiteral("GLib to_file"), goals ? Goal::below(1.0) : Goal::none()});
@@ -149,6 +177,15 @@ void registerSave(Shape shape, int n)
                                  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
                                      qFatal("floor save failed");
                              });
+                         }});
+        // What every serialiser through the public DOM API must do: visit each
+        // node and read its name, value and attributes.
+        sides.push_back({QStringLiteral("bare walk of every node"), [manager] {
+                             const QDomDocument doc = manager->internalDocument();
+                             qsizetype total = 0;
+                             const double t = timeOnce([&] { total = walkEveryNode(doc); });
+                             benchmark::DoNotOptimize(total);
+                             return t;
                          }});
         // What no serialiser can save: the committed write of the bytes and
         // the backup copy of the previous file.
