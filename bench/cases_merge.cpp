@@ -159,13 +159,13 @@ void registerMerge(int n)
                              return t;
                          }});
         sides.push_back({QStringLiteral("three-way merge of the trees"), [base, ours, theirBytes] {
-                             // The merge is built in theirs, read afresh each time as a save does.
+                             // Theirs read afresh each time and ours merged into in place, as a save does.
                              const QDomDocument theirs = parse(theirBytes);
+                             QDomDocument merged = ours.cloneNode(true).toDocument();
                              settleHeap();
-                             VelBookmarkMerge::Result result;
-                             const double t = timeOnce([&] { result = VelBookmarkMerge::merge(base, ours, theirs); });
-                             if (result.document.documentElement().isNull())
-                                 qFatal("the merge gave nothing");
+                             const double t = timeOnce([&] { VelBookmarkMerge::mergeInto(base, merged, theirs); });
+                             if (merged.elementsByTagName(QStringLiteral("desc")).size() == ours.elementsByTagName(QStringLiteral("desc")).size())
+                                 qFatal("the merge took nothing in");
                              return t;
                          }});
         sides.push_back({QStringLiteral("save that merges"), [path, col, theirBytes] {
@@ -178,13 +178,14 @@ void registerMerge(int n)
                              QSaveFile other(path);
                              if (!other.open(QIODevice::WriteOnly) || other.write(theirBytes) != theirBytes.size() || !other.commit())
                                  qFatal("cannot write theirs");
-                             const QDomDocument before = manager->internalDocument();
+                             // The merge works in place: what it took in shows in the tree.
+                             const int before = manager->internalDocument().elementsByTagName(QStringLiteral("desc")).size();
                              settleHeap();
                              const double t = timeOnce([&] {
                                  if (!manager->save(true))
                                      qFatal("save failed");
                              });
-                             if (manager->internalDocument() == before)
+                             if (manager->internalDocument().elementsByTagName(QStringLiteral("desc")).size() == before)
                                  qFatal("the save did not merge");
                              manager.reset();
                              return t;

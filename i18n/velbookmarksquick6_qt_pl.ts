@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>VelBookmarkContextMenu</name>
+    <message>
+        <source>Open Folder in Tabs</source>
+        <comment>@action:inmenu</comment>
+        <translation>Otwórz folder w kartach</translation>
+    </message>
+    <message>
+        <source>Add Bookmark Here</source>
+        <comment>@action:inmenu</comment>
+        <translation>Dodaj zakładkę tutaj</translation>
+    </message>
+    <message>
+        <source>Open Folder in Bookmark Editor</source>
+        <comment>@action:inmenu</comment>
+        <translation>Otwórz folder w edytorze zakładek</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>Kopiuj adres odnośnika</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <comment>@action:inmenu</comment>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>Usuń folder</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>Usuń zakładkę</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Usuwanie folderu zakładek</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Usuwanie zakładki</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+&quot;%1&quot;?</source>
+        <translation>Czy na pewno usunąć folder zakładek
+„%1”?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+&quot;%1&quot;?</source>
+        <translation>Czy na pewno usunąć zakładkę
+„%1”?</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkDialog</name>
     <message>
         <source>Add Bookmarks</source>
@@ -17,6 +77,21 @@
         <source>Name:</source>
         <comment>@label:textbox</comment>
         <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Bookmark Properties</source>
+        <comment>@title:window</comment>
+        <translation>Właściwości zakładki</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <comment>@label:textbox</comment>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <comment>@label:textbox</comment>
+        <translation>Komentarz:</translation>
     </message>
 </context>
 <context>

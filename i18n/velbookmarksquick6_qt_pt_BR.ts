@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>VelBookmarkContextMenu</name>
+    <message>
+        <source>Open Folder in Tabs</source>
+        <comment>@action:inmenu</comment>
+        <translation>Abrir pasta em abas</translation>
+    </message>
+    <message>
+        <source>Add Bookmark Here</source>
+        <comment>@action:inmenu</comment>
+        <translation>Adicionar favorito aqui</translation>
+    </message>
+    <message>
+        <source>Open Folder in Bookmark Editor</source>
+        <comment>@action:inmenu</comment>
+        <translation>Abrir pasta no editor de favoritos</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>Copiar endereço do link</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <comment>@action:inmenu</comment>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>Excluir pasta</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>Excluir favorito</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Exclusão de pasta de favoritos</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Exclusão de favorito</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+&quot;%1&quot;?</source>
+        <translation>Tem certeza de que deseja remover a pasta de favoritos
+“%1”?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+&quot;%1&quot;?</source>
+        <translation>Tem certeza de que deseja remover o favorito
+“%1”?</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkDialog</name>
     <message>
         <source>Add Bookmarks</source>
@@ -17,6 +77,21 @@
         <source>Name:</source>
         <comment>@label:textbox</comment>
         <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Bookmark Properties</source>
+        <comment>@title:window</comment>
+        <translation>Propriedades do favorito</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <comment>@label:textbox</comment>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <comment>@label:textbox</comment>
+        <translation>Comentário:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>VelBookmarkContextMenu</name>
+    <message>
+        <source>Open Folder in Tabs</source>
+        <comment>@action:inmenu</comment>
+        <translation>Відкрити теку у вкладках</translation>
+    </message>
+    <message>
+        <source>Add Bookmark Here</source>
+        <comment>@action:inmenu</comment>
+        <translation>Додати закладку сюди</translation>
+    </message>
+    <message>
+        <source>Open Folder in Bookmark Editor</source>
+        <comment>@action:inmenu</comment>
+        <translation>Відкрити теку в редакторі закладок</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>Копіювати адресу посилання</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <comment>@action:inmenu</comment>
+        <translation>Властивості</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <comment>@action:inmenu</comment>
+        <translation>Видалити теку</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <comment>@action:inmenu</comment>
+        <translation>Видалити закладку</translation>
+    </message>
+    <message>
+        <source>Bookmark Folder Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Видалення теки закладок</translation>
+    </message>
+    <message>
+        <source>Bookmark Deletion</source>
+        <comment>@title:window</comment>
+        <translation>Видалення закладки</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark folder
+&quot;%1&quot;?</source>
+        <translation>Ви справді хочете вилучити теку закладок
+«%1»?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove the bookmark
+&quot;%1&quot;?</source>
+        <translation>Ви справді хочете вилучити закладку
+«%1»?</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkDialog</name>
     <message>
         <source>Add Bookmarks</source>
@@ -17,6 +77,21 @@
         <source>Name:</source>
         <comment>@label:textbox</comment>
         <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Bookmark Properties</source>
+        <comment>@title:window</comment>
+        <translation>Властивості закладки</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <comment>@label:textbox</comment>
+        <translation>Адреса:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <comment>@label:textbox</comment>
+        <translation>Коментар:</translation>
     </message>
 </context>
 <context>

@@ -21,9 +21,30 @@ ToolBar {
     readonly property int overflowCount: folderModel.count - _fitting
     // The menu of the folder entry opened last while it is open, else null.
     readonly property Menu openedMenu: _openedMenu
+    // The right-click menu on an entry while it is open, else null.
+    readonly property Menu contextMenu: _contextMenu
 
     property int _fitting: 0
     property Menu _openedMenu: null
+    property Menu _contextMenu: null
+
+    // The right-click menu on the entry of the item at @p address, at the pointer.
+    function openContextMenu(address) {
+        if (!manager)
+            return null
+        if (_contextMenu)
+            _contextMenu.close()
+        const context = contextMenuComponent.createObject(Overlay.overlay, {
+            manager: manager, owner: owner, address: address
+        })
+        context.closed.connect(function() {
+            if (bar._contextMenu === context)
+                bar._contextMenu = null
+        })
+        _contextMenu = context
+        context.popup()
+        return context
+    }
 
     // The button of the entry at @p row (null for a separator or no row).
     function entryAt(row) {
@@ -111,6 +132,8 @@ ToolBar {
                         // Hidden, not removed, while in the overflow menu: the row keeps its layout.
                         readonly property bool fits: index < bar._fitting
                         opacity: fits || drag.active ? 1 : 0
+                        // Drawn over the entries it passes.
+                        z: drag.active ? 1 : 0
                         enabled: fits
                         height: row.height
                         sourceComponent: isSeparator ? separatorComponent : buttonComponent
@@ -171,6 +194,11 @@ ToolBar {
             ToolTip.text: entry ? (entry.description !== "" ? entry.description
                                    : entry.isFolder ? entry.title : entry.url.toString()) : ""
             ToolTip.delay: 700
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: if (parent.entry) bar.openContextMenu(parent.entry.address)
+            }
+            Keys.onMenuPressed: if (entry) bar.openContextMenu(entry.address)
             onClicked: {
                 if (!entry)
                     return
@@ -192,6 +220,10 @@ ToolBar {
     Component {
         id: separatorComponent
         ToolSeparator {}
+    }
+    Component {
+        id: contextMenuComponent
+        BookmarkContextMenu {}
     }
     Component {
         id: folderMenuComponent

@@ -29,9 +29,12 @@ Menu {
     readonly property bool dirty: _dirty
     // The dialog that asks for a folder name while it is open, else null.
     readonly property Dialog nameDialog: _nameDialog
+    // The right-click menu opened last on one of the entries while it is open, else null.
+    readonly property Menu contextMenu: _contextMenu
 
     property bool _dirty: true
     property Dialog _nameDialog: null
+    property Menu _contextMenu: null
     property var _submenuComponent: null
 
     // Builds the entries now if they are out of date, as opening the menu does.
@@ -74,6 +77,24 @@ Menu {
             owner.activated(url, modifiers)
         else
             Qt.openUrlExternally(url)
+    }
+
+    // The right-click menu on the entry of the item at @p address, at the pointer.
+    function openContextMenu(address) {
+        if (!manager)
+            return null
+        if (_contextMenu)
+            _contextMenu.close()
+        const context = contextMenuComponent.createObject(Overlay.overlay, {
+            manager: manager, owner: owner, address: address, sourceMenu: menu
+        })
+        context.closed.connect(function() {
+            if (menu._contextMenu === context)
+                menu._contextMenu = null
+        })
+        _contextMenu = context
+        context.popup()
+        return context
     }
 
     function _escaped(title) {
@@ -127,6 +148,7 @@ Menu {
         if (offerAdd)
             _addCommand({ text: qsTranslate("VelStandardAction", "&Add Bookmark", "@action:inmenu"),
                           iconName: "bookmark-new", objectName: topLevel ? "add_bookmark" : "",
+                          shortcutText: topLevel ? addBookmarkShortcut.nativeText : "",
                           command: addBookmark })
         if (offerAdd && tabs)
             _addCommand({ text: qsTranslate("VelBookmarkMenu", "Bookmark Tabs as Folder…", "@action:inmenu"),
@@ -192,6 +214,7 @@ Menu {
     // The top-level menu's add-bookmark command keeps the standard shortcut,
     // in the whole application, whether or not the menu is open.
     Shortcut {
+        id: addBookmarkShortcut
         sequence: "Ctrl+B"
         context: Qt.ApplicationShortcut
         enabled: menu.topLevel && menu.showCommands && menu.owner !== null && menu.owner.offerAddBookmark
@@ -205,19 +228,63 @@ Menu {
         onRefreshed: menu._dirty = true
     }
 
+    // Folder entries: the submenus' items.
+    delegate: MenuItem {
+        id: folderEntry
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: folderEntry.openContextMenu()
+        }
+        Keys.onMenuPressed: openContextMenu()
+        function openContextMenu() {
+            if (!subMenu)
+                return
+            // The folder's own menu would cover the one asked for.
+            subMenu.close()
+            menu.openContextMenu(subMenu.folderAddress)
+        }
+    }
+
     Component {
         id: bookmarkComponent
         MenuItem {
+            id: bookmarkEntry
             property url url
             property string address
             onTriggered: menu.activate(url)
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: menu.openContextMenu(bookmarkEntry.address)
+            }
+            Keys.onMenuPressed: menu.openContextMenu(address)
         }
+    }
+    Component {
+        id: contextMenuComponent
+        BookmarkContextMenu {}
     }
     Component {
         id: commandComponent
         MenuItem {
+            id: commandEntry
             property var command
+            // The key that runs the command from anywhere, shown at the right.
+            property string shortcutText
             onTriggered: command()
+            rightPadding: shortcutText === "" ? horizontalPadding : hint.implicitWidth + 2 * horizontalPadding
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    implicitContentWidth + leftPadding + rightPadding)
+            Label {
+                id: hint
+                objectName: "shortcutHint"
+                anchors.right: parent.right
+                anchors.rightMargin: commandEntry.horizontalPadding
+                anchors.verticalCenter: parent.verticalCenter
+                text: commandEntry.shortcutText
+                visible: text !== ""
+                opacity: 0.7
+                color: commandEntry.highlighted ? commandEntry.palette.highlightedText : commandEntry.palette.windowText
+            }
         }
     }
     Component {

@@ -6,7 +6,9 @@
 #include "velbookmarkmanager.h"
 #include "veleditbookmarks.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QStandardPaths>
 
 #include <vector>
@@ -362,6 +364,29 @@ QVariant VelQuickBookmarkManager::findByAddress(const QString &address) const
     return VelQuickBookmarkRoles::toMap(item, address);
 }
 
+QString VelQuickBookmarkManager::titleForUrl(const QUrl &url) const
+{
+    // Depth first, in document order, without recursion.
+    std::vector<VelBookmarkGroup> folders{manager()->root()};
+    std::vector<VelBookmark> next{manager()->root().first()};
+    while (!next.empty()) {
+        const VelBookmark item = next.back();
+        if (item.isNull()) {
+            folders.pop_back();
+            next.pop_back();
+            continue;
+        }
+        next.back() = folders.back().next(item);
+        if (item.isGroup()) {
+            folders.push_back(item.toGroup());
+            next.push_back(item.toGroup().first());
+        } else if (!item.isSeparator() && item.url() == url) {
+            return item.fullText();
+        }
+    }
+    return QString();
+}
+
 QList<QUrl> VelQuickBookmarkManager::folderUrls(const QString &folderAddress) const
 {
     const VelBookmark folder = resolve(manager(), folderAddress);
@@ -374,6 +399,39 @@ bool VelQuickBookmarkManager::editBookmarks()
     const VelEditBookmarks::LaunchResult result = editor.openForFile(d->path);
     if (!result.started)
         return d->fail(result.errorText);
+    d->succeed();
+    return true;
+}
+
+bool VelQuickBookmarkManager::editBookmarksAt(const QString &address)
+{
+    const VelBookmark item = d->item(address);
+    if (item.isNull())
+        return false;
+    VelEditBookmarks editor;
+    const VelEditBookmarks::LaunchResult result = editor.openForFileAtAddress(d->path, item.address());
+    if (!result.started)
+        return d->fail(result.errorText);
+    d->succeed();
+    return true;
+}
+
+bool VelQuickBookmarkManager::copyLink(const QString &address)
+{
+    const VelBookmark item = d->child(address);
+    if (item.isNull())
+        return false;
+    if (item.isGroup() || item.isSeparator())
+        return d->fail(tr("Only a bookmark has a URL.", "@info"));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    // Each mode takes its own copy.
+    for (const QClipboard::Mode mode : {QClipboard::Selection, QClipboard::Clipboard}) {
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            continue;
+        auto *data = new QMimeData;
+        item.populateMimeData(data);
+        clipboard->setMimeData(data, mode);
+    }
     d->succeed();
     return true;
 }

@@ -103,11 +103,17 @@ public:
     Q_INVOKABLE bool updateAccessMetadata(const QUrl &url);
     /// The item at @p address with the models' roles as properties, or null.
     Q_INVOKABLE QVariant findByAddress(const QString &address) const;
+    /// The title of the first bookmark of @p url in document order, for a tab that shows it; empty when none.
+    Q_INVOKABLE QString titleForUrl(const QUrl &url) const;
     /// The URLs of the bookmarks directly in the folder at @p folderAddress, for "Open Folder in Tabs".
     Q_INVOKABLE QList<QUrl> folderUrls(const QString &folderAddress) const;
 
     /// Starts the bookmark editor on #path; false with #errorString when it cannot be started.
     Q_INVOKABLE bool editBookmarks();
+    /// Starts the bookmark editor on #path at the item at @p address, as editBookmarks() does.
+    Q_INVOKABLE bool editBookmarksAt(const QString &address);
+    /// Puts the bookmark at @p address on the clipboard and the selection, as a dragged bookmark; false for anything else.
+    Q_INVOKABLE bool copyLink(const QString &address);
 
     /// The picture the library ships for @p iconName, for QML's icon.source; empty when none.
     Q_INVOKABLE QUrl fallbackIcon(const QString &iconName) const;

@@ -38,8 +38,16 @@ QVariant data(const VelBookmark &item, const QString &address, int role)
         return address;
     case IconNameRole:
         return item.isSeparator() ? QString() : item.icon();
-    case IconSourceRole:
-        return item.isSeparator() ? QUrl() : fallbackIcon(item.icon());
+    case IconSourceRole: {
+        if (item.isSeparator())
+            return QUrl();
+        // A name the library has no picture for (a MIME type's, a site's)
+        // still shows what kind of entry it is.
+        const QUrl own = fallbackIcon(item.icon());
+        if (!own.isEmpty())
+            return own;
+        return fallbackIcon(item.isGroup() ? QStringLiteral("folder-bookmarks") : QStringLiteral("text-html"));
+    }
     case IsFolderRole:
         return item.isGroup();
     case IsSeparatorRole:

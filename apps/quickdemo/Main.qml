@@ -18,16 +18,21 @@ ApplicationWindow {
     // Each tab: { title, url }.
     property var pages: [{ title: qsTr("Start"), url: "about:start" }]
     property int currentPage: 0
-    readonly property var page: pages[currentPage]
+    // The tab bar drops its current index while its buttons are made again.
+    readonly property var page: pages[Math.max(0, Math.min(currentPage, pages.length - 1))]
 
+    // A tab is titled after the page; the bookmark's title stands in for it here.
+    function pageTitle(url, title) {
+        return title || bookmarks.titleForUrl(url) || url.toString()
+    }
     function openUrl(url, title) {
         let list = pages.slice()
-        list[currentPage] = { title: title || url.toString(), url: url.toString() }
+        list[currentPage] = { title: pageTitle(url, title), url: url.toString() }
         pages = list
         bookmarks.updateAccessMetadata(url)
     }
     function openInNewTab(url, title) {
-        pages = pages.concat([{ title: title || url.toString(), url: url.toString() }])
+        pages = pages.concat([{ title: pageTitle(url, title), url: url.toString() }])
         currentPage = pages.length - 1
         bookmarks.updateAccessMetadata(url)
     }
@@ -112,7 +117,7 @@ ApplicationWindow {
             id: tabBar
             Layout.fillWidth: true
             currentIndex: window.currentPage
-            onCurrentIndexChanged: window.currentPage = currentIndex
+            onCurrentIndexChanged: if (currentIndex >= 0) window.currentPage = currentIndex
             Repeater {
                 model: window.pages
                 TabButton {
@@ -158,42 +163,127 @@ ApplicationWindow {
         id: drawer
         width: Math.min(window.width * 0.5, 420)
         height: window.height
+        onOpened: tree.forceActiveFocus()
 
         TreeView {
             id: tree
+            objectName: "collectionTree"
             anchors.fill: parent
             clip: true
+            focus: true
             model: BookmarkTreeModel {
                 id: treeModel
                 manager: bookmarks
             }
+            selectionModel: ItemSelectionModel {
+                model: treeModel
+            }
+            // A folder opens or closes, a bookmark opens in the tab.
+            function activateRow(row) {
+                const delegate = itemAtCell(Qt.point(0, row))
+                if (!delegate)
+                    return
+                selectionModel.setCurrentIndex(modelIndex(0, row), ItemSelectionModel.ClearAndSelect)
+                const entry = delegate.model
+                if (entry.isFolder)
+                    toggleExpanded(row)
+                else if (!entry.isSeparator)
+                    window.openUrl(entry.url, entry.title)
+            }
+
+            Keys.onPressed: (event) => {
+                const row = currentRow
+                if (row < 0)
+                    return
+                if (event.key === Qt.Key_Right && !isExpanded(row)) {
+                    expand(row)
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Left && isExpanded(row)) {
+                    collapse(row)
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                    activateRow(row)
+                    event.accepted = true
+                } else if (event.key === Qt.Key_F2) {
+                    const delegate = itemAtCell(Qt.point(0, row))
+                    if (delegate)
+                        delegate.startEditing()
+                    event.accepted = true
+                }
+            }
+
             delegate: TreeViewDelegate {
                 id: row
                 property bool editing: false
                 implicitWidth: tree.width
                 contentItem.opacity: editing ? 0 : 1
-                onClicked: {
-                    if (!model.isFolder && !model.isSeparator)
-                        window.openUrl(model.url, model.title)
+                highlighted: tree.currentRow === row.row
+
+                function startEditing() {
+                    if (!row.model.isSeparator)
+                        row.editing = true
                 }
+                function stopEditing() {
+                    row.editing = false
+                    // The keys go back to the tree, never to a hidden field.
+                    tree.forceActiveFocus()
+                }
+
+                onClicked: tree.activateRow(row.row)
                 TapHandler {
                     acceptedButtons: Qt.LeftButton
-                    onDoubleTapped: row.editing = !row.model.isSeparator
+                    onDoubleTapped: row.startEditing()
+                }
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: {
+                        tree.selectionModel.setCurrentIndex(tree.modelIndex(0, row.row), ItemSelectionModel.ClearAndSelect)
+                        if (!row.model.isSeparator)
+                            collectionContext.openFor(row.model.address)
+                    }
                 }
                 TextField {
+                    id: renameField
+                    objectName: "renameField"
                     visible: row.editing
+                    enabled: row.editing
                     anchors.fill: parent
                     anchors.leftMargin: row.contentItem.x - leftPadding
-                    text: row.model.title
-                    onVisibleChanged: if (visible) { selectAll(); forceActiveFocus() }
-                    onAccepted: {
-                        row.model.title = text
-                        row.editing = false
+                    onVisibleChanged: {
+                        if (!visible)
+                            return
+                        text = row.model.title
+                        selectAll()
+                        forceActiveFocus()
                     }
-                    onActiveFocusChanged: if (!activeFocus) row.editing = false
-                    Keys.onEscapePressed: row.editing = false
+                    onAccepted: {
+                        // Space at either end is never part of a title one types.
+                        const title = text.trim()
+                        if (title !== row.model.title)
+                            row.model.title = title
+                        // After the key's delivery: the tree must not take the same Return.
+                        Qt.callLater(row.stopEditing)
+                    }
+                    onActiveFocusChanged: if (!activeFocus && row.editing) row.editing = false
+                    Keys.onEscapePressed: row.stopEditing()
                 }
             }
+        }
+    }
+
+    // The right-click menu on an item of the collection.
+    Component {
+        id: collectionContextComponent
+        BookmarkContextMenu {
+            manager: bookmarks
+            owner: owner
+        }
+    }
+    QtObject {
+        id: collectionContext
+        function openFor(address) {
+            const menu = collectionContextComponent.createObject(Overlay.overlay, { address: address })
+            menu.popup()
         }
     }
 

@@ -341,10 +341,12 @@ VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelB
 
 void VelEditorDocument::managerChanged()
 {
-    if (m_manager->internalDocument() == m_document)
-        return;
-    m_document = m_manager->internalDocument();
-    m_historyStale = true;
+    // A re-read replaces the document; a merge changes it in place. Either
+    // way the history's states no longer hold.
+    if (m_manager->internalDocument() != m_document || m_manager->lastSaveMerged()) {
+        m_document = m_manager->internalDocument();
+        m_historyStale = true;
+    }
     if (!VelEditorCommand::running())
         dropStaleHistory();
 }

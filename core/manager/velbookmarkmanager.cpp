@@ -393,7 +393,7 @@ struct MergeOutcome {
 
 // Run under the save lock before writing the manager's own file: when the
 // file is no longer as the manager last saw it, another program's change is
-// merged into the document, which becomes the merged tree.
+// merged into the document in place.
 MergeOutcome mergeConcurrentChange(ManagerData &d)
 {
     MergeOutcome outcome;
@@ -437,17 +437,17 @@ MergeOutcome mergeConcurrentChange(ManagerData &d)
     if (d.base.isEmpty() || !readDocument(base, d.base).ok)
         base = QDomDocument();
 
-    const VelBookmarkMerge::Result result = VelBookmarkMerge::merge(base, d.document, theirs);
-    d.document = result.document;
+    // In place: handles the host holds to items that stay remain valid.
+    const int conflicts = VelBookmarkMerge::mergeInto(base, d.document, theirs);
     d.urlIndex.markForRebuild();
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
     d.base = theirBytes;
     d.fileState = theirState;
     outcome.merged = true;
-    if (result.conflicts > 0) {
+    if (conflicts > 0) {
         const QString copy = keepConflictCopy(d.filePath, theirBytes);
-        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs :" << result.conflicts
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs :" << conflicts
                                     << "items changed by another program too; its version kept as" << copy;
         outcome.notice = VelBookmarkManager::tr("Another program changed some of the same bookmarks in %1 at the same time. "
                                                 "The changes made here were kept; the other program's version was saved as %2.",
@@ -737,10 +737,14 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
         Q_EMIT changed(QString());
         return;
     }
-    // After a merge the save has announced the whole tree, and the group's
-    // handle is one of the old document.
+    // After a merge the save has announced the whole tree.
     if (!d->merged)
         Q_EMIT changed(group.address());
+}
+
+bool VelBookmarkManager::lastSaveMerged() const
+{
+    return d->merged;
 }
 
 VelBookmarkNotices *VelBookmarkManager::notices() const

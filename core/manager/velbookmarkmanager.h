@@ -26,6 +26,13 @@ class VelBookmarkNotices;
  * emitChanged(), which saves and emits changed(). Receivers of changed()
  * discard the handles they hold and take new ones.
  *
+ * When another program changed the file since the manager last read or wrote
+ * it, a save merges that program's changes into the document item by item,
+ * in place, and emits changed() for the whole tree. Handles to items that
+ * still exist stay valid across such a save: they read and edit the same
+ * item, and the next save writes those edits. Only handles to items the
+ * other program deleted refer to items outside the tree.
+ *
  * \code
  * auto *manager = new VelBookmarkManager(path, this);
  * connect(manager, &VelBookmarkManager::changed, this, &Host::refresh);
@@ -71,6 +78,13 @@ public:
     void emitChanged();
     /// Saves and emits changed() with @p group's address.
     void emitChanged(const VelBookmarkGroup &group);
+
+    /**
+     * Whether the last save merged another program's change into the tree
+     * (in place; changed() then went out for the whole tree). For state that
+     * only holds for the tree as it was, such as an undo history.
+     */
+    bool lastSaveMerged() const;
 
     /// The document itself; changes through it change the manager's tree.
     QDomDocument internalDocument() const;

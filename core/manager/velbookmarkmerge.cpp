@@ -619,9 +619,8 @@ struct Identity {
 class Merger
 {
 public:
-    Merger(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs)
+    Merger(const QDomDocument &base, QDomDocument &ours, const QDomDocument &theirs)
         : m_ours(ours)
-        , m_theirs(theirs)
     {
         // Reading the trees through the DOM is most of the cost, and the
         // three are independent: each in its own thread. The DOM is
@@ -652,13 +651,10 @@ public:
         }
     }
 
-    VelBookmarkMerge::Result run()
+    int run()
     {
-        VelBookmarkMerge::Result result;
-        if (m_trees[Ours].empty() || m_trees[Theirs].empty()) {
-            result.document = m_ours.cloneNode(true).toDocument();
-            return result;
-        }
+        if (m_trees[Ours].empty() || m_trees[Theirs].empty())
+            return 0;
         if (m_trees[Base].empty()) {
             // Nothing to start from: every item of either side is an addition.
             Node root;
@@ -676,9 +672,8 @@ public:
         computeChanged(Theirs);
         decide();
         place();
-        result.document = build();
-        result.conflicts = m_conflicts;
-        return result;
+        build();
+        return m_conflicts;
     }
 
 private:
@@ -971,12 +966,12 @@ private:
     }
 
     // Both changed the item: part by part, ours where both changed one.
-    // @p element is theirs'.
+    // @p element is ours'.
     void mergeParts(QDomDocument &document, const Identity &identity, QDomElement &element)
     {
         const Parts base = partsOf(node(Base, identity.node[Base]).element);
-        const Parts ours = partsOf(node(Ours, identity.node[Ours]).element);
-        const Parts theirs = partsOf(element);
+        const Parts ours = partsOf(element);
+        const Parts theirs = partsOf(node(Theirs, identity.node[Theirs]).element);
         QStringList keys = ours.values.keys() + theirs.values.keys() + base.values.keys();
         keys.removeDuplicates();
         keys.sort();
@@ -986,15 +981,18 @@ private:
             const QString baseValue = base.values.value(key, none);
             const QString ourValue = ours.values.value(key, none);
             const QString theirValue = theirs.values.value(key, none);
-            if (ourValue == baseValue)
+            if (theirValue == baseValue)
                 continue;
             // Equal counts still both count: each side visited.
-            if (theirValue != baseValue && mergeCounter(document, element, key, base, ours, theirs))
+            if (ourValue != baseValue && mergeCounter(document, element, key, base, ours, theirs))
                 continue;
             if (ourValue == theirValue)
                 continue;
-            conflict = conflict || theirValue != baseValue;
-            applyPart(document, element, key, ours);
+            if (ourValue != baseValue) {
+                conflict = true;
+                continue;
+            }
+            applyPart(document, element, key, theirs);
         }
         if (conflict)
             ++m_conflicts;
@@ -1036,24 +1034,23 @@ private:
         const qint64 merged = kind == Sum ? ourValue + theirValue - baseValue
             : kind == Latest                ? std::max(ourValue, theirValue)
                                             : std::min(ourValue, theirValue);
-        Parts from = ours;
-        QDomElement entry = document.createElement(ours.nodes.value(key).toElement().tagName());
+        Parts from = theirs;
+        QDomElement entry = document.createElement(theirs.nodes.value(key).toElement().tagName());
         entry.appendChild(document.createTextNode(QString::number(merged)));
         from.nodes.insert(key, entry);
         applyPart(document, element, key, from);
         return true;
     }
 
-    // The merged tree is built in theirs, which nobody else holds: ours'
-    // frame and the items only ours has are copied in, changed contents
-    // replaced, and the folders whose items differ filled again in merged
-    // order. Ours stays as it was.
-    QDomDocument build()
+    // The merged tree is built in ours, in place: theirs' changes of content
+    // go into ours' elements, the items only theirs has are copied in, and
+    // the folders whose items differ are filled again in merged order. An
+    // item that stays keeps its element, so handles to it stay valid.
+    void build()
     {
-        QDomDocument document = m_theirs;
-        adoptFrame(document);
+        QDomDocument &document = m_ours;
         std::vector<QDomElement> elements(m_identities.size());
-        for (const Node &n : m_trees[Theirs])
+        for (const Node &n : m_trees[Ours])
             elements[size_t(n.identity)] = n.element;
 
         std::vector<std::pair<QDomElement, std::vector<QDomNode>>> tails;
@@ -1063,13 +1060,13 @@ private:
                 continue;
             std::vector<QDomNode> tail;
             const Content content = contentOf(identity);
-            if (identity.node[Theirs] < 0) {
-                const QDomElement from = node(Ours, identity.node[Ours]).element;
+            if (identity.node[Ours] < 0) {
+                const QDomElement from = node(Theirs, identity.node[Theirs]).element;
                 elements[i] = document.createElement(from.tagName());
                 copyContent(document, from, elements[i], tail);
-            } else if (content == Content::Ours && identity.node[Ours] >= 0
+            } else if (content == Content::Theirs && identity.node[Theirs] >= 0
                        && node(Ours, identity.node[Ours]).own != node(Theirs, identity.node[Theirs]).own) {
-                replaceContent(document, node(Ours, identity.node[Ours]).element, elements[i], tail);
+                replaceContent(document, node(Theirs, identity.node[Theirs]).element, elements[i], tail);
             } else if (content == Content::Parts) {
                 mergeParts(document, identity, elements[i]);
             }
@@ -1111,35 +1108,6 @@ private:
             for (const QDomNode &n : tail)
                 element.appendChild(n);
         }
-        return document;
-    }
-
-    // Ours' nodes beside the root (the declaration, comments) in place of
-    // theirs'; the document type stays, as one cannot be replaced.
-    void adoptFrame(QDomDocument &document)
-    {
-        const QDomElement root = document.documentElement();
-        for (QDomNode n = document.firstChild(); !n.isNull();) {
-            const QDomNode next = n.nextSibling();
-            if (n != root && !n.isDocumentType())
-                document.removeChild(n);
-            n = next;
-        }
-        const QDomElement ourRoot = m_ours.documentElement();
-        bool before = true;
-        for (QDomNode n = m_ours.firstChild(); !n.isNull(); n = n.nextSibling()) {
-            if (n == ourRoot) {
-                before = false;
-                continue;
-            }
-            if (n.isDocumentType())
-                continue;
-            const QDomNode copy = document.importNode(n, true);
-            if (before)
-                document.insertBefore(copy, root);
-            else
-                document.appendChild(copy);
-        }
     }
 
     static bool sameItems(const QDomElement &folder, const std::vector<int> &children, const std::vector<QDomElement> &elements)
@@ -1156,7 +1124,6 @@ private:
     }
 
     QDomDocument m_ours;
-    QDomDocument m_theirs;
     std::vector<Node> m_trees[3];
     std::vector<int> m_baseTo[3];
     std::vector<char> m_changed[3];
@@ -1166,7 +1133,15 @@ private:
 };
 }
 
-VelBookmarkMerge::Result VelBookmarkMerge::merge(const QDomDocument &base, const QDomDocument &ours, QDomDocument theirs)
+VelBookmarkMerge::Result VelBookmarkMerge::merge(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs)
+{
+    Result result;
+    result.document = ours.cloneNode(true).toDocument();
+    result.conflicts = mergeInto(base, result.document, theirs);
+    return result;
+}
+
+int VelBookmarkMerge::mergeInto(const QDomDocument &base, QDomDocument &ours, const QDomDocument &theirs)
 {
     return Merger(base, ours, theirs).run();
 }

@@ -20,7 +20,8 @@
  *
  * Where both sides changed the same part of an item differently, or moved it
  * to different folders, ours wins and the conflict is counted: the caller
- * keeps theirs elsewhere.
+ * keeps theirs elsewhere. Visit counts add both sides' visits, and the last
+ * visit is the later one; they never conflict.
  */
 class VelBookmarkMerge
 {
@@ -32,11 +33,15 @@ public:
     };
 
     /**
-     * The merged tree with ours' frame (declaration, nodes beside the root).
-     * It is built in @p theirs, which the caller gives up (a document handle
-     * shares its tree); @p ours is left as it was.
+     * Merges theirs' changes into @p ours in place: items that stay keep
+     * their elements (handles to them stay valid), items only theirs has are
+     * copied in, items deleted go. Ours' frame (declaration, nodes beside the
+     * root) stays. Returns the conflicts, as Result::conflicts.
      */
-    static Result merge(const QDomDocument &base, const QDomDocument &ours, QDomDocument theirs);
+    static int mergeInto(const QDomDocument &base, QDomDocument &ours, const QDomDocument &theirs);
+
+    /// As mergeInto(), into a copy of @p ours; @p ours is left as it was.
+    static Result merge(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs);
 };
 
 #endif

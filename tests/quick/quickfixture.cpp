@@ -4,8 +4,11 @@
 #include <VelBookmarks/velbookmarkmanager.h>
 #include <VelBookmarks/velquickbookmarkmanager.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QQmlContext>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -101,6 +104,17 @@ QString QuickFixture::unwritablePath()
 QString QuickFixture::standardBookmarksFile() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/bookmarks.xml");
+}
+
+QString QuickFixture::clipboardUrls() const
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QStringList urls;
+    if (data) {
+        for (const QUrl &url : data->urls())
+            urls.append(url.toString());
+    }
+    return urls.join(QLatin1Char(' '));
 }
 
 QStringList QuickFixture::fallbackIconNames() const

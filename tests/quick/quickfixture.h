@@ -37,6 +37,8 @@ public:
     /// The file a BookmarkManager uses when given none.
     Q_INVOKABLE QString standardBookmarksFile() const;
 
+    /// The URLs on the clipboard, separated by spaces.
+    Q_INVOKABLE QString clipboardUrls() const;
     /// The names of the fallback icons compiled into the module.
     Q_INVOKABLE QStringList fallbackIconNames() const;
 

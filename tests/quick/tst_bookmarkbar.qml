@@ -155,4 +155,54 @@ TestCase {
         const bar = makeBar(fixture.newFile(sample), { folderAddress: "" })
         compare(buttons(bar), "Outside, Toolbar")
     }
+
+    // While dragged, an entry is drawn over the ones it passes.
+    function test_dragDrawnOnTop() {
+        const bar = makeBar(fixture.newFile(sample))
+        const a = bar.entryAt(0)
+        const f = bar.entryAt(1)
+        mousePress(a, a.width / 2, a.height / 2)
+        for (let step = 1; step <= 6; ++step)
+            mouseMove(a, a.width / 2 + step * 6, a.height / 2)
+        tryVerify(() => a.parent.x > 0)
+        verify(a.parent.z > f.parent.z)
+        mouseRelease(a, a.width / 2, a.height / 2)
+        tryCompare(a.parent, "z", f.parent.z)
+    }
+
+    // A right click on an entry opens that item's context menu, whose commands act on it.
+    function test_contextMenu_data() {
+        return [
+            { tag: "bookmark", row: 0, entries: "addBookmarkHere, copyLink, properties, -, remove",
+              tree: "Outside<https://outside.example/>, Toolbar[F[B<https://b.example/>], |, C<https://c.example/>]" },
+            { tag: "folder", row: 1, entries: "addBookmarkHere, openInEditor, properties, -, remove",
+              tree: "Outside<https://outside.example/>, Toolbar[A<https://a.example/>, |, C<https://c.example/>]" },
+        ]
+    }
+
+    function test_contextMenu(data) {
+        const path = fixture.newFile(sample)
+        const bar = makeBar(path)
+        const button = bar.entryAt(data.row)
+        mouseClick(button, button.width / 2, button.height / 2, Qt.RightButton)
+        tryVerify(() => bar.contextMenu !== null && bar.contextMenu.opened)
+        const context = bar.contextMenu
+        compare(bar.openedMenu, null)
+        let names = []
+        let remove = null
+        for (let i = 0; i < context.count; ++i) {
+            const item = context.itemAt(i)
+            if (item.visible)
+                names.push(item.objectName === "" ? "-" : item.objectName)
+            if (item.objectName === "remove")
+                remove = item
+        }
+        compare(names.join(", "), data.entries)
+        waitForRendering(context.contentItem)
+        mouseClick(remove)
+        tryVerify(() => context.dialog !== null && context.dialog.opened)
+        context.dialog.accept()
+        compare(fixture.tree(path), data.tree)
+        tryCompare(bar.model, "count", 3)
+    }
 }

@@ -91,6 +91,8 @@ TestCase {
         compare(a.address, "/0")
         compare(a.description, "About A")
         compare(a.visitCount, 0)
+        // A bookmark whose icon the library has no picture for shows the picture of its kind.
+        compare(view.model.get(0).iconSource.toString().split("/").pop(), "text-html.svg")
         const f = view.repeater.itemAt(1)
         compare(f.address, "/1")
         compare(f.iconName, "folder-bookmarks")

@@ -229,4 +229,29 @@ TestCase {
         compare(notices.count, 1)
         compare(notices.signalArguments[0][0], "Kept aside")
     }
+
+    // "Copy Link Address": the bookmark as a dragged one; nothing for a folder.
+    function test_copyLink() {
+        const manager = makeManager(fixture.newFile(sample))
+        verify(manager.copyLink("/1/0"))
+        compare(fixture.clipboardUrls(), "https://b.example/")
+        verify(!manager.copyLink("/1"))
+        verify(manager.errorString !== "")
+        compare(fixture.clipboardUrls(), "https://b.example/")
+        verify(manager.copyLink("/0"))
+        compare(fixture.clipboardUrls(), "https://a.example/")
+    }
+
+    function test_titleForUrl_data() {
+        return [
+            { tag: "top level", url: "https://a.example/", title: "A" },
+            { tag: "in a subfolder", url: "https://c.example/", title: "C" },
+            { tag: "none", url: "https://none.example/", title: "" },
+        ]
+    }
+
+    function test_titleForUrl(data) {
+        const manager = makeManager(fixture.newFile(sample))
+        compare(manager.titleForUrl(data.url), data.title)
+    }
 }

@@ -261,4 +261,117 @@ TestCase {
         edit.triggered()
         tryVerify(() => fixture.editorArguments().indexOf(path) >= 0, 5000)
     }
+
+    function entryIndex(menu, text) {
+        for (let i = 0; i < menu.count; ++i) {
+            const submenu = menu.menuAt(i)
+            if ((submenu ? submenu.title : menu.itemAt(i).text) === text)
+                return i
+        }
+        return -1
+    }
+    // The visible entries of a context menu, by object name.
+    function contextEntries(context) {
+        let names = []
+        for (let i = 0; i < context.count; ++i) {
+            const item = context.itemAt(i)
+            if (item.visible)
+                names.push(item.objectName === "" ? "-" : item.objectName)
+        }
+        return names.join(", ")
+    }
+
+    // A right click on an entry of the open menu opens the item's context
+    // menu over the menu, with the folder's submenu closed; its commands act
+    // on that item and close the whole chain.
+    function test_contextMenu_data() {
+        return [
+            { tag: "bookmark", menuAddress: "", entry: "D", owner: true,
+              entries: "addBookmarkHere, copyLink, properties, -, remove",
+              command: "addBookmarkHere",
+              tree: "A & B<https://a.example/>, F[B<https://b.example/>, |, C<https://c.example/>, Empty[]], |, Page<https://page.example/>, D<https://d.example/>" },
+            { tag: "folder", menuAddress: "", entry: "F", owner: true,
+              entries: "openFolderInTabs, addBookmarkHere, openInEditor, properties, -, remove",
+              command: "addBookmarkHere",
+              tree: "A & B<https://a.example/>, F[B<https://b.example/>, |, C<https://c.example/>, Empty[], Page<https://page.example/>], |, D<https://d.example/>" },
+            { tag: "bookmark without owner", menuAddress: "/1", entry: "C", owner: false,
+              entries: "copyLink, properties, -, remove", command: "remove",
+              tree: "A & B<https://a.example/>, F[B<https://b.example/>, |, Empty[]], |, D<https://d.example/>" },
+            { tag: "folder in a folder", menuAddress: "/1", entry: "Empty", owner: false,
+              entries: "openInEditor, properties, -, remove", command: "remove",
+              tree: "A & B<https://a.example/>, F[B<https://b.example/>, |, C<https://c.example/>], |, D<https://d.example/>" },
+        ]
+    }
+
+    function test_contextMenu(data) {
+        const path = fixture.newFile(sample)
+        const owner = data.owner ? createTemporaryObject(ownerComponent, testCase) : null
+        const menu = makeMenu(path, owner, data.menuAddress)
+        menu.popup(testCase, 0, 0)
+        tryCompare(menu, "opened", true)
+        const index = entryIndex(menu, data.entry)
+        verify(index >= 0)
+        const entry = menu.itemAt(index)
+        // Clicked where the entry is drawn once the menu is laid out.
+        waitForRendering(menu.contentItem)
+        mouseClick(entry, 10, entry.height / 2, Qt.RightButton)
+        tryVerify(() => menu.contextMenu !== null && menu.contextMenu.opened)
+        const context = menu.contextMenu
+        compare(contextEntries(context), data.entries)
+        verify(context.z > menu.z)
+        if (menu.menuAt(index))
+            verify(!menu.menuAt(index).visible)
+        let target = null
+        for (let i = 0; i < context.count; ++i) {
+            if (context.itemAt(i).objectName === data.command)
+                target = context.itemAt(i)
+        }
+        waitForRendering(context.contentItem)
+        mouseClick(target)
+        if (data.command === "remove") {
+            const confirm = context.dialog
+            verify(confirm !== null)
+            tryCompare(confirm, "opened", true)
+            confirm.accept()
+        }
+        tryCompare(menu, "visible", false)
+        compare(fixture.tree(path), data.tree)
+    }
+
+    function test_contextMenuProperties() {
+        const path = fixture.newFile(sample)
+        const menu = makeMenu(path, null, "")
+        const context = menu.openContextMenu("/3")
+        tryCompare(context, "opened", true)
+        for (let i = 0; i < context.count; ++i) {
+            if (context.itemAt(i).objectName === "properties")
+                context.itemAt(i).triggered()
+        }
+        const dialog = context.dialog
+        verify(dialog !== null)
+        tryCompare(dialog, "opened", true)
+        const name = findChild(dialog.contentItem, "nameField")
+        compare(name.text, "D")
+        name.text = "D2"
+        findChild(dialog.contentItem, "urlField").text = "https://d2.example/"
+        findChild(dialog.contentItem, "commentField").text = "About D"
+        dialog.accept()
+        compare(fixture.tree(path).split(", ").pop(), "D2<https://d2.example/>{About D}")
+    }
+
+    // The root's add command shows the key that runs it; a folder's add command has none.
+    function test_shortcutHint_data() {
+        return [
+            { tag: "root", address: "", hint: "Ctrl+B" },
+            { tag: "folder", address: "/1", hint: "" },
+        ]
+    }
+
+    function test_shortcutHint(data) {
+        const owner = createTemporaryObject(ownerComponent, testCase)
+        const menu = makeMenu(fixture.newFile(sample), owner, data.address)
+        const add = findEntry(menu, "&Add Bookmark")
+        const hint = findChild(add, "shortcutHint")
+        compare(hint.text, data.hint)
+    }
 }

@@ -136,11 +136,12 @@ private:
                 value = target.metaDataItem(QStringLiteral("visit_count"));
             }
         }
-        const QDomDocument before = m_manager.internalDocument();
+        // The merge works in place: what it took in shows in the text.
+        const QString before = m_manager.internalDocument().toString(1);
         const qint64 start = monotonicNanoseconds();
         m_manager.emitChanged();
         const qint64 end = monotonicNanoseconds();
-        const bool merged = m_manager.internalDocument() != before;
+        const bool merged = m_manager.internalDocument().toString(1) != before;
         reply("op\t" + kind + '\t' + url.toUtf8() + '\t' + value.toUtf8() + '\t' + (merged ? '1' : '0') + '\t'
               + QByteArray::number(start) + '\t' + QByteArray::number(end));
     }

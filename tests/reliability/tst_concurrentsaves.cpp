@@ -69,6 +69,7 @@ class tst_ConcurrentSaves : public QObject
 private Q_SLOTS:
     void initTestCase();
     void replacedBetweenLoadAndSave();
+    void handlesSurviveMergingSave();
     void conflictKeepsTheirsBeside();
     void damagedFileAtSave();
     void saveAsElsewhereDoesNotMerge();
@@ -114,6 +115,58 @@ void tst_ConcurrentSaves::replacedBetweenLoadAndSave()
     QCOMPARE(titlesIn(path), (theirs + QStringList({QStringLiteral("Mine 1"), QStringLiteral("Mine 2")})));
     QCOMPARE(titlesOfBytes(readFile(path + QLatin1String(".bak"))), theirs + QStringList{QStringLiteral("Mine 1")});
     QCOMPARE(notices.count(), 0);
+}
+
+// A save that merges another program's change works on the manager's own
+// tree: handles taken before it still read and edit the same items, which
+// stand where the merge put them, and the next save writes those edits.
+void tst_ConcurrentSaves::handlesSurviveMergingSave()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    const QByteArray start = "<xbel><folder><title>F</title>"
+                             "<bookmark href=\"https://example.org/A\"><title>A</title></bookmark>"
+                             "<bookmark href=\"https://example.org/B\"><title>B</title></bookmark></folder>"
+                             "<bookmark href=\"https://example.org/C\"><title>C</title></bookmark></xbel>";
+    QVERIFY(writeFile(path, start));
+    VelBookmarkManager manager(path);
+    VelBookmarkGroup folder = manager.root().first().toGroup();
+    VelBookmark b = folder.next(folder.first());
+    QCOMPARE(b.fullText(), QStringLiteral("B"));
+    VelBookmark mine = manager.root().addBookmark(QStringLiteral("Mine"), QUrl(QStringLiteral("https://example.org/Mine")), QString());
+    b.setFullText(QStringLiteral("B ours"));
+
+    // Theirs renames A, adds T into F and moves C into F.
+    QVERIFY(replaceFile(path, "<xbel><folder><title>F</title>"
+                              "<bookmark href=\"https://example.org/A\"><title>A theirs</title></bookmark>"
+                              "<bookmark href=\"https://example.org/B\"><title>B</title></bookmark>"
+                              "<bookmark href=\"https://example.org/T\"><title>T</title></bookmark>"
+                              "<bookmark href=\"https://example.org/C\"><title>C</title></bookmark></folder></xbel>"));
+    QSignalSpy changes(&manager, &VelBookmarkManager::changed);
+    manager.emitChanged();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(titlesIn(path), QStringList({QStringLiteral("F"), QStringLiteral("Mine")}));
+    QCOMPARE(titlesOf(manager.root().first().toGroup()),
+             QStringList({QStringLiteral("A theirs"), QStringLiteral("B ours"), QStringLiteral("T"), QStringLiteral("C")}));
+
+    // The handles are the tree's own items, where the merge left them.
+    QVERIFY(folder.internalElement() == manager.root().first().internalElement());
+    QCOMPARE(b.fullText(), QStringLiteral("B ours"));
+    QVERIFY(manager.findByAddress(b.address()).internalElement() == b.internalElement());
+    QVERIFY(b.parentGroup().internalElement() == folder.internalElement());
+    QVERIFY(manager.findByAddress(mine.address()).internalElement() == mine.internalElement());
+    QCOMPARE(titlesOf(folder).size(), 4);
+
+    b.setFullText(QStringLiteral("B later"));
+    mine.setFullText(QStringLiteral("Mine later"));
+    folder.addBookmark(QStringLiteral("Added later"), QUrl(QStringLiteral("https://example.org/later")), QString());
+    manager.emitChanged();
+    VelBookmarkManager reread(path);
+    QCOMPARE(titlesOf(reread.root()), QStringList({QStringLiteral("F"), QStringLiteral("Mine later")}));
+    QCOMPARE(titlesOf(reread.root().first().toGroup()),
+             QStringList({QStringLiteral("A theirs"), QStringLiteral("B later"), QStringLiteral("T"), QStringLiteral("C"),
+                          QStringLiteral("Added later")}));
 }
 
 // Both programs renamed the same bookmark: ours wins, theirs is kept whole as
