@@ -195,9 +195,84 @@ void registerMerge(int n)
 }
 }
 
+namespace
+{
+// A tree of @p folders folders of 5 bookmarks each, then @p loose bookmarks
+// in the root; @p renamed of the folders carry another title, and @p added
+// bookmarks follow in the root.
+QByteArray scalingTree(int folders, int renamed, int added)
+{
+    QByteArray xml = "<xbel>";
+    for (int f = 0; f < folders; ++f) {
+        xml += "<folder><title>" + QByteArray(f < renamed ? "renamed " : "folder ") + QByteArray::number(f) + "</title>";
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray id = QByteArray::number(f) + '.' + QByteArray::number(i);
+            xml += "<bookmark href=\"https://example.org/" + id + "\"><title>B " + id + "</title></bookmark>";
+        }
+        xml += "</folder>";
+    }
+    for (int i = 0; i < added; ++i) {
+        const QByteArray id = QByteArray::number(i);
+        xml += "<bookmark href=\"https://example.org/new/" + id + "\"><title>N " + id + "</title></bookmark>";
+    }
+    return xml + "</xbel>";
+}
+
+// How the merge grows: theirs adds 16 times as many bookmarks to one folder,
+// or renames 16 times as many folders. Ours renamed one folder's bookmark,
+// so that each is a real three-way merge.
+void registerScaling(const QString &what, int small, bool addition)
+{
+    const QString id = QStringLiteral("merge/scaling/%1").arg(what);
+    const int large = small * 16;
+    const QString smallName = QStringLiteral("merge, theirs %1 %2").arg(what).arg(small);
+    const QString largeName = QStringLiteral("merge, theirs %1 %2").arg(what).arg(large);
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("merge");
+    c.shape = QStringLiteral("scaling");
+    c.n = large;
+    c.comparisons = {{largeName, smallName, Goal::atMost(20.0)}};
+    c.note = QStringLiteral("merge/scaling: ×16 the items theirs added to the root or the folders it renamed; "
+                            "goal ≤ ×20 the time.");
+    addCase(c, 7, [=] {
+        const int folders = addition ? 200 : large;
+        struct Inputs {
+            QDomDocument base;
+            QDomDocument ours;
+            QByteArray theirs;
+        };
+        const auto inputs = [&](int n) {
+            Inputs in;
+            in.base = parse(scalingTree(folders, 0, 0));
+            in.ours = parse(scalingTree(folders, 0, 0));
+            QDomElement title = in.ours.documentElement().firstChildElement().firstChildElement(QStringLiteral("bookmark"))
+                                    .firstChildElement(QStringLiteral("title"));
+            title.firstChild().setNodeValue(QStringLiteral("ours"));
+            in.theirs = addition ? scalingTree(folders, 0, n) : scalingTree(folders, n, 0);
+            return std::make_shared<Inputs>(in);
+        };
+        const auto side = [](std::shared_ptr<Inputs> in) {
+            return [in] {
+                const QDomDocument theirs = parse(in->theirs);
+                QDomDocument merged = in->ours.cloneNode(true).toDocument();
+                const double t = timeOnce([&] { VelBookmarkMerge::mergeInto(in->base, merged, theirs); });
+                return t;
+            };
+        };
+        std::vector<Side> sides;
+        sides.push_back({smallName, side(inputs(small))});
+        sides.push_back({largeName, side(inputs(large))});
+        return sides;
+    });
+}
+}
+
 void registerMergeCases()
 {
     registerCheck(10000);
     registerMerge(10000);
+    registerScaling(QStringLiteral("added"), 2500, true);
+    registerScaling(QStringLiteral("renamed"), 250, false);
 }
 }

@@ -143,6 +143,40 @@ Result read(const QString &path, qint64 maxSize, const std::function<void(int de
     return result;
 }
 
+Result copy(const QString &path, qint64 maxSize, const std::function<bool(const char *data, qint64 size)> &write)
+{
+    Result result;
+    const int fd = openChecked(path, maxSize, result);
+    if (fd < 0)
+        return result;
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), size_t(buffer.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.status = Status::ReadFailed;
+            result.errorString = systemError(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        total += got;
+        // A file that grows meanwhile is cut off at the limit, as read() does.
+        if (total > maxSize) {
+            result.status = Status::TooLarge;
+            break;
+        }
+        if (!write(buffer.constData(), got)) {
+            result.status = Status::ReadFailed;
+            break;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
 bool mayReplace(const QString &path, Status *status, qint64 maxSize)
 {
     struct stat info;

@@ -54,6 +54,14 @@ Result read(const QString &path, qint64 maxSize = MaxFileSize,
             const std::function<void(int descriptor)> &whileOpen = {});
 
 /**
+ * As read(), but hands the bytes to @p write in pieces of at most 1 MiB
+ * instead of keeping them: for copies of large files in little memory. The
+ * result holds no data; @p write returning false stops the copy with
+ * Status::ReadFailed and an empty errorString (the writer knows why).
+ */
+Result copy(const QString &path, qint64 maxSize, const std::function<bool(const char *data, qint64 size)> &write);
+
+/**
  * What read() would find, without reading: opens the file the same way and
  * looks at the descriptor. Status::Read means "a regular file within the
  * limit"; data stays empty.

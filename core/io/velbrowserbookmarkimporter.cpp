@@ -494,14 +494,12 @@ QString tooLarge(const QString &storeFile, qint64 maximumSize)
         .arg(qMax<qint64>(maximumSize / (1024 * 1024), 1));
 }
 
-bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByteArray &data, QString &error,
-              const QString &tooLarge)
+bool describeUnread(const QString &path, const VelFileReader::Result &file, const QString &failed,
+                    QString &error, const QString &tooLarge)
 {
-    const VelFileReader::Result file = VelFileReader::read(path, sizeLimit);
     const QString shown = QDir::toNativeSeparators(path);
     switch (file.status) {
     case VelFileReader::Status::Read:
-        data = file.data;
         return true;
     case VelFileReader::Status::Missing:
         error = VelBrowserBookmarkImporter::tr("There is no file at %1.", "@info").arg(shown);
@@ -520,5 +518,15 @@ bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByt
         break;
     }
     return false;
+}
+
+bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByteArray &data, QString &error,
+              const QString &tooLarge)
+{
+    VelFileReader::Result file = VelFileReader::read(path, sizeLimit);
+    if (!describeUnread(path, file, failed, error, tooLarge))
+        return false;
+    data = std::move(file.data);
+    return true;
 }
 }

@@ -1,6 +1,8 @@
 #ifndef VELBROWSERIMPORTTREE_P_H
 #define VELBROWSERIMPORTTREE_P_H
 
+#include "file/velfilereader_p.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -112,6 +114,9 @@ QString tooLarge(const QString &storeFile, qint64 maximumSize);
  */
 bool readFile(const QString &path, qint64 sizeLimit, const QString &failed, QByteArray &data, QString &error,
               const QString &tooLarge = QString());
+/// As readFile() words it, why @p file was not read; true when it was.
+bool describeUnread(const QString &path, const VelFileReader::Result &file, const QString &failed,
+                    QString &error, const QString &tooLarge = QString());
 }
 
 #endif

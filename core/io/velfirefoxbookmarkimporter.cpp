@@ -428,12 +428,32 @@ private:
     QSet<qint64> m_done;
 };
 
-bool writeCopy(const QString &path, const QByteArray &data, QString &error)
+/*
+ * Copies @p from to @p to in pieces, so a large database never sits in
+ * memory; false with @p error set as VelBrowserStore::readFile() words it,
+ * or with the writing error. A missing file is fine when @p optional.
+ */
+bool copyFile(const QString &from, const QString &to, bool optional, QString &error)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = VelFirefoxBookmarkImporter::tr("Could not copy %1: %2", "@info").arg(QDir::toNativeSeparators(from), out.errorString());
+        return false;
+    }
+    const VelFileReader::Result copied = VelFileReader::copy(from, VelBrowserStore::databaseSizeLimit, [&out](const char *data, qint64 size) {
+        return out.write(data, size) == size;
+    });
+    if (copied.status == VelFileReader::Status::Read && out.flush())
         return true;
-    error = file.errorString();
+    out.close();
+    QFile::remove(to);
+    if (copied.status == VelFileReader::Status::Missing && optional)
+        return true;
+    if (copied.status == VelFileReader::Status::ReadFailed && copied.errorString.isEmpty()) {
+        error = VelFirefoxBookmarkImporter::tr("Could not copy %1: %2", "@info").arg(QDir::toNativeSeparators(from), out.errorString());
+        return false;
+    }
+    VelBrowserStore::describeUnread(from, copied, VelFirefoxBookmarkImporter::tr("Could not copy %1: %2", "@info"), error);
     return false;
 }
 }
@@ -447,10 +467,6 @@ VelFirefoxBookmarkImporter::~VelFirefoxBookmarkImporter() = default;
 
 bool VelBrowserStore::readFirefox(const QString &storeFile, VelBrowserImportTree &tree, QString &error)
 {
-    const QString copyFailed = VelFirefoxBookmarkImporter::tr("Could not copy %1: %2", "@info");
-    QByteArray data;
-    if (!readFile(storeFile, databaseSizeLimit, copyFailed, data, error))
-        return false;
     const QString shown = QDir::toNativeSeparators(storeFile);
     const QString driver = QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
@@ -465,12 +481,8 @@ bool VelBrowserStore::readFirefox(const QString &storeFile, VelBrowserImportTree
         return false;
     }
     const QString copy = dir.filePath(QStringLiteral("places.sqlite"));
-    QString writeError;
-    if (!writeCopy(copy, data, writeError)) {
-        error = copyFailed.arg(shown, writeError);
+    if (!copyFile(storeFile, copy, false, error))
         return false;
-    }
-    data = QByteArray();
     /*
      * The write-ahead log holds the latest commits; a rollback journal the
      * pages that an unfinished transaction overwrote in the database, which
@@ -479,10 +491,8 @@ bool VelBrowserStore::readFirefox(const QString &storeFile, VelBrowserImportTree
      */
     for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-journal")}) {
         const QString log = storeFile + suffix;
-        const VelFileReader::Result read = VelFileReader::read(log, databaseSizeLimit);
-        if (read.status == VelFileReader::Status::Missing)
-            continue;
-        if (read.status != VelFileReader::Status::Read || !writeCopy(copy + suffix, read.data, writeError)) {
+        QString unused;
+        if (!copyFile(log, copy + suffix, true, unused)) {
             error = VelFirefoxBookmarkImporter::tr("Could not copy %1.", "@info").arg(QDir::toNativeSeparators(log));
             return false;
         }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -231,37 +232,59 @@ private:
     }
 
     // Folders renamed or otherwise changed in place: paired by the children
-    // they still share.
+    // they still share, counted through an index of the base folders'
+    // children so that many such folders stay linear.
     void pairFoldersByChildren(const std::vector<int> &baseNodes, const std::vector<int> &sideNodes,
                                std::deque<std::pair<int, int>> &folders)
     {
+        // Base folders by each child they hold, once per such child.
+        QHash<OwnKey, std::vector<int>> holders;
+        for (size_t i = 0; i < baseNodes.size(); ++i) {
+            const Node &baseFolder = m_base[size_t(baseNodes[i])];
+            if (m_baseToSide[size_t(baseNodes[i])] >= 0 || !baseFolder.folder)
+                continue;
+            for (int c : baseFolder.children)
+                holders[OwnKey{&m_base[size_t(c)]}].push_back(int(i));
+        }
+        if (holders.isEmpty())
+            return;
+        QSet<OwnKey> seen;
+        QHash<int, int> score;
         for (int s : sideNodes) {
             const Node &sideFolder = m_side[size_t(s)];
             if (sideFolder.match >= 0 || !sideFolder.folder)
                 continue;
-            QHash<QByteArray, int> childOwn;
+            seen.clear();
+            score.clear();
             // Separators are all alike and tell nothing.
             for (int c : sideFolder.children) {
-                if (m_side[size_t(c)].tag != QLatin1String("separator"))
-                    childOwn[m_side[size_t(c)].own] += 1;
+                const Node &child = m_side[size_t(c)];
+                if (child.tag == QLatin1String("separator"))
+                    continue;
+                const OwnKey key{&child};
+                if (seen.contains(key))
+                    continue;
+                seen.insert(key);
+                const auto it = holders.constFind(key);
+                if (it == holders.cend())
+                    continue;
+                for (int i : *it)
+                    score[i] += 1;
             }
+            // The most shared children, the first in base order among equals.
             int best = -1;
             int bestScore = 0;
-            for (int b : baseNodes) {
-                const Node &baseFolder = m_base[size_t(b)];
-                if (m_baseToSide[size_t(b)] >= 0 || !baseFolder.folder)
+            for (auto it = score.cbegin(); it != score.cend(); ++it) {
+                if (m_baseToSide[size_t(baseNodes[size_t(it.key())])] >= 0)
                     continue;
-                int score = 0;
-                for (int c : baseFolder.children)
-                    score += childOwn.contains(m_base[size_t(c)].own) ? 1 : 0;
-                if (score > bestScore) {
-                    best = b;
-                    bestScore = score;
+                if (it.value() > bestScore || (it.value() == bestScore && it.key() < best)) {
+                    best = it.key();
+                    bestScore = it.value();
                 }
             }
             if (best >= 0) {
-                pair(best, s);
-                folders.emplace_back(best, s);
+                pair(baseNodes[size_t(best)], s);
+                folders.emplace_back(baseNodes[size_t(best)], s);
             }
         }
     }
@@ -790,36 +813,65 @@ private:
 
     // The children of every merged folder: ours' order first, then what
     // theirs placed, each after the nearest sibling before it on theirs'
-    // side that is already there.
+    // side that is already there. Kept as linked lists while they grow, so
+    // that many additions to one folder stay linear.
     void place()
     {
-        m_children.assign(m_identities.size(), {});
-        for (size_t s = 1; s < m_trees[Ours].size(); ++s)
-            placeFromOurs(int(s));
+        const size_t count = m_identities.size();
+        std::vector<int> next(count, -1);
+        std::vector<int> head(count, -1);
+        std::vector<int> tail(count, -1);
+        std::vector<int> placedIn(count, -1);
+        const auto insertAfter = [&](int folder, int after, int item) {
+            placedIn[size_t(item)] = folder;
+            if (after < 0) {
+                next[size_t(item)] = head[size_t(folder)];
+                head[size_t(folder)] = item;
+            } else {
+                next[size_t(item)] = next[size_t(after)];
+                next[size_t(after)] = item;
+            }
+            if (tail[size_t(folder)] == after)
+                tail[size_t(folder)] = item;
+        };
+        for (size_t s = 1; s < m_trees[Ours].size(); ++s) {
+            const Node &n = node(Ours, int(s));
+            Identity &identity = m_identities[size_t(n.identity)];
+            if (!identity.exists || identity.placedBy != Ours)
+                continue;
+            identity.parent = existingAncestor(Ours, int(s));
+            insertAfter(identity.parent, tail[size_t(identity.parent)], n.identity);
+        }
+        std::vector<int> position(m_trees[Theirs].size(), 0);
+        for (const Node &folder : m_trees[Theirs]) {
+            for (size_t i = 0; i < folder.children.size(); ++i)
+                position[size_t(folder.children[i])] = int(i);
+        }
         for (size_t s = 1; s < m_trees[Theirs].size(); ++s) {
             const Node &n = node(Theirs, int(s));
             Identity &identity = m_identities[size_t(n.identity)];
             if (!identity.exists || identity.placedBy != Theirs)
                 continue;
-            int parent = existingAncestor(Theirs, int(s));
+            const int parent = existingAncestor(Theirs, int(s));
             identity.parent = parent;
-            std::vector<int> &list = m_children[size_t(parent)];
-            size_t at = 0;
+            int after = -1;
             const std::vector<int> &siblings = node(Theirs, n.parent).children;
-            auto self = std::find(siblings.begin(), siblings.end(), int(s));
-            while (self != siblings.begin()) {
-                --self;
-                const int before = node(Theirs, *self).identity;
+            for (int i = position[s]; i-- > 0;) {
+                const int before = node(Theirs, siblings[size_t(i)]).identity;
                 // A neighbour that ours moved away says nothing about where this goes.
                 if (m_identities[size_t(before)].movedByOurs)
                     continue;
-                auto found = std::find(list.begin(), list.end(), before);
-                if (found != list.end()) {
-                    at = size_t(found - list.begin()) + 1;
+                if (placedIn[size_t(before)] == parent) {
+                    after = before;
                     break;
                 }
             }
-            list.insert(list.begin() + qsizetype(at), n.identity);
+            insertAfter(parent, after, n.identity);
+        }
+        m_children.assign(count, {});
+        for (size_t folder = 0; folder < count; ++folder) {
+            for (int item = head[folder]; item >= 0; item = next[size_t(item)])
+                m_children[folder].push_back(item);
         }
         breakCycles();
     }

@@ -955,27 +955,39 @@ void tst_VelEditorWindow::exportFromTheMenu()
 void tst_VelEditorWindow::importFromBrowser_data()
 {
     QTest::addColumn<bool>("profiles");
+    QTest::addColumn<QByteArray>("store"); // the profile's "Bookmarks"; empty: bookmarks in two folders
+    QTest::addColumn<QString>("counts");    // as the dialog lists them
     QTest::addColumn<int>("answer"); // 0 cancel, 1 import, 2 import without duplicates
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("imported");
 
-    QTest::newRow("import") << true << 1
+    const QString counts = QStringLiteral("Bookmarks: 2, folders: 2");
+    QTest::newRow("import") << true << QByteArray() << counts << 1
                             << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 2\n"
                                "Bookmarks: 2\nSeparators: 1\nDuplicates skipped: 0"
                             << "Chromium (Work)[Bookmarks bar[News site,-,Sub[Alpha again]]]";
     QTest::newRow("without duplicates")
-        << true << 2
+        << true << QByteArray() << counts << 2
         << "Imported the bookmarks of Chromium (Work) into the folder \"Chromium (Work)\".\nFolders: 1\nBookmarks: 1\n"
            "Separators: 1\nDuplicates skipped: 1"
         << "Chromium (Work)[Bookmarks bar[News site,-]]";
-    QTest::newRow("cancelled") << true << 0 << "" << "";
-    QTest::newRow("no browser found") << false << 1 << "" << "";
+    // The same sentence as the command line's, and nothing made.
+    QTest::newRow("nothing to import")
+        << true
+        << QByteArray("{\"roots\": {\"other\": {\"type\": \"folder\", \"children\": [{\"type\": \"folder\", \"name\": \"Trash\","
+                      " \"meta_info\": {\"Trash\": \"true\"}, \"children\": [{\"type\": \"url\", \"url\": \"https://gone.example/\"}]}]}}}")
+        << QStringLiteral("Bookmarks: 0, folders: 0") << 1
+        << "There was nothing to import from Chromium (Work); nothing was added." << "";
+    QTest::newRow("cancelled") << true << QByteArray() << counts << 0 << "" << "";
+    QTest::newRow("no browser found") << false << QByteArray() << counts << 1 << "" << "";
 }
 
 // Through the File menu and the dialog of profiles; one step of the history.
 void tst_VelEditorWindow::importFromBrowser()
 {
     QFETCH(bool, profiles);
+    QFETCH(QByteArray, store);
+    QFETCH(QString, counts);
     QFETCH(int, answer);
     QFETCH(QString, message);
     QFETCH(QString, imported);
@@ -992,7 +1004,7 @@ void tst_VelEditorWindow::importFromBrowser()
             "{\"type\": \"folder\", \"name\": \"Sub\", \"children\": ["
             "{\"type\": \"url\", \"name\": \"Alpha again\", \"url\": \"https://alpha.example/\"}]}]}}}";
         QVERIFY(writeFile(home + QLatin1String("/.config/chromium/Local State"), localState));
-        QVERIFY(writeFile(home + QLatin1String("/.config/chromium/Default/Bookmarks"), bookmarks));
+        QVERIFY(writeFile(home + QLatin1String("/.config/chromium/Default/Bookmarks"), store.isEmpty() ? bookmarks : store));
         QVERIFY(QDir(home).mkpath(QStringLiteral(".mozilla/firefox/x.default")));
         QVERIFY(writeFile(home + QLatin1String("/.mozilla/firefox/profiles.ini"), "[Profile0]\nName=old\nPath=x.default\n"));
         QVERIFY(writeFile(home + QLatin1String("/.mozilla/firefox/x.default/places.sqlite"), "not a database"));
@@ -1037,7 +1049,7 @@ void tst_VelEditorWindow::importFromBrowser()
         QVERIFY(list->topLevelItem(0)->text(1).contains(QLatin1String("could not be read as a database")));
         QVERIFY(!(list->topLevelItem(0)->flags() & Qt::ItemIsEnabled));
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Chromium (Work)"));
-        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Bookmarks: 2, folders: 2"));
+        QCOMPARE(list->topLevelItem(1)->text(1), counts);
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
         QVERIFY(button->isEnabled());
         skip->setChecked(answer == 2);

@@ -116,6 +116,22 @@ void tst_VelFileReader::read()
         QCOMPARE(result.data, readFile(path));
     QCOMPARE(VelFileReader::describe(result, limit).isEmpty(), status == Status::Read);
 
+    // A copy in pieces finds the same and hands over the same bytes.
+    QByteArray copied;
+    const VelFileReader::Result copy = VelFileReader::copy(path, limit, [&copied](const char *data, qint64 n) {
+        copied.append(data, qsizetype(n));
+        return true;
+    });
+    QCOMPARE(copy.status, status);
+    QVERIFY(copy.data.isEmpty());
+    if (status == Status::Read && size >= 0)
+        QCOMPARE(copied, readFile(path));
+    else if (status == Status::Read)
+        QVERIFY(copied.size() > 16);
+    // A writer that gives up stops the copy.
+    if (status == Status::Read && size > 0)
+        QCOMPARE(VelFileReader::copy(path, limit, [](const char *, qint64) { return false; }).status, Status::ReadFailed);
+
     // Without reading, a size the file does not state is not seen.
     // (Under qemu-user an opened /proc/self/maps is a copy that states its
     // size; its name still does not.)

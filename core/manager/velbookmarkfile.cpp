@@ -1,0 +1,471 @@
+#include "velbookmarkfile_p.h"
+
+#include "velbackup.h"
+#include "velbookmarkgroup.h"
+#include "velbookmarkmerge_p.h"
+#include "velbookmarkmessages_p.h"
+#include "veldirwatch.h"
+#include "xml/veldomwriter_p.h"
+#include "file/velfilereader_p.h"
+#include "file/vellogging_p.h"
+#include "xml/velnamespacefixer_p.h"
+#include "file/velsavelock_p.h"
+#include "file/velsidefile_p.h"
+#include "xml/velxmlguard_p.h"
+#include "xml/velxmlreader_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+
+namespace
+{
+const auto xbelTag = QStringLiteral("xbel");
+
+QDomProcessingInstruction xmlDeclaration(QDomDocument &document)
+{
+    return document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+}
+
+struct ParseResult {
+    bool ok = false;
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+// Input that the guard refuses (absurd nesting, entity declarations) is
+// treated like any other unreadable file and never reaches the DOM.
+ParseResult readDocument(QDomDocument &document, const QByteArray &data)
+{
+    ParseResult result;
+    if (VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message) != VelXmlGuard::Result::Accepted)
+        return result;
+    // The fast reader takes the common case; whatever it declines, errors
+    // included, goes to Qt's parser unchanged.
+    if (VelXmlReader::read(data, &document)) {
+        result.ok = true;
+        return result;
+    }
+    result.ok = document.setContent(data, &result.message, &result.line, &result.column);
+    return result;
+}
+
+// Repairs what loading relies on: a root element and exactly one XML
+// declaration, the fixed one, as the document's first node.
+void repairFrame(QDomDocument &document, const QString &filePath)
+{
+    if (document.documentElement().isNull()) {
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : main tag is missing, creating default " << filePath;
+        document.appendChild(document.createElement(xbelTag));
+    }
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != xbelTag)
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << root.tagName();
+
+    for (QDomNode node = document.firstChild(); !node.isNull() && node != root; node = node.nextSibling()) {
+        if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml")) {
+            document.removeChild(node);
+            break;
+        }
+    }
+    document.insertBefore(xmlDeclaration(document), document.firstChild());
+}
+
+// What became of a file that did not read.
+struct Recovery {
+    QString copy; // where the file's bytes were kept, empty when they could not be
+    bool backupLoaded = false;
+};
+
+// The DOM keeps what it read before the error, and saving that would cut
+// the collection short: keep the file aside as "<file>.corrupt" (numbered,
+// the newest few, never the same bytes twice) and load the backup when it is
+// whole. Without one, @p document keeps the part that parsed.
+Recovery recoverFromUnreadableFile(const QString &filePath, const QByteArray &data, const ParseResult &result,
+                                   QDomDocument &document)
+{
+    if (result.line > 0) {
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << filePath << ": "
+                                              << result.message << " at line " << result.line << ", column " << result.column;
+    } else {
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << filePath << ": " << result.message;
+    }
+    Recovery recovery;
+    recovery.copy = VelSideFile::keepCopy(filePath + QLatin1String(".corrupt"), data, QFileInfo(filePath).permissions());
+    if (recovery.copy.isEmpty())
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : could not keep a copy of" << filePath;
+    else
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unreadable file kept as" << recovery.copy;
+
+    const QString backupPath = filePath + QLatin1String(".bak");
+    const VelFileReader::Result backup = VelFileReader::read(backupPath);
+    QDomDocument backupDocument(xbelTag);
+    if (backup.status != VelFileReader::Status::Read || backup.data.isEmpty() || !readDocument(backupDocument, backup.data).ok)
+        return recovery;
+    qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : loaded the backup" << backupPath;
+    document = backupDocument;
+    recovery.backupLoaded = true;
+    return recovery;
+}
+
+// Why a save would write a file that could not be loaded again, or replace
+// something it must not; none when it may go ahead.
+std::optional<VelBookmarkMessages::SaveRefusal> saveRefusal(const QString &filename, const QByteArray &bytes)
+{
+    using VelBookmarkMessages::SaveRefusal;
+    VelFileReader::Status found;
+    if (!VelFileReader::mayReplace(filename, &found)) {
+        qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": it is "
+                                               << (found == VelFileReader::Status::TooLarge ? "above the size limit" : "not a regular file")
+                                               << ", and is left as it is";
+        return found == VelFileReader::Status::TooLarge ? SaveRefusal::TargetTooLarge : SaveRefusal::TargetNotRegular;
+    }
+    if (bytes.size() > VelFileReader::MaxFileSize) {
+        qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << bytes.size()
+                                               << " bytes are above the size limit of " << VelFileReader::MaxFileSize;
+        return SaveRefusal::DataTooLarge;
+    }
+    QString reason;
+    const VelXmlGuard::Result check = VelXmlGuard::check(bytes, VelXmlGuard::DefaultMaxDepth, &reason);
+    if (check == VelXmlGuard::Result::Accepted)
+        return std::nullopt;
+    qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << reason;
+    return check == VelXmlGuard::Result::TooDeep ? SaveRefusal::TooDeep : SaveRefusal::Entities;
+}
+
+// XML cannot hold most C0 control characters, not even as references, nor
+// U+FFFE and U+FFFF, so a file with one would not read back. Page titles can
+// carry them; they are written as U+FFFD. In UTF-8 each is a byte sequence
+// that never stands inside another character.
+QByteArray xmlSafe(QByteArray data)
+{
+    static const QByteArray replacement = QByteArrayLiteral("\xef\xbf\xbd");
+    const auto isForbidden = [&data](qsizetype i) {
+        const uchar c = uchar(data.at(i));
+        if (c < 0x20)
+            return c != '\t' && c != '\n' && c != '\r';
+        return c == 0xef && i + 2 < data.size() && uchar(data.at(i + 1)) == 0xbf && (uchar(data.at(i + 2)) & 0xfe) == 0xbe;
+    };
+    qsizetype i = 0;
+    while (i < data.size() && !isForbidden(i))
+        ++i;
+    if (i == data.size())
+        return data;
+
+    QByteArray safe = data.left(i);
+    safe.reserve(data.size() + 16);
+    for (; i < data.size(); ++i) {
+        if (!isForbidden(i)) {
+            safe.append(data.at(i));
+        } else {
+            safe.append(replacement);
+            if (uchar(data.at(i)) == 0xef)
+                i += 2;
+        }
+    }
+    return safe;
+}
+
+// Writes @p data completely and flushes it; on a full disk QSaveFile may
+// accept fewer bytes, or all of them into its buffer, without an error.
+bool writeAll(QSaveFile &file, const QByteArray &data)
+{
+    return file.write(data) == data.size() && file.flush();
+}
+
+// The errno behind @p errorString, a text Qt made from it; 0 when it is none
+// of the causes the message names. @p observed is errno right after the call
+// that failed, which later clean-up may have replaced.
+int saveErrorCause(const QString &errorString, int observed)
+{
+    if (observed != 0 && qt_error_string(observed) == errorString)
+        return observed;
+    for (const int code : {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, ENOTDIR}) {
+        if (qt_error_string(code) == errorString)
+            return code;
+    }
+    return 0;
+}
+
+bool commitOrCancel(QSaveFile &file, bool written)
+{
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// How long a save waits for another process's save.
+constexpr int lockWaitMs = 10000;
+
+// Keeps the other program's version that a merge overrode beside the file as
+// "<file>.conflict" (then ".conflict.N"): never through a link, never the
+// same bytes twice, the newest few.
+QString keepConflictCopy(const QString &filePath, const QByteArray &data)
+{
+    return VelSideFile::keepCopy(filePath + QLatin1String(".conflict"), data, QFileInfo(filePath).permissions());
+}
+
+}
+
+VelBookmarkFile::VelBookmarkFile(const QString &path)
+    : m_path(path)
+{
+}
+
+void VelBookmarkFile::buildDefaultRoot(QDomDocument &document)
+{
+    Q_ASSERT(document.documentElement().isNull());
+    QDomElement root = document.createElement(xbelTag);
+    root.setAttribute(QStringLiteral("xmlns:mime"), QLatin1String(mimeNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:bookmark"), QLatin1String(bookmarkNamespaceUri));
+    root.setAttribute(QStringLiteral("xmlns:tivpriv"), QLatin1String(privateNamespaceUri));
+    document.appendChild(root);
+    document.insertBefore(xmlDeclaration(document), root);
+}
+
+VelBookmarkFile::Loaded VelBookmarkFile::load()
+{
+    Loaded loaded;
+    m_skipBackup = false;
+    // The state of the bytes read, even if the file is replaced meanwhile.
+    const VelFileReader::Result file =
+        VelFileReader::read(m_path, VelFileReader::MaxFileSize, [this](int fd) { m_state = VelFileState::ofDescriptor(fd); });
+    if (file.status != VelFileReader::Status::Read) {
+        if (file.status == VelFileReader::Status::Missing || file.status == VelFileReader::Status::OpenFailed
+            || file.status == VelFileReader::Status::Directory) {
+            qCWarning(VELBOOKMARKS_LOG) << "Can't open" << m_path;
+        } else {
+            qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : refused " << m_path << ": "
+                                                  << VelFileReader::describe(file);
+        }
+        if (file.status != VelFileReader::Status::Missing)
+            loaded.notice = VelBookmarkMessages::refusedFileNotice(m_path, file);
+        loaded.document = QDomDocument(xbelTag);
+        buildDefaultRoot(loaded.document);
+        m_state = VelFileState::of(m_path);
+        m_base.clear();
+        return loaded;
+    }
+    const QByteArray &data = file.data;
+
+    loaded.read = true;
+    loaded.document = QDomDocument(xbelTag);
+    const ParseResult result = readDocument(loaded.document, data);
+    // An empty file is a new collection, not a damaged one.
+    if (!result.ok && !data.isEmpty()) {
+        m_skipBackup = true;
+        const Recovery recovery = recoverFromUnreadableFile(m_path, data, result, loaded.document);
+        loaded.notice = VelBookmarkMessages::recoveryNotice(m_path, result.line <= 0, recovery.backupLoaded, recovery.copy);
+    }
+    repairFrame(loaded.document, m_path);
+    // A damaged file cannot be a base; the tree made from it (its backup, or
+    // what parsed) can.
+    m_base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1);
+    return loaded;
+}
+
+QDomDocument VelBookmarkFile::reread() const
+{
+    QDomDocument document(xbelTag);
+    const VelFileReader::Result file = VelFileReader::read(m_path);
+    if (file.status != VelFileReader::Status::Missing) {
+        if (file.status != VelFileReader::Status::Read)
+            return QDomDocument();
+        if (!file.data.isEmpty() && !readDocument(document, file.data).ok)
+            return QDomDocument();
+    }
+    if (document.documentElement().isNull())
+        buildDefaultRoot(document);
+    else
+        repairFrame(document, m_path);
+    return document;
+}
+
+// Run under the save lock before writing the own file: when the file is no
+// longer as last seen, another program's change is merged into @p ours in
+// place.
+VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
+{
+    Saved outcome;
+    const VelFileState now = VelFileState::of(m_path);
+    if (now == m_state)
+        return outcome;
+    VelFileState theirState;
+    const VelFileReader::Result file = now.exists()
+        ? VelFileReader::read(m_path, VelFileReader::MaxFileSize, [&theirState](int fd) { theirState = VelFileState::ofDescriptor(fd); })
+        : VelFileReader::Result();
+    if (file.status != VelFileReader::Status::Read) {
+        // Deleted, unreadable, or no longer a file to read: nothing to take;
+        // the save writes ours, or refuses to replace what is there.
+        m_state = now;
+        return outcome;
+    }
+    const QByteArray &theirBytes = file.data;
+    if (theirBytes == m_base || theirBytes.isEmpty()) {
+        m_state = theirState;
+        m_base = theirBytes;
+        return outcome;
+    }
+
+    QDomDocument theirs(xbelTag);
+    const ParseResult read = readDocument(theirs, theirBytes);
+    if (!read.ok) {
+        // The merge never writes what would not load: theirs goes aside as
+        // a damaged file does on loading, and ours is written.
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::saveAs : cannot merge " << m_path << ": " << read.message;
+        const QString copy = VelSideFile::keepCopy(m_path + QLatin1String(".corrupt"), theirBytes, QFileInfo(m_path).permissions());
+        m_skipBackup = true;
+        m_state = theirState;
+        outcome.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
+        return outcome;
+    }
+    QDomDocument base(xbelTag);
+    if (m_base.isEmpty() || !readDocument(base, m_base).ok)
+        base = QDomDocument();
+
+    // In place: handles the host holds to items that stay remain valid.
+    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    outcome.document = ours;
+    // Theirs is now in the tree: it is the base of whatever comes next, even
+    // when this save fails.
+    m_base = theirBytes;
+    m_state = theirState;
+    outcome.merged = true;
+    if (conflicts > 0) {
+        const QString copy = keepConflictCopy(m_path, theirBytes);
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs :" << conflicts
+                                    << "items changed by another program too; its version kept as" << copy;
+        outcome.notice = VelBookmarkMessages::conflictNotice(m_path, copy);
+    }
+    return outcome;
+}
+
+VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QString &filename, bool toolbarCache)
+{
+    // One writer at a time; a lock that cannot be made at all (no folder
+    // yet, no room) leaves the save to report its own failure.
+    const bool ownFile = filename == m_path;
+    auto lock = std::make_unique<VelSaveLock>(filename);
+    // The lock file is read when taken: a pipe there would hang the save.
+    VelSideFile::clearNonRegular(lock->fileName());
+    if (!lock->lock(lockWaitMs)) {
+        // What stands at the lock's place and cannot go keeps every program
+        // from saving: said at once, and what it is.
+        if (lock->obstacle() != VelSaveLock::Obstacle::None) {
+            qCCritical(VELBOOKMARKS_LOG).noquote()
+                << QStringLiteral("Unable to save bookmarks in %1: the lock %2 cannot be taken or removed.").arg(filename, lock->fileName());
+            Saved blocked;
+            blocked.document = document;
+            blocked.error = VelBookmarkMessages::lockObstacleError(filename, lock->fileName(),
+                                                                   lock->obstacle() == VelSaveLock::Obstacle::Folder);
+            return blocked;
+        }
+        if (lock->error() == QLockFile::LockFailedError) {
+            qCCritical(VELBOOKMARKS_LOG).noquote() << QStringLiteral("Unable to save bookmarks in %1: locked by another process.").arg(filename);
+            Saved locked;
+            locked.document = document;
+            locked.error = VelBookmarkMessages::lockedError(filename);
+            return locked;
+        }
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs : cannot create the lock" << lock->fileName();
+    }
+    // Only the own file holds its base: another target is written as it is.
+    Saved saved = ownFile ? mergeConcurrentChange(document) : Saved();
+    if (saved.merged)
+        document = saved.document;
+    else
+        saved.document = document;
+
+    // A file the user made private keeps its bits, and so do its neighbours.
+    const QFileInfo target(filename);
+    const bool targetExists = target.exists();
+    const QFileDevice::Permissions targetPermissions = target.permissions();
+
+    const VelBookmarkGroup root(document.documentElement());
+    const QString cacheFilename = filename + QLatin1String(".tbcache");
+    if (toolbarCache && !root.isToolbarGroup()) {
+        // Never written through a link that someone put in its place.
+        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root.findToolbar(), 1),
+                           targetExists ? targetPermissions : QFileDevice::Permissions());
+    } else {
+        QFile::remove(cacheFilename);
+    }
+
+    QDir().mkpath(target.absolutePath());
+
+    // What is saved must load again, and only a regular file is replaced.
+    // Prefixes used without a declaration are declared in the file, and in
+    // the document when it is the own file; a copy elsewhere leaves the
+    // document as it was.
+    const QStringList declared = VelNamespaceFixer::declareMissing(document);
+    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(document, 1));
+    if (!ownFile)
+        VelNamespaceFixer::removeDeclarations(document, declared);
+    if (const auto refusal = saveRefusal(filename, bytes)) {
+        saved.error = VelBookmarkMessages::refusedSaveError(filename, *refusal);
+        return saved;
+    }
+
+    if (ownFile)
+        VelDirWatch::self()->removeFile(m_path);
+
+    QFileDevice::FileError code = QFileDevice::NoError;
+    QString errorString;
+    int cause = 0;
+    {
+        QSaveFile file(filename);
+        errno = 0;
+        if (file.open(QIODevice::WriteOnly)) {
+            // An empty file holds nothing, and copying it would replace the
+            // last good backup.
+            if (!(ownFile && m_skipBackup) && target.size() > 0)
+                VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"), VelBackup::LinkBeforeReplace);
+            errno = 0;
+            const bool written = writeAll(file, bytes);
+            if (!written) {
+                // Taken before cancelWriting(), which replaces the reason.
+                cause = errno;
+                code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
+                errorString = file.errorString();
+            }
+            errno = 0;
+            saved.ok = commitOrCancel(file, written);
+            if (saved.ok && ownFile) {
+                // Still under the lock: what is there now is what was written.
+                m_state = VelFileState::pinned(filename);
+                m_base = bytes;
+            }
+            if (written && !saved.ok) {
+                cause = errno;
+                code = file.error();
+                errorString = file.errorString();
+            }
+        } else {
+            cause = errno;
+            code = file.error();
+            errorString = file.errorString();
+        }
+    }
+
+    if (ownFile) {
+        VelDirWatch::self()->addFile(m_path);
+        if (saved.ok)
+            m_skipBackup = false;
+    }
+    lock.reset();
+
+    if (!saved.ok) {
+        saved.error = VelBookmarkMessages::saveError(filename, errorString, saveErrorCause(errorString, cause));
+        qCCritical(VELBOOKMARKS_LOG).noquote()
+            << QStringLiteral("Unable to save bookmarks in %1. File reported the following error-code: %2.").arg(filename, QString::number(code));
+    }
+    return saved;
+}

@@ -1,0 +1,80 @@
+#ifndef VELBOOKMARKFILE_P_H
+#define VELBOOKMARKFILE_P_H
+
+#include "file/velfilestate_p.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+/**
+ * The load and save of one bookmark file, for its manager: what the manager
+ * last read or wrote there (the file's state and those bytes, the base of a
+ * merge), and whether the file on disk is damaged, so that saving must not
+ * back it up over the last good ".bak".
+ *
+ * It reports what happened and leaves the announcing to the manager, which
+ * owns the document and emits its signals.
+ */
+class VelBookmarkFile
+{
+public:
+    explicit VelBookmarkFile(const QString &path);
+
+    /// The bookmark file's path, exactly as given.
+    QString path() const { return m_path; }
+
+    struct Loaded {
+        /// The tree; always with a root element.
+        QDomDocument document;
+        /// False when the file could not be read at all and @p document is the default tree.
+        bool read = false;
+        /// For the user when the tree does not show the file as it is; empty otherwise.
+        QString notice;
+    };
+    /// Reads the file. A damaged file is kept aside and its backup loaded when that is whole.
+    Loaded load();
+
+    struct Saved {
+        bool ok = false;
+        /// True when another program's change was merged into the document given, in place.
+        bool merged = false;
+        QDomDocument document;
+        /// For the user about another program's change, even when the save failed.
+        QString notice;
+        /// For the user when @p ok is false.
+        QString error;
+    };
+    /**
+     * Writes @p document to @p target under the save lock, with a ".bak"
+     * of what was there and, when @p toolbarCache, the toolbar folder beside
+     * it. Saving to the own path first merges a change another program made
+     * since the last load or save; undeclared prefixes the document uses are
+     * declared in it then, and only in the file elsewhere.
+     */
+    Saved save(QDomDocument document, const QString &target, bool toolbarCache);
+
+    /**
+     * The tree the file holds now, for taking back an edit that could not be
+     * saved; a null document when the file does not read back whole.
+     */
+    QDomDocument reread() const;
+
+    /// Builds the root of a new collection in @p document, which is empty.
+    static void buildDefaultRoot(QDomDocument &document);
+
+private:
+    Saved mergeConcurrentChange(QDomDocument ours);
+
+    const QString m_path;
+    // The file as last read or written, and those bytes: a save that finds
+    // another state merges with them as the common base.
+    VelFileState m_state;
+    QByteArray m_base;
+    // Set while the file on disk is known to be unreadable: backing it up
+    // would only replace the last good ".bak" with it (it is kept aside as
+    // ".corrupt" already). Cleared by the next successful save or load.
+    bool m_skipBackup = false;
+};
+
+#endif
