@@ -107,7 +107,7 @@ void registerMemory(int n)
 void registerMemoryCases()
 {
     registerMemory(10000);
-    // Below the size limit of a bookmark file (larger files are refused unread).
+    // Each sample is a child process holding the whole tree.
     registerMemory(50000);
 }
 

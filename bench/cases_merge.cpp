@@ -256,6 +256,7 @@ void registerScaling(const QString &what, int small, bool addition)
             return [in] {
                 const QDomDocument theirs = parse(in->theirs);
                 QDomDocument merged = in->ours.cloneNode(true).toDocument();
+                settleHeap();
                 const double t = timeOnce([&] { VelBookmarkMerge::mergeInto(in->base, merged, theirs); });
                 return t;
             };

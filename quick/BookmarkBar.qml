@@ -12,7 +12,7 @@ ToolBar {
 
     property BookmarkManager manager
     // As for BookmarkMenu: the host's owner, may be null.
-    property QtObject owner: null
+    property var owner: null
     // The folder shown; by default the manager's toolbar folder.
     property string folderAddress: manager ? manager.toolbarAddress : ""
     // The entries, one row per item of the folder.
@@ -48,7 +48,7 @@ ToolBar {
 
     // The button of the entry at @p row (null for a separator or no row).
     function entryAt(row) {
-        const loader = entries.itemAt(row)
+        const loader = entries.itemAt(row) as Loader
         return loader ? loader.item : null
     }
 
@@ -98,7 +98,9 @@ ToolBar {
         folderAddress: bar.folderAddress
     }
 
-    contentItem: Item {
+    // The bar's one child, so its content: ids inside stay immediate.
+    Item {
+        anchors.fill: parent
         implicitHeight: Math.max(row.implicitHeight, overflowButton.implicitHeight)
 
         Item {
@@ -185,7 +187,8 @@ ToolBar {
     Component {
         id: buttonComponent
         ToolButton {
-            readonly property Item entry: parent
+            // The entry's Loader, with the row's roles.
+            readonly property var entry: parent
             text: entry ? bar._titleText(entry.title) : ""
             icon.name: entry ? entry.iconName : ""
             icon.source: entry ? entry.iconSource : ""

@@ -11,10 +11,10 @@ import VelBookmarks
 // Made for one showing: it destroys itself when it has closed and nothing it
 // opened is still open.
 Menu {
-    id: menu
+    id: itemMenu
 
     property BookmarkManager manager
-    property QtObject owner: null
+    property var owner: null
     // The item the menu acts on.
     property string address
     // The menu it was opened from, closed with it once a command ran; may be null.
@@ -66,88 +66,94 @@ Menu {
     function _openDialog(component, properties) {
         const dialog = component.createObject(Overlay.overlay, properties)
         dialog.closed.connect(function() {
-            if (menu._dialog === dialog)
-                menu._dialog = null
+            if (itemMenu._dialog === dialog)
+                itemMenu._dialog = null
             dialog.destroy()
-            menu._destroyWhenDone()
+            itemMenu._destroyWhenDone()
         })
         _dialog = dialog
         dialog.open()
     }
 
     function _destroyWhenDone() {
-        if (!menu.visible && !menu._dialog)
-            menu.destroy()
+        if (!itemMenu.visible && !itemMenu._dialog)
+            itemMenu.destroy()
     }
 
-    onClosed: Qt.callLater(_destroyWhenDone)
+    // Destroyed after the signal's delivery, never inside it.
+    onClosed: destroyTimer.start()
+    Timer {
+        id: destroyTimer
+        interval: 0
+        onTriggered: itemMenu._destroyWhenDone()
+    }
 
     MenuItem {
         objectName: "openFolderInTabs"
         text: qsTranslate("VelBookmarkContextMenu", "Open Folder in Tabs", "@action:inmenu")
         icon.name: "tab-new"
-        icon.source: menu.manager ? menu.manager.fallbackIcon("tab-new") : ""
-        visible: menu.isFolder && menu.owner !== null && menu.owner.hasTabs
+        icon.source: itemMenu.manager ? itemMenu.manager.fallbackIcon("tab-new") : ""
+        visible: itemMenu.isFolder && itemMenu.owner !== null && itemMenu.owner.hasTabs
         height: visible ? implicitHeight : 0
         onTriggered: {
-            menu.owner.folderActivated(menu.manager.folderUrls(menu.address))
-            menu._finished()
+            itemMenu.owner.folderActivated(itemMenu.manager.folderUrls(itemMenu.address))
+            itemMenu._finished()
         }
     }
     MenuItem {
         objectName: "addBookmarkHere"
         text: qsTranslate("VelBookmarkContextMenu", "Add Bookmark Here", "@action:inmenu")
         icon.name: "bookmark-new"
-        icon.source: menu.manager ? menu.manager.fallbackIcon("bookmark-new") : ""
-        visible: menu.owner !== null && menu.owner.offerAddBookmark
+        icon.source: itemMenu.manager ? itemMenu.manager.fallbackIcon("bookmark-new") : ""
+        visible: itemMenu.owner !== null && itemMenu.owner.offerAddBookmark
         height: visible ? implicitHeight : 0
         onTriggered: {
-            menu.addBookmarkHere()
-            menu._finished()
+            itemMenu.addBookmarkHere()
+            itemMenu._finished()
         }
     }
     MenuItem {
         objectName: "openInEditor"
         text: qsTranslate("VelBookmarkContextMenu", "Open Folder in Bookmark Editor", "@action:inmenu")
-        visible: menu.isFolder
+        visible: itemMenu.isFolder
         height: visible ? implicitHeight : 0
         onTriggered: {
-            menu.manager.editBookmarksAt(menu.address)
-            menu._finished()
+            itemMenu.manager.editBookmarksAt(itemMenu.address)
+            itemMenu._finished()
         }
     }
     MenuItem {
         objectName: "copyLink"
         text: qsTranslate("VelBookmarkContextMenu", "Copy Link Address", "@action:inmenu")
-        visible: !menu.isFolder
+        visible: !itemMenu.isFolder
         height: visible ? implicitHeight : 0
         onTriggered: {
-            menu.manager.copyLink(menu.address)
-            menu._finished()
+            itemMenu.manager.copyLink(itemMenu.address)
+            itemMenu._finished()
         }
     }
     MenuItem {
         objectName: "properties"
         text: qsTranslate("VelBookmarkContextMenu", "Properties", "@action:inmenu")
         onTriggered: {
-            menu._finished()
-            menu._openDialog(propertiesComponent, { manager: menu.manager, address: menu.address })
+            itemMenu._finished()
+            itemMenu._openDialog(propertiesComponent, { manager: itemMenu.manager, address: itemMenu.address })
         }
     }
     MenuSeparator {}
     MenuItem {
         objectName: "remove"
-        text: menu.isFolder ? qsTranslate("VelBookmarkContextMenu", "Delete Folder", "@action:inmenu")
+        text: itemMenu.isFolder ? qsTranslate("VelBookmarkContextMenu", "Delete Folder", "@action:inmenu")
                             : qsTranslate("VelBookmarkContextMenu", "Delete Bookmark", "@action:inmenu")
         icon.name: "edit-delete"
-        icon.source: menu.manager ? menu.manager.fallbackIcon("edit-delete") : ""
+        icon.source: itemMenu.manager ? itemMenu.manager.fallbackIcon("edit-delete") : ""
         onTriggered: {
-            menu._finished()
-            const title = menu.item ? menu.item.title : ""
-            menu._openDialog(confirmComponent, {
-                title: menu.isFolder ? qsTranslate("VelBookmarkContextMenu", "Bookmark Folder Deletion", "@title:window")
+            itemMenu._finished()
+            const title = itemMenu.item ? itemMenu.item.title : ""
+            itemMenu._openDialog(confirmComponent, {
+                title: itemMenu.isFolder ? qsTranslate("VelBookmarkContextMenu", "Bookmark Folder Deletion", "@title:window")
                                      : qsTranslate("VelBookmarkContextMenu", "Bookmark Deletion", "@title:window"),
-                question: menu.isFolder
+                question: itemMenu.isFolder
                     ? qsTranslate("VelBookmarkContextMenu", "Are you sure you wish to remove the bookmark folder\n\"%1\"?").arg(title)
                     : qsTranslate("VelBookmarkContextMenu", "Are you sure you wish to remove the bookmark\n\"%1\"?").arg(title)
             })
@@ -167,7 +173,7 @@ Menu {
             modal: true
             anchors.centerIn: parent
             standardButtons: Dialog.Yes | Dialog.Cancel
-            onAccepted: menu.manager.remove(menu.address)
+            onAccepted: itemMenu.manager.remove(itemMenu.address)
             Label {
                 id: questionLabel
                 wrapMode: Text.WordWrap

@@ -12,11 +12,11 @@ import VelBookmarks
 // Entries are built when the menu is about to open and its folder changed
 // since; a submenu is filled when it first opens.
 Menu {
-    id: menu
+    id: folderMenu
 
     property BookmarkManager manager
     // The host's BookmarkOwner, or any object with its properties and signals; may be null.
-    property QtObject owner: null
+    property var owner: null
     // The folder shown; "" is the root.
     property string folderAddress: ""
     // The top-level menu: commands first, and the editor command.
@@ -86,11 +86,11 @@ Menu {
         if (_contextMenu)
             _contextMenu.close()
         const context = contextMenuComponent.createObject(Overlay.overlay, {
-            manager: manager, owner: owner, address: address, sourceMenu: menu
+            manager: manager, owner: owner, address: address, sourceMenu: folderMenu
         })
         context.closed.connect(function() {
-            if (menu._contextMenu === context)
-                menu._contextMenu = null
+            if (folderMenu._contextMenu === context)
+                folderMenu._contextMenu = null
         })
         _contextMenu = context
         context.popup()
@@ -179,7 +179,7 @@ Menu {
             } else if (entry.isFolder) {
                 if (!_submenuComponent)
                     _submenuComponent = Qt.createComponent("BookmarkMenu.qml")
-                addMenu(_submenuComponent.createObject(menu, {
+                addMenu(_submenuComponent.createObject(folderMenu, {
                     manager: manager, owner: owner, folderAddress: entry.address, topLevel: false,
                     title: _escaped(entry.title)
                 }))
@@ -217,15 +217,15 @@ Menu {
         id: addBookmarkShortcut
         sequence: "Ctrl+B"
         context: Qt.ApplicationShortcut
-        enabled: menu.topLevel && menu.showCommands && menu.owner !== null && menu.owner.offerAddBookmark
-        onActivated: menu.addBookmark()
+        enabled: folderMenu.topLevel && folderMenu.showCommands && folderMenu.owner !== null && folderMenu.owner.offerAddBookmark
+        onActivated: folderMenu.addBookmark()
     }
 
     BookmarkFolderModel {
         id: folderModel
-        manager: menu.manager
-        folderAddress: menu.folderAddress
-        onRefreshed: menu._dirty = true
+        manager: folderMenu.manager
+        folderAddress: folderMenu.folderAddress
+        onRefreshed: folderMenu._dirty = true
     }
 
     // Folder entries: the submenus' items.
@@ -241,7 +241,7 @@ Menu {
                 return
             // The folder's own menu would cover the one asked for.
             subMenu.close()
-            menu.openContextMenu(subMenu.folderAddress)
+            folderMenu.openContextMenu(subMenu.folderAddress)
         }
     }
 
@@ -251,12 +251,12 @@ Menu {
             id: bookmarkEntry
             property url url
             property string address
-            onTriggered: menu.activate(url)
+            onTriggered: folderMenu.activate(url)
             TapHandler {
                 acceptedButtons: Qt.RightButton
-                onTapped: menu.openContextMenu(bookmarkEntry.address)
+                onTapped: folderMenu.openContextMenu(bookmarkEntry.address)
             }
-            Keys.onMenuPressed: menu.openContextMenu(address)
+            Keys.onMenuPressed: folderMenu.openContextMenu(address)
         }
     }
     Component {
@@ -270,7 +270,10 @@ Menu {
             property var command
             // The key that runs the command from anywhere, shown at the right.
             property string shortcutText
-            onTriggered: command()
+            onTriggered: {
+                const run = command
+                run()
+            }
             rightPadding: shortcutText === "" ? horizontalPadding : hint.implicitWidth + 2 * horizontalPadding
             implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                     implicitContentWidth + leftPadding + rightPadding)

@@ -70,7 +70,7 @@ for id in org.velbookmarks.veleditbookmarks org.velbookmarks.demo; do
 done
 expect "${debs[2]}" "/usr/share/man/man1/veleditbookmarks\.1" "/usr/share/man/man1/velbookmarks-demo\.1"
 if [ ${#debs[@]} -gt 3 ]; then
-    expect "${debs[3]}" "/usr/lib/$multiarch/libVelBookmarksQuick\.so\.0" "/usr/lib/$multiarch/qml/VelBookmarks/qmldir" \
+    expect "${debs[3]}" "/usr/lib/$multiarch/libVelBookmarksQuick\.so\.0" "/usr/lib/$multiarch/qt6/qml/VelBookmarks/qmldir" \
         "/usr/share/locale/de/LC_MESSAGES/velbookmarksquick6_qt\.qm"
     expect "${debs[4]}" "/usr/lib/$multiarch/pkgconfig/VelBookmarksQuick\.pc" \
         "/usr/lib/$multiarch/cmake/VelBookmarks/VelBookmarksQuickTargets\.cmake" \
@@ -119,7 +119,13 @@ XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen velbookmarks-demo --bookmar
     --screenshot "$work/demo.png" 2>/dev/null
 "$src/scripts/check-screenshot.sh" "$work/demo.png"
 if [ -x /usr/bin/velbookmarks-quick-demo ]; then
-    # Its QML module comes from the Qt Quick package, found beside the program.
+    # Debian's Qt finds the module by itself: a QML file of a host with no import path of its own.
+    printf '%s\n' 'import QtQuick' 'import QtTest' 'import VelBookmarks' 'TestCase {' \
+        '    name: "Installed"' \
+        "    BookmarkManager { id: manager; path: \"$work/quickhost.xml\" }" \
+        '    function test_module() { compare(manager.findByAddress("").isFolder, true) }' '}' >"$work/tst_installed.qml"
+    env -u QML_IMPORT_PATH -u QML2_IMPORT_PATH QT_QPA_PLATFORM=offscreen \
+        /usr/lib/qt6/bin/qmltestrunner -input "$work/tst_installed.qml"
     XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen velbookmarks-quick-demo --bookmarks "$work/demo.xml" \
         --screenshot "$work/quick.png" 2>/dev/null
     [ -s "$work/quick.png" ] || { echo "velbookmarks-quick-demo wrote no picture" >&2; exit 1; }

@@ -42,7 +42,7 @@ QString VelEditorHtmlTransfer::unreadableBookmarkFile(const QString &path)
         reason = tr("it is not a regular file");
         break;
     case VelFileReader::Status::TooLarge:
-        reason = tr("it is larger than %1 MiB").arg(VelFileReader::MaxFileSize / (1024 * 1024));
+        reason = tr("it is larger than %1 MiB").arg(VelFileReader::maxFileSize() / (1024 * 1024));
         break;
     case VelFileReader::Status::OpenFailed:
     case VelFileReader::Status::ReadFailed:

@@ -63,6 +63,17 @@ int openChecked(const QString &path, qint64 maxSize, Result &result)
 namespace VelFileReader
 {
 
+qint64 maxFileSize()
+{
+    static const qint64 limit = [] {
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        const qint64 memory = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+        return qMax(MinMaxFileSize, memory / MemoryFraction);
+    }();
+    return limit;
+}
+
 Result probe(const QString &path, qint64 maxSize)
 {
     Result result;

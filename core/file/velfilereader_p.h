@@ -16,16 +16,24 @@
  * the open cannot slip a pipe or a device in. Symbolic links are followed:
  * users keep bookmark files in synced folders through links.
  *
- * Files above MaxFileSize are refused before anything is allocated for them.
+ * Files above maxFileSize() are refused before anything is allocated for them.
  */
 namespace VelFileReader
 {
+/// The least that maxFileSize() gives, whatever the machine.
+constexpr qint64 MinMaxFileSize = qint64(256) * 1024 * 1024;
+/// maxFileSize() is this fraction of the machine's physical memory when that is more.
+constexpr int MemoryFraction = 64;
+
 /**
- * The largest file read, 32 MiB. The loaded tree takes about 40 bytes of
- * memory per byte of XBEL, so this is some 1.3 GB of memory and about
- * 160,000 bookmarks with their metadata; no collection comes near it.
+ * The largest file read, and the most a save writes: a 64th of the
+ * machine's physical memory, at least 256 MiB. The loaded tree takes about 40
+ * bytes of memory per byte of XBEL, so a file at the limit fills some two
+ * thirds of the memory of a machine of 16 GB or more; the floor (some
+ * 1,200,000 bookmarks with their metadata) is there so that no collection
+ * that ever loaded becomes unsaveable on a smaller one. Computed once.
  */
-constexpr qint64 MaxFileSize = qint64(32) * 1024 * 1024;
+qint64 maxFileSize();
 
 enum class Status {
     Read, ///< data holds the whole file
@@ -50,7 +58,7 @@ struct Result {
  * (if given) is called with the descriptor still open, for callers that note
  * the state of exactly the bytes read.
  */
-Result read(const QString &path, qint64 maxSize = MaxFileSize,
+Result read(const QString &path, qint64 maxSize = maxFileSize(),
             const std::function<void(int descriptor)> &whileOpen = {});
 
 /**
@@ -66,14 +74,14 @@ Result copy(const QString &path, qint64 maxSize, const std::function<bool(const 
  * looks at the descriptor. Status::Read means "a regular file within the
  * limit"; data stays empty.
  */
-Result probe(const QString &path, qint64 maxSize = MaxFileSize);
+Result probe(const QString &path, qint64 maxSize = maxFileSize());
 
 /**
  * The first @p bytes of the file (fewer when it is shorter), opened and
  * checked as read() does, for telling formats apart; @p maxSize applies to
  * the file's stated size.
  */
-Result readHead(const QString &path, qint64 bytes, qint64 maxSize = MaxFileSize);
+Result readHead(const QString &path, qint64 bytes, qint64 maxSize = maxFileSize());
 
 /**
  * Whether a save may replace what is at @p path: nothing, or a regular file
@@ -81,10 +89,10 @@ Result readHead(const QString &path, qint64 bytes, qint64 maxSize = MaxFileSize)
  * file by name without opening it, since opening a device can have effects;
  * @p status (if given) receives the reason of a refusal.
  */
-bool mayReplace(const QString &path, Status *status = nullptr, qint64 maxSize = MaxFileSize);
+bool mayReplace(const QString &path, Status *status = nullptr, qint64 maxSize = maxFileSize());
 
 /** An untranslated sentence for the log, naming @p status. */
-QString describe(const Result &result, qint64 maxSize = MaxFileSize);
+QString describe(const Result &result, qint64 maxSize = maxFileSize());
 }
 
 #endif

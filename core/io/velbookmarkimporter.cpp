@@ -36,7 +36,7 @@ qint64 VelBookmarkImporter::maximumSize() const
 
 qint64 VelBookmarkImporter::defaultMaximumSize()
 {
-    return VelFileReader::MaxFileSize;
+    return VelFileReader::maxFileSize();
 }
 
 VelBookmarkGroup VelBookmarkImporter::importedGroup() const

@@ -12,7 +12,7 @@
 #include "file/velsavelock_p.h"
 #include "file/velsidefile_p.h"
 #include "xml/velxmlguard_p.h"
-#include "xml/velxmlreader_p.h"
+#include "xml/velxmlloader_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,28 +32,13 @@ QDomProcessingInstruction xmlDeclaration(QDomDocument &document)
     return document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
 }
 
-struct ParseResult {
-    bool ok = false;
-    QString message;
-    int line = 0;
-    int column = 0;
-};
+using ParseResult = VelXmlLoader::Result;
 
 // Input that the guard refuses (absurd nesting, entity declarations) is
 // treated like any other unreadable file and never reaches the DOM.
 ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 {
-    ParseResult result;
-    if (VelXmlGuard::check(data, VelXmlGuard::DefaultMaxDepth, &result.message) != VelXmlGuard::Result::Accepted)
-        return result;
-    // The fast reader takes the common case; whatever it declines, errors
-    // included, goes to Qt's parser unchanged.
-    if (VelXmlReader::read(data, &document)) {
-        result.ok = true;
-        return result;
-    }
-    result.ok = document.setContent(data, &result.message, &result.line, &result.column);
-    return result;
+    return VelXmlLoader::load(data, &document);
 }
 
 // Repairs what loading relies on: a root element and exactly one XML
@@ -126,9 +111,9 @@ std::optional<VelBookmarkMessages::SaveRefusal> saveRefusal(const QString &filen
                                                << ", and is left as it is";
         return found == VelFileReader::Status::TooLarge ? SaveRefusal::TargetTooLarge : SaveRefusal::TargetNotRegular;
     }
-    if (bytes.size() > VelFileReader::MaxFileSize) {
+    if (bytes.size() > VelFileReader::maxFileSize()) {
         qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << bytes.size()
-                                               << " bytes are above the size limit of " << VelFileReader::MaxFileSize;
+                                               << " bytes are above the size limit of " << VelFileReader::maxFileSize();
         return SaveRefusal::DataTooLarge;
     }
     QString reason;
@@ -237,7 +222,7 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     m_skipBackup = false;
     // The state of the bytes read, even if the file is replaced meanwhile.
     const VelFileReader::Result file =
-        VelFileReader::read(m_path, VelFileReader::MaxFileSize, [this](int fd) { m_state = VelFileState::ofDescriptor(fd); });
+        VelFileReader::read(m_path, VelFileReader::maxFileSize(), [this](int fd) { m_state = VelFileState::ofDescriptor(fd); });
     if (file.status != VelFileReader::Status::Read) {
         if (file.status == VelFileReader::Status::Missing || file.status == VelFileReader::Status::OpenFailed
             || file.status == VelFileReader::Status::Directory) {
@@ -268,7 +253,7 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     repairFrame(loaded.document, m_path);
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
-    m_base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1);
+    m_base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth);
     return loaded;
 }
 
@@ -300,7 +285,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     VelFileState theirState;
     const VelFileReader::Result file = now.exists()
-        ? VelFileReader::read(m_path, VelFileReader::MaxFileSize, [&theirState](int fd) { theirState = VelFileState::ofDescriptor(fd); })
+        ? VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&theirState](int fd) { theirState = VelFileState::ofDescriptor(fd); })
         : VelFileReader::Result();
     if (file.status != VelFileReader::Status::Read) {
         // Deleted, unreadable, or no longer a file to read: nothing to take;
@@ -393,7 +378,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     const QString cacheFilename = filename + QLatin1String(".tbcache");
     if (toolbarCache && !root.isToolbarGroup()) {
         // Never written through a link that someone put in its place.
-        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root.findToolbar(), 1),
+        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root.findToolbar(), 1, VelDomWriter::BookmarkFileIndentDepth),
                            targetExists ? targetPermissions : QFileDevice::Permissions());
     } else {
         QFile::remove(cacheFilename);
@@ -406,7 +391,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // the document when it is the own file; a copy elsewhere leaves the
     // document as it was.
     const QStringList declared = VelNamespaceFixer::declareMissing(document);
-    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(document, 1));
+    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth));
     if (!ownFile)
         VelNamespaceFixer::removeDeclarations(document, declared);
     if (const auto refusal = saveRefusal(filename, bytes)) {

@@ -14,7 +14,10 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-constexpr qint64 maxFileMiB = VelFileReader::MaxFileSize / (1024 * 1024);
+qint64 maxFileMiB()
+{
+    return VelFileReader::maxFileSize() / (1024 * 1024);
+}
 }
 
 namespace VelBookmarkMessages
@@ -51,7 +54,7 @@ QString refusedFileNotice(const QString &filePath, const VelFileReader::Result &
                                       "loaded and is left as it is: no bookmarks are shown, and saving is refused.",
                                       "@info")
             .arg(name)
-            .arg(maxFileMiB);
+            .arg(maxFileMiB());
     case VelFileReader::Status::NotRegular:
     case VelFileReader::Status::Directory:
         return VelBookmarkManager::tr("The bookmark file %1 is not a regular file (a pipe, a device or a folder). It was "
@@ -92,7 +95,7 @@ QString refusedSaveError(const QString &filename, SaveRefusal refusal)
                                       "read, so it is not replaced.",
                                       "@info")
             .arg(nativePath(filename))
-            .arg(maxFileMiB);
+            .arg(maxFileMiB());
     case SaveRefusal::TargetNotRegular:
         return VelBookmarkManager::tr("Unable to save bookmarks in %1: it is not a regular file (a pipe, a device or a "
                                       "folder), so it is not replaced.",
@@ -103,7 +106,7 @@ QString refusedSaveError(const QString &filename, SaveRefusal refusal)
                                       "that is read again. The file was left as it was.",
                                       "@info")
             .arg(nativePath(filename))
-            .arg(maxFileMiB);
+            .arg(maxFileMiB());
     case SaveRefusal::TooDeep:
         return VelBookmarkManager::tr("Unable to save bookmarks in %1: folders are nested deeper than %2 levels, and the "
                                       "file could not be read again. The file was left as it was.",

@@ -40,8 +40,9 @@ inline bool isLowSurrogate(char16_t c)
 class Writer
 {
 public:
-    Writer(int indent, qsizetype initialSize)
+    Writer(int indent, qsizetype initialSize, int maxIndentDepth = -1)
         : m_indent(indent)
+        , m_maxIndentDepth(maxIndentDepth)
     {
         m_buf.resize(initialSize);
     }
@@ -105,6 +106,8 @@ private:
     {
         if (m_indent < 1 || depth <= 0)
             return;
+        if (m_maxIndentDepth >= 0 && depth > m_maxIndentDepth)
+            depth = m_maxIndentDepth;
         const qsizetype n = qsizetype(depth) * m_indent;
         std::memset(reserve(n), ' ', size_t(n));
         m_pos += n;
@@ -136,6 +139,7 @@ private:
     QByteArray m_buf;
     qsizetype m_pos = 0;
     const int m_indent;
+    const int m_maxIndentDepth;
     // Qt converts the whole text at once, so a high surrogate at the end of
     // one text node pairs with a low one at the start of the next.
     bool m_pendingHigh = false;
@@ -725,21 +729,21 @@ void Writer::writeNotation(const QDomNode &node)
 namespace VelDomWriter
 {
 
-QByteArray toUtf8(const QDomDocument &doc, int indent)
+QByteArray toUtf8(const QDomDocument &doc, int indent, int maxIndentDepth)
 {
-    Writer writer(indent, 16 * 1024);
+    Writer writer(indent, 16 * 1024, maxIndentDepth);
     writer.writeDocument(doc);
     return writer.take();
 }
 
-QByteArray nodeToUtf8(const QDomNode &node, int indent)
+QByteArray nodeToUtf8(const QDomNode &node, int indent, int maxIndentDepth)
 {
     if (node.isNull())
         return QByteArray();
     if (node.isDocument())
-        return toUtf8(node.toDocument(), indent);
+        return toUtf8(node.toDocument(), indent, maxIndentDepth);
     // Mostly one item or one part of one: small.
-    Writer writer(indent, 512);
+    Writer writer(indent, 512, maxIndentDepth);
     if (node.isDocumentFragment()) {
         for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
             writer.writeSubtree(child, 1);

@@ -1,6 +1,7 @@
 #include "managertestutils.h"
 
 #include "velbookmarkmanager.h"
+#include "file/velfilereader_p.h"
 #include "xml/veldomwriter_p.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ using namespace ManagerTest;
 
 namespace
 {
-const qint64 sizeLimit = qint64(32) * 1024 * 1024;
+const qint64 sizeLimit = VelFileReader::maxFileSize();
 const int depthLimit = 2000;
 
 enum class Kind { Missing, Regular, Link, Pipe, CharDevice, Other };

@@ -1,6 +1,7 @@
 #include "core/io/browsertestutils.h"
 #include "editortestutils.h"
 
+#include "file/velfilereader_p.h"
 #include "veleditbookmarks.h"
 #include "velbookmarkmanager.h"
 #include "velhtmlbookmarkimporter.h"
@@ -391,7 +392,7 @@ void tst_VelEditBookmarksProgram::transferFailures_data()
                                         << "veleditbookmarks: Could not open /dev/zero: it is not a regular file.";
     QTest::newRow("import of an oversized file")
         << QStringList{"--import-html", "@dir/huge", "@file"}
-        << "veleditbookmarks: Could not open @dir/huge: it is larger than 32 MiB, the most that is read.";
+        << "veleditbookmarks: Could not open @dir/huge: it is larger than @limit MiB, the most that is read.";
     QTest::newRow("import into a pipe") << QStringList{"--import-html", "@html", "@dir/pipe"}
                                         << "veleditbookmarks: Could not read the bookmark file @dir/pipe: it is not a regular file";
     QTest::newRow("import into a link to a device")
@@ -399,7 +400,7 @@ void tst_VelEditBookmarksProgram::transferFailures_data()
         << "veleditbookmarks: Could not read the bookmark file @dir/zero: it is not a regular file";
     QTest::newRow("import into an oversized file")
         << QStringList{"--import-html", "@html", "@dir/huge"}
-        << "veleditbookmarks: Could not read the bookmark file @dir/huge: it is larger than 32 MiB";
+        << "veleditbookmarks: Could not read the bookmark file @dir/huge: it is larger than @limit MiB";
     QTest::newRow("export of a pipe") << QStringList{"--export-html", "@dir/out.html", "@dir/pipe"}
                                       << "veleditbookmarks: Could not read the bookmark file @dir/pipe: it is not a regular file";
 }
@@ -425,9 +426,10 @@ void tst_VelEditBookmarksProgram::transferFailures()
     {
         // Sparse: no disk space taken.
         QFile huge(dir.filePath(QStringLiteral("huge")));
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(32) * 1024 * 1024 + 1));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(VelFileReader::maxFileSize() + 1));
     }
     message.replace(QLatin1String("@dir"), dir.path());
+    message.replace(QLatin1String("@limit"), QString::number(VelFileReader::maxFileSize() / (1024 * 1024)));
     arguments.replaceInStrings(QStringLiteral("@file"), file);
     arguments.replaceInStrings(QStringLiteral("@html"), htmlFile);
     arguments.replaceInStrings(QStringLiteral("@dir"), dir.path());

@@ -3,6 +3,7 @@
 #include "velhtmlbookmarkimporter.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void unreadable();
     void hostile_data();
     void hostile();
+    void deepImportSavesSmall_data();
+    void deepImportSavesSmall();
     void depthCountsFromTarget();
 
 private:
@@ -780,6 +783,39 @@ void tst_VelHtmlBookmarkImporter::hostile()
         QCOMPARE(folder.first().fullText(), QStringLiteral("Deep"));
         QCOMPARE(maxElementDepth(doc.documentElement()), VelHtmlBookmarkImporter::MaxNestingDepth);
     }
+}
+
+void tst_VelHtmlBookmarkImporter::deepImportSavesSmall_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray bookmark = "<DT><A HREF=\"https://deep.example/\" ADD_DATE=\"1\">Deep</A>\n";
+    // Every level with a bookmark; beyond the depth limit the bookmarks all
+    // land in the deepest folder.
+    QTest::newRow("folders never closed") << QByteArray("<DL><p>\n" + QByteArray("<DT><H3 ADD_DATE=\"1\">F</H3>\n<DL><p>\n" + bookmark).repeated(6000));
+    QTest::newRow("lists never closed") << QByteArray(QByteArray("<DL><p>\n" + bookmark).repeated(6000));
+}
+
+// A saved import stays within a few times the size of its input, however
+// deep the input nests, and reads back as the same tree.
+void tst_VelHtmlBookmarkImporter::deepImportSavesSmall()
+{
+    QFETCH(QByteArray, data);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QString before;
+    {
+        VelBookmarkManager manager(path);
+        VelHtmlBookmarkImporter importer;
+        importer.importData(data, manager.root());
+        QVERIFY(importer.report().bookmarks > 0);
+        QVERIFY(manager.save(false));
+        before = manager.internalDocument().toString(-1);
+    }
+    const qint64 saved = QFileInfo(path).size();
+    QVERIFY2(saved < 16 * data.size(), qPrintable(QStringLiteral("%1 bytes saved from %2").arg(saved).arg(data.size())));
+    VelBookmarkManager reloaded(path);
+    QCOMPARE(reloaded.internalDocument().toString(-1), before);
 }
 
 void tst_VelHtmlBookmarkImporter::depthCountsFromTarget()

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void saveAsOtherPath();
     void failedSaveEmitsErrorEachTime();
     void folderAtTheLocksPlaceIsNamed();
+    void collectionAbove32MiBLoadsAndSaves();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void permissionsAreKept();
@@ -275,6 +276,41 @@ void tst_VelBookmarkManagerSaving::failedSaveEmitsErrorEachTime()
     QVERIFY(!manager.saveAs(path, false));
     QCOMPARE(errors.count(), 3);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("afile"))), QByteArray("a regular file"));
+}
+
+// The old fixed limit of 32 MiB made such a file load as an empty tree and
+// refused to save it.
+void tst_VelBookmarkManagerSaving::collectionAbove32MiBLoadsAndSaves()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    // Large in bytes, cheap in nodes: one description of 33 MiB.
+    const qsizetype descriptionSize = qsizetype(33) * 1024 * 1024;
+    QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel>\n <bookmark href=\"https://big.example/\">\n"
+                      "  <title>Big</title>\n  <desc>";
+    data += QByteArray(descriptionSize, 'd');
+    data += "</desc>\n </bookmark>\n</xbel>\n";
+    QVERIFY(writeFile(path, data));
+
+    VelBookmarkManager manager(path);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    const VelBookmark big = manager.root().first();
+    QCOMPARE(big.fullText(), QStringLiteral("Big"));
+    QCOMPARE(big.description().size(), descriptionSize);
+
+    manager.root().addBookmark(QStringLiteral("Small"), QUrl(QStringLiteral("https://small.example/")), QString());
+    QVERIFY(manager.save(false));
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(QFileInfo(path).size() > descriptionSize);
+    QCOMPARE(QFileInfo(path + QLatin1String(".bak")).size(), qint64(data.size()));
+
+    VelBookmarkManager again(path);
+    QCOMPARE(again.root().first().description().size(), descriptionSize);
+    QCOMPARE(again.root().next(again.root().first()).fullText(), QStringLiteral("Small"));
+    QCoreApplication::processEvents();
+    QCOMPARE(notices.count(), 0);
 }
 
 // A folder that no program can lock is named in the message, not blamed on
