@@ -11,7 +11,7 @@ build=$(realpath -m "${BUILD_DIR:-$src/build-bench}")
 "$src/scripts/setup-deps.sh" libbenchmark-dev libglib2.0-dev
 
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVEL_BUILD_BENCH=ON -DVEL_BUILD_TESTS=OFF -DVEL_BUILD_APPS=OFF >/dev/null
+      -DVEL_BUILD_BENCH=ON -DVEL_BUILD_TESTS=OFF -DVEL_BUILD_APPS=ON >/dev/null
 cmake --build "$build" --target velbookmarks-bench
 
 export QT_QPA_PLATFORM=offscreen

@@ -257,6 +257,42 @@ void VelEditorCommand::redo()
     announce();
 }
 
+void VelEditorCommand::setOpenFor(const QDomElement &element)
+{
+    m_openFor = element;
+}
+
+QDomElement VelEditorCommand::openFor() const
+{
+    return m_openFor;
+}
+
+int VelEditorCommand::id() const
+{
+    // One id for all: mergeWith() tells which pairs join.
+    return 1;
+}
+
+bool VelEditorCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *edit = static_cast<const VelEditorCommand *>(other);
+    if (m_openFor.isNull() || edit->m_document != m_document || edit->m_steps.empty())
+        return false;
+    for (const auto &step : edit->m_steps) {
+        const auto *content = dynamic_cast<const Content *>(step.get());
+        if (!content || content->element != m_openFor)
+            return false;
+    }
+    // The edit has been made and announced by its own redo(); its steps now
+    // follow this command's, so that undo takes back both at once.
+    auto *taken = const_cast<VelEditorCommand *>(edit);
+    for (auto &step : taken->m_steps)
+        m_steps.push_back(std::move(step));
+    taken->m_steps.clear();
+    touch(edit->m_folder);
+    return true;
+}
+
 bool VelEditorCommand::isItem(const QDomNode &node)
 {
     if (!node.isElement())

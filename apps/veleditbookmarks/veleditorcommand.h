@@ -44,8 +44,18 @@ public:
     /// The folder that emitChanged() is called for.
     QDomElement announcedFolder() const;
 
+    /**
+     * While set, edits of @p element's own content (its naming right after
+     * it was made) join this command instead of being steps of their own.
+     * A null element ends that.
+     */
+    void setOpenFor(const QDomElement &element);
+    QDomElement openFor() const;
+
     void undo() override;
     void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
 
     /// Whether @p element is a bookmark, a folder or a separator.
     static bool isItem(const QDomNode &node);
@@ -68,6 +78,7 @@ private:
     QPointer<VelBookmarkManager> m_manager;
     QDomDocument m_document;
     QDomElement m_folder;
+    QDomElement m_openFor;
     std::vector<std::unique_ptr<Step>> m_steps;
     bool m_applied = true;
 };

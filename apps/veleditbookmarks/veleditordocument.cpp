@@ -149,8 +149,9 @@ VelBookmark VelEditorDocument::createBookmark(const VelBookmarkGroup &folder, co
     if (m_readOnly)
         return VelBookmark();
     VelBookmarkGroup target = folder;
-    return placeNew(target, target.addBookmark(tr("New Bookmark", "@item default title"), QUrl(), QString()), after,
-                    tr("New Bookmark", "@action:undo"));
+    const VelBookmark item = placeNew(target, target.addBookmark(tr("New Bookmark", "@item default title"), QUrl(), QString()),
+                                      after, tr("New Bookmark", "@action:undo"));
+    return item;
 }
 
 VelBookmarkGroup VelEditorDocument::createFolder(const VelBookmarkGroup &folder, const VelBookmark &after)
@@ -158,9 +159,9 @@ VelBookmarkGroup VelEditorDocument::createFolder(const VelBookmarkGroup &folder,
     if (m_readOnly)
         return VelBookmarkGroup();
     VelBookmarkGroup target = folder;
-    return placeNew(target, target.createNewFolder(tr("New Folder", "@item default title")), after,
-                    tr("New Folder", "@action:undo"))
-        .toGroup();
+    const VelBookmark item =
+        placeNew(target, target.createNewFolder(tr("New Folder", "@item default title")), after, tr("New Folder", "@action:undo"));
+    return item.toGroup();
 }
 
 VelBookmark VelEditorDocument::createSeparator(const VelBookmarkGroup &folder, const VelBookmark &after)
@@ -182,6 +183,8 @@ VelBookmark VelEditorDocument::placeNew(VelBookmarkGroup &folder, const VelBookm
     auto *command = new VelEditorCommand(m_manager, text);
     command->recordInsertion(item.internalElement());
     push(command);
+    m_created = openCommand();
+    m_createdItem = item.internalElement();
     return item;
 }
 
@@ -356,8 +359,58 @@ void VelEditorDocument::dropStaleHistory()
     if (!m_historyStale || VelEditorCommand::running())
         return;
     m_historyStale = false;
+    m_openCommand = nullptr;
     m_undoStack->clear();
     Q_EMIT reloaded();
+}
+
+VelEditorCommand *VelEditorDocument::openCommand() const
+{
+    // Only the last step, not undone, can still take edits.
+    const int count = m_undoStack->count();
+    if (count == 0 || m_undoStack->index() != count)
+        return nullptr;
+    return const_cast<VelEditorCommand *>(static_cast<const VelEditorCommand *>(m_undoStack->command(count - 1)));
+}
+
+bool VelEditorDocument::beginNaming(const VelBookmark &item)
+{
+    finishNewItem();
+    VelEditorCommand *command = openCommand();
+    // Only right after its creation, which is the last step.
+    if (!command || command != m_created || item.isNull() || item.internalElement() != m_createdItem)
+        return false;
+    command->setOpenFor(item.internalElement());
+    m_openCommand = command;
+    return true;
+}
+
+void VelEditorDocument::finishNewItem()
+{
+    // Looked up in the history, which may have dropped it meanwhile.
+    for (int i = m_undoStack->count() - 1; m_openCommand && i >= 0; --i) {
+        if (m_undoStack->command(i) == m_openCommand)
+            m_openCommand->setOpenFor(QDomElement());
+    }
+    m_openCommand = nullptr;
+}
+
+bool VelEditorDocument::abandonNewItem(const VelBookmark &item)
+{
+    VelEditorCommand *command = openCommand();
+    const bool open = command && command == m_openCommand && !item.isNull()
+        && command->openFor() == item.internalElement();
+    m_openCommand = nullptr;
+    if (!open)
+        return false;
+    command->setOpenFor(QDomElement());
+    // Undone and gone: nothing to redo of an item the user gave up. The
+    // stack drops an obsolete command without undoing it.
+    command->undo();
+    command->setObsolete(true);
+    m_undoStack->undo();
+    dropStaleHistory();
+    return true;
 }
 
 bool VelEditorDocument::push(VelEditorCommand *command)

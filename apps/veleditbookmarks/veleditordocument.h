@@ -59,6 +59,16 @@ public:
     VelBookmark createSeparator(const VelBookmarkGroup &folder, const VelBookmark &after);
 
     /**
+     * @p item, a bookmark or folder just created (the last step of the
+     * history), is being named: its name and location edits (setField())
+     * join its creation, one step of the history, until finishNewItem().
+     */
+    bool beginNaming(const VelBookmark &item);
+    void finishNewItem();
+    /// Takes back the creation of @p item, still being named, with its edits, and forgets it; false otherwise.
+    bool abandonNewItem(const VelBookmark &item);
+
+    /**
      * Adds copies of the items that @p data carries (XBEL data, or a URL list
      * that becomes bookmarks) to @p folder; @p text names the edit in the
      * history. Returns the new items.
@@ -103,6 +113,7 @@ private:
     VelBookmark placeNew(VelBookmarkGroup &folder, const VelBookmark &item, const VelBookmark &after,
                          const QString &text);
     bool push(VelEditorCommand *command);
+    VelEditorCommand *openCommand() const;
 
     VelBookmarkManager *m_manager;
     VelBookmarkModel *m_model;
@@ -111,6 +122,11 @@ private:
     bool m_readOnly;
     // The document was replaced while a command ran (its save merged).
     bool m_historyStale = false;
+    // The creation that the naming of a new item joins (see finishNewItem()).
+    VelEditorCommand *m_openCommand = nullptr;
+    // The last item made by createBookmark() and the others, and its step.
+    const VelEditorCommand *m_created = nullptr;
+    QDomElement m_createdItem;
 };
 
 #endif

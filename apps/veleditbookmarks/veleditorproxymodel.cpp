@@ -13,6 +13,14 @@ VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *p
 {
     setRecursiveFilteringEnabled(true);
     setSourceModel(document->model());
+    const QAbstractItemModel *model = document->model();
+    const auto forget = [this] { m_texts.clear(); };
+    connect(model, &QAbstractItemModel::dataChanged, this, forget);
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
 }
 
 VelEditorProxyModel::~VelEditorProxyModel() = default;
@@ -22,6 +30,7 @@ void VelEditorProxyModel::setFilterText(const QString &text)
     if (text == m_filter)
         return;
     m_filter = text;
+    m_foldedFilter = text.toCaseFolded();
     invalidateFilter();
 }
 
@@ -36,13 +45,19 @@ bool VelEditorProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
         return true;
     const QAbstractItemModel *model = sourceModel();
     const QModelIndex name = model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent);
-    // Every separator reads the same: it matches nothing.
-    if (model->data(name, VelBookmarkModel::BookmarkRole).value<VelBookmark>().isSeparator())
-        return false;
-    if (name.data().toString().contains(m_filter, Qt::CaseInsensitive))
-        return true;
-    const QModelIndex location = model->index(sourceRow, VelBookmarkModel::LocationColumn, sourceParent);
-    return location.data().toString().contains(m_filter, Qt::CaseInsensitive);
+    auto text = m_texts.constFind(name.internalPointer());
+    if (text == m_texts.cend()) {
+        QString folded;
+        // Every separator reads the same: it matches nothing (an empty text
+        // matches no filter that is not empty).
+        if (!model->data(name, VelBookmarkModel::BookmarkRole).value<VelBookmark>().isSeparator()) {
+            const QModelIndex location = model->index(sourceRow, VelBookmarkModel::LocationColumn, sourceParent);
+            // A line break cannot be typed in the filter: no match spans both texts.
+            folded = QString(name.data().toString() + QLatin1Char('\n') + location.data().toString()).toCaseFolded();
+        }
+        text = m_texts.insert(name.internalPointer(), folded);
+    }
+    return text->contains(m_foldedFilter);
 }
 
 std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row, const QModelIndex &parent) const

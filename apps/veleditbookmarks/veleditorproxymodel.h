@@ -4,6 +4,7 @@
 #include "velbookmark.h"
 #include "velbookmarkgroup.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
@@ -48,6 +49,11 @@ private:
 
     VelEditorDocument *m_document;
     QString m_filter;
+    QString m_foldedFilter;
+    // Each row's name and location, case-folded, by the source model's node:
+    // a keystroke compares them instead of asking the model for both texts
+    // of every row. Emptied by any change of the source model.
+    mutable QHash<const void *, QString> m_texts;
     // The data of the drag started here last, and the items it carries.
     mutable QPointer<QMimeData> m_drag;
     mutable VelBookmark::List m_dragged;

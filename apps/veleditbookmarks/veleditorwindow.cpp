@@ -12,6 +12,8 @@
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -93,7 +95,8 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_filterEdit->setClearButtonEnabled(true);
     m_filterEdit->setMaximumWidth(320);
     m_filterTimer->setSingleShot(true);
-    m_filterTimer->setInterval(250);
+    // Long enough to take a burst of keys (a held key, a paste) as one filter.
+    m_filterTimer->setInterval(30);
     connect(m_filterEdit, &QLineEdit::textChanged, m_filterTimer, qOverload<>(&QTimer::start));
     m_filterEdit->installEventFilter(this);
     connect(m_filterTimer, &QTimer::timeout, this, [this]() { applyFilter(m_filterEdit->text()); });
@@ -450,6 +453,7 @@ void VelEditorWindow::newBookmark()
     const auto [folder, after] = insertionPlace();
     setFilterText(QString());
     const VelBookmark item = m_document->createBookmark(folder, after);
+    m_document->beginNaming(item);
     // Its name is edited first, then its location is asked for.
     m_newBookmark = m_proxy->mapFromSource(m_document->model()->indexForBookmark(item));
     showItems(listOf(item), true);
@@ -460,7 +464,9 @@ void VelEditorWindow::newFolder()
     // The place is taken where the user sees it; the new item must be seen.
     const auto [folder, after] = insertionPlace();
     setFilterText(QString());
-    showItems(listOf(m_document->createFolder(folder, after)), true);
+    const VelBookmarkGroup item = m_document->createFolder(folder, after);
+    m_document->beginNaming(item);
+    showItems(listOf(item), true);
 }
 
 void VelEditorWindow::newSeparator()
@@ -494,23 +500,22 @@ bool VelEditorWindow::confirmDeletion(const VelBookmark::List &items)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool VelEditorWindow::needsConfirmation(const VelBookmark::List &items)
+{
+    // Fewer can be undone at a glance; more are likely a slip of the selection.
+    constexpr qsizetype manyItems = 5;
+    if (items.size() >= manyItems)
+        return true;
+    return std::any_of(items.cbegin(), items.cend(),
+                       [](const VelBookmark &item) { return item.isGroup() && !item.toGroup().first().isNull(); });
+}
+
 void VelEditorWindow::deleteSelection()
 {
     const VelBookmark::List items = selectedItems();
-    if (items.isEmpty() || !confirmDeletion(items))
+    if (items.isEmpty() || (needsConfirmation(items) && !confirmDeletion(items)))
         return;
-    // The row that comes next takes the place of the first one deleted.
-    const QModelIndex first = m_proxy->mapFromSource(m_document->model()->indexForBookmark(items.constFirst()));
-    const QPersistentModelIndex parent = first.parent();
-    const int row = first.row();
-    if (!m_document->removeItems(items, tr("Delete", "@action:undo")))
-        return;
-    const int rows = m_proxy->rowCount(parent);
-    const QModelIndex next = rows > 0 ? m_proxy->index(qMin(row, rows - 1), 0, parent) : QModelIndex(parent);
-    if (next.isValid()) {
-        m_view->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        m_view->scrollTo(next);
-    }
+    removeAndSelectNext(items, tr("Delete", "@action:undo"));
 }
 
 void VelEditorWindow::cutSelection()
@@ -519,7 +524,25 @@ void VelEditorWindow::cutSelection()
     if (items.isEmpty())
         return;
     copySelection();
-    m_document->removeItems(items, tr("Cut", "@action:undo"));
+    removeAndSelectNext(items, tr("Cut", "@action:undo"));
+}
+
+bool VelEditorWindow::removeAndSelectNext(const VelBookmark::List &items, const QString &undoText)
+{
+    // The row that comes next takes the place of the first one removed, and
+    // is selected, so that the next command acts on it.
+    const QModelIndex first = m_proxy->mapFromSource(m_document->model()->indexForBookmark(items.constFirst()));
+    const QPersistentModelIndex parent = first.parent();
+    const int row = first.row();
+    if (!m_document->removeItems(items, undoText))
+        return false;
+    const int rows = m_proxy->rowCount(parent);
+    const QModelIndex next = rows > 0 ? m_proxy->index(qMin(row, rows - 1), 0, parent) : QModelIndex(parent);
+    if (next.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->scrollTo(next);
+    }
+    return true;
 }
 
 void VelEditorWindow::copySelection()
@@ -561,13 +584,18 @@ void VelEditorWindow::activated(const QModelIndex &index)
         m_view->edit(name);
 }
 
-void VelEditorWindow::editorClosed(QWidget *)
+void VelEditorWindow::editorClosed(QWidget *, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (!m_newBookmark.isValid())
+    if (!m_newBookmark.isValid()) {
+        // A new folder's name, or any other edit: what follows is a step of its own.
+        m_document->finishNewItem();
         return;
+    }
     const QModelIndex current = m_view->currentIndex();
-    if (current.siblingAtColumn(0) != QModelIndex(m_newBookmark))
+    if (current.siblingAtColumn(0) != QModelIndex(m_newBookmark)) {
+        m_document->finishNewItem();
         return;
+    }
     if (current.column() == VelBookmarkModel::NameColumn) {
         // After the name, the location; the view takes a new editor once this one is gone.
         const QPersistentModelIndex location = m_newBookmark.sibling(m_newBookmark.row(), VelBookmarkModel::LocationColumn);
@@ -576,13 +604,19 @@ void VelEditorWindow::editorClosed(QWidget *)
                 m_view->setCurrentIndex(location);
                 m_view->edit(location);
             }
-            if (!location.isValid() || !m_view->indexWidget(location))
+            if (!location.isValid() || !m_view->indexWidget(location)) {
                 m_newBookmark = QPersistentModelIndex();
+                m_document->finishNewItem();
+            }
         });
         return;
     }
     const VelBookmark item = m_document->model()->bookmark(m_proxy->mapToSource(m_newBookmark));
     m_newBookmark = QPersistentModelIndex();
+    // Escape at the location: the user gave the new bookmark up.
+    if (hint == QAbstractItemDelegate::RevertModelCache && item.url().isEmpty() && m_document->abandonNewItem(item))
+        return;
+    m_document->finishNewItem();
     if (!item.isNull() && item.url().isEmpty())
         statusBar()->showMessage(tr("\"%1\" has no location yet: it opens nothing until it has one.", "@info:status")
                                      .arg(item.fullText()));

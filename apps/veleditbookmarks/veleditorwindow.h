@@ -7,6 +7,7 @@
 #include "velbookmarkgroup.h"
 
 #include <QJsonObject>
+#include <QAbstractItemDelegate>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -76,8 +77,14 @@ public Q_SLOTS:
     void importFromBrowser();
 
 protected:
-    /// Asks whether @p items may be deleted; the editor's tests answer for the user.
+    /**
+     * Asks whether @p items may be deleted; the editor's tests answer for the
+     * user. Asked only where undo would be a chore: a folder with content, or
+     * many items (see needsConfirmation()).
+     */
     virtual bool confirmDeletion(const VelBookmark::List &items);
+    /// Whether deleting @p items asks first.
+    static bool needsConfirmation(const VelBookmark::List &items);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -97,9 +104,10 @@ private:
     std::pair<VelBookmarkGroup, VelBookmark> insertionPlace() const;
     std::pair<VelBookmarkGroup, VelBookmark> pastePlace() const;
     void activated(const QModelIndex &index);
-    void editorClosed(QWidget *editor);
+    void editorClosed(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
     VelBookmark::List selectedItems() const;
     void showItems(const VelBookmark::List &items, bool edit);
+    bool removeAndSelectNext(const VelBookmark::List &items, const QString &undoText);
     void applyFilter(const QString &text);
     void showContextMenu(const QPoint &position);
     void showSaveError(const QString &message);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <system_error>
 #include <thread>
@@ -36,55 +37,88 @@ struct Node {
     int parent = -1;
     std::vector<int> children; // items only, in order
     bool folder = false;
-    // Tag, sorted attributes and every child that is not an item (see
+    // Tag, attributes and every child that is not an item (see
     // ownContent()): equal for items that differ at most in their items.
-    QByteArray own;
+    QByteArray own; // a digest
     size_t ownHash = 0; // of own, taken while the trees are read at once
+    bool visits = false; // holds a visit count
     QString tag;
     int match = -1; // the base node (for ours and theirs)
     int identity = -1;
     bool inOrder = true; // keeps its place among the base siblings it still has
 };
 
-void appendAttributes(const QDomElement &element, QString &out)
+// Two independent 64-bit hashes over a sequence of fields: equal content
+// gives equal digests, and two different contents agreeing in 128 bits is
+// not to be expected. Hashing the fields where they stand is several times
+// cheaper than writing the content out to compare it.
+class Digest
 {
-    const QDomNamedNodeMap attributes = element.attributes();
-    const int count = attributes.length();
-    if (count == 1) {
-        const QDomAttr attribute = attributes.item(0).toAttr();
-        out += QLatin1Char('\x1f') + attribute.name() + QLatin1Char('=') + attribute.value();
-        return;
+public:
+    void add(QStringView text) { mix(qHash(text, seedA), qHash(text, seedB)); }
+    void add(int marker) { mix(size_t(marker) * 0x9e3779b97f4a7c15ULL, size_t(marker) * 0xc2b2ae3d27d4eb4fULL); }
+    void mix(size_t a, size_t b)
+    {
+        m_a = (m_a ^ a) * 0x100000001b3ULL + (m_a >> 31);
+        m_b = (m_b ^ b) * 0x9e3779b97f4a7c15ULL + (m_b >> 29);
     }
-    QStringList pairs;
-    pairs.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        pairs.append(attribute.name() + QLatin1Char('=') + attribute.value());
+    // Attributes come in the DOM's hash order: summed, so order does not count.
+    void addAttributes(const QDomElement &element)
+    {
+        const QDomNamedNodeMap attributes = element.attributes();
+        const int count = attributes.length();
+        size_t a = 0;
+        size_t b = 0;
+        for (int i = 0; i < count; ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            Digest pair;
+            pair.add(attribute.name());
+            pair.add(attribute.value());
+            a += pair.m_a;
+            b += pair.m_b;
+        }
+        add(count);
+        mix(a, b);
     }
-    // The DOM keeps attributes in hash order.
-    pairs.sort();
-    for (const QString &pair : std::as_const(pairs))
-        out += QLatin1Char('\x1f') + pair;
-}
+    QByteArray bytes() const
+    {
+        QByteArray out(2 * int(sizeof(quint64)), Qt::Uninitialized);
+        const quint64 values[2] = {m_a, m_b};
+        std::memcpy(out.data(), values, sizeof values);
+        return out;
+    }
 
-// A text that is equal for equal subtrees, walked without recursion.
-void appendCanonical(const QDomNode &top, QString &out)
+private:
+    static constexpr size_t seedA = 0x2545f4914f6cdd1dULL;
+    static constexpr size_t seedB = 0x61c8864680b583ebULL;
+    quint64 m_a = 0xcbf29ce484222325ULL;
+    quint64 m_b = 0x84222325cbf29ce4ULL;
+};
+
+// A subtree into @p digest, walked without recursion; @p visits is set when
+// it holds a visit count.
+void addSubtree(const QDomNode &top, Digest &digest, bool &visits)
 {
     std::vector<QDomNode> stack{top};
     while (!stack.empty()) {
         const QDomNode node = stack.back();
         stack.pop_back();
         if (node.isNull()) {
-            out += QLatin1Char('\x1d'); // end of an element
+            digest.add(-1); // end of an element
             continue;
         }
         if (!node.isElement()) {
-            out += QLatin1Char('\x1c') + QString::number(int(node.nodeType())) + node.nodeName() + QLatin1Char('\x1b') + node.nodeValue();
+            digest.add(int(node.nodeType()));
+            digest.add(node.nodeName());
+            digest.add(node.nodeValue());
             continue;
         }
         const QDomElement element = node.toElement();
-        out += QLatin1Char('\x1e') + element.tagName();
-        appendAttributes(element, out);
+        const QString tag = element.tagName();
+        visits = visits || tag == QLatin1String("visit_count");
+        digest.add(-2);
+        digest.add(tag);
+        digest.addAttributes(element);
         stack.push_back(QDomNode());
         const size_t mark = stack.size();
         for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
@@ -93,20 +127,23 @@ void appendCanonical(const QDomNode &top, QString &out)
     }
 }
 
-// Tag, sorted attributes and every child that is not an item: equal for
-// items that are equal apart from the items they hold. A bookmark or a
-// separator holds none and is written whole.
-QByteArray ownContent(const QDomElement &element, bool folder)
+// Tag, attributes and every child that is not an item: equal for items that
+// are equal apart from the items they hold. A bookmark or a separator holds
+// none and is taken whole.
+QByteArray ownContent(const QDomElement &element, bool folder, bool &visits)
 {
-    if (!folder)
-        return VelDomWriter::nodeToUtf8(element, 0);
-    QString own = element.tagName();
-    appendAttributes(element, own);
+    Digest digest;
+    if (!folder) {
+        addSubtree(element, digest, visits);
+        return digest.bytes();
+    }
+    digest.add(element.tagName());
+    digest.addAttributes(element);
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (!isItem(child))
-            appendCanonical(child, own);
+            addSubtree(child, digest, visits);
     }
-    return own.toUtf8();
+    return digest.bytes();
 }
 
 // The items of one document in preorder, walked without recursion.
@@ -126,7 +163,7 @@ std::vector<Node> itemsOf(const QDomDocument &document)
         node.parent = parent;
         node.tag = element.tagName();
         node.folder = parent < 0 || node.tag == QLatin1String("folder");
-        node.own = ownContent(element, node.folder);
+        node.own = ownContent(element, node.folder, node.visits);
         node.ownHash = qHash(node.own);
         nodes.push_back(std::move(node));
         if (parent >= 0)
@@ -959,7 +996,7 @@ private:
         const QByteArray &baseOwn = node(Base, b).own;
         const QByteArray &ourOwn = node(Ours, o).own;
         const QByteArray &theirOwn = node(Theirs, t).own;
-        if (theirOwn == ourOwn && theirOwn != baseOwn && ourOwn.contains("visit_count"))
+        if (theirOwn == ourOwn && theirOwn != baseOwn && node(Ours, o).visits)
             return Content::Parts; // the same visits made on both sides
         if (theirOwn == baseOwn || theirOwn == ourOwn)
             return Content::Ours;

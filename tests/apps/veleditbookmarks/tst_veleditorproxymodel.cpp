@@ -108,6 +108,18 @@ void tst_VelEditorProxyModel::filterFollowsEdits()
     QCOMPARE(proxyOutline(), QStringLiteral("Open[Closed[delta]]"));
     m_document->undoStack()->undo();
     QCOMPARE(proxyOutline(), QString());
+
+    // The filter keeps what it read of each row: an edit made while another
+    // text (or none) is filtered is seen by the next one.
+    m_proxy->setFilterText(QStringLiteral("zulu"));
+    QCOMPARE(proxyOutline(), QString());
+    m_proxy->setFilterText(QString());
+    QVERIFY(m_document->setField(m_document->manager()->findByAddress(QStringLiteral("/0/2")),
+                                 VelBookmarkModel::NameColumn, QStringLiteral("Zulu")));
+    m_proxy->setFilterText(QStringLiteral("zulu"));
+    QCOMPARE(proxyOutline(), QStringLiteral("Open[Zulu]"));
+    m_document->undoStack()->undo();
+    QCOMPARE(proxyOutline(), QString());
 }
 
 void tst_VelEditorProxyModel::dragOut()

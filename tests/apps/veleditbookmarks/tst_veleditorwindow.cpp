@@ -167,6 +167,7 @@ private Q_SLOTS:
     void shortcuts();
     void newBookmarkAsksForItsLocation_data();
     void newBookmarkAsksForItsLocation();
+    void newFolderIsOneStep();
     void doubleClickAndF2Edit();
     void pasteIntoASelectedFolder();
     void deleteSelectsTheNextRow_data();
@@ -314,15 +315,25 @@ void tst_VelEditorWindow::deletionQuestion_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     // Names are the user's text: markup in them shows as it is.
-    QTest::newRow("bookmark") << QStringList{"/2"} << "Bookmark Deletion"
-                              << "Are you sure you wish to remove the bookmark\n\"<b>Echo</b> & co\"?"
+    QTest::newRow("folder with content") << QStringList{"/0/1"} << "Bookmark Folder Deletion"
+                                         << "Are you sure you wish to remove the bookmark folder\n\"Closed\"?"
+                                         << "Open[Alpha,Bravo],-,<b>Echo</b> & co,No location,,Empty[]";
+    QTest::newRow("several, one a folder with content")
+        << QStringList{"/0/1", "/0/1/0", "/3"} << "Bookmark Deletion"
+        << "Are you sure you wish to remove the 2 selected items?"
+        << "Open[Alpha,Bravo],-,<b>Echo</b> & co,,Empty[]";
+    QTest::newRow("many") << QStringList{"/1", "/2", "/3", "/4", "/5"} << "Bookmark Deletion"
+                          << "Are you sure you wish to remove the 5 selected items?"
+                          << "Open[Alpha,Closed[Charlie,delta],Bravo]";
+    // Undo brings these back at once: no question.
+    QTest::newRow("bookmark") << QStringList{"/2"} << QString() << QString()
                               << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]";
-    QTest::newRow("folder") << QStringList{"/0/1"} << "Bookmark Folder Deletion"
-                            << "Are you sure you wish to remove the bookmark folder\n\"Closed\"?"
-                            << "Open[Alpha,Bravo],-,<b>Echo</b> & co,No location,,Empty[]";
-    QTest::newRow("several") << QStringList{"/0/1", "/0/1/0", "/3"} << "Bookmark Deletion"
-                             << "Are you sure you wish to remove the 2 selected items?"
-                             << "Open[Alpha,Bravo],-,<b>Echo</b> & co,,Empty[]";
+    QTest::newRow("separator") << QStringList{"/1"} << QString() << QString()
+                               << "Open[Alpha,Closed[Charlie,delta],Bravo],<b>Echo</b> & co,No location,,Empty[]";
+    QTest::newRow("empty folder") << QStringList{"/5"} << QString() << QString()
+                                  << "Open[Alpha,Closed[Charlie,delta],Bravo],-,<b>Echo</b> & co,No location,";
+    QTest::newRow("a few bookmarks") << QStringList{"/0/0", "/0/2", "/2"} << QString() << QString()
+                                     << "Open[Closed[Charlie,delta]],-,No location,,Empty[]";
 }
 
 void tst_VelEditorWindow::deletionQuestion()
@@ -338,13 +349,15 @@ void tst_VelEditorWindow::deletionQuestion()
                                QStringLiteral("<b>Echo</b> & co")));
     document->undoStack()->clear();
     const QString before = names(window);
-    selectAddresses(window, selected);
+    const bool asks = !text.isEmpty();
 
     for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+        selectAddresses(window, selected);
         bool seen = false;
         QTimer::singleShot(0, this, [&]() {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+            if (!box)
+                return;
             seen = true;
             QCOMPARE(box->windowTitle(), title);
             QCOMPARE(box->text(), text);
@@ -352,9 +365,15 @@ void tst_VelEditorWindow::deletionQuestion()
             box->button(answer)->click();
         });
         window.action(QStringLiteral("edit_delete"))->trigger();
-        QVERIFY(seen);
-        QCOMPARE(names(window), answer == QMessageBox::Yes ? result : before);
-        QCOMPARE(document->undoStack()->count(), answer == QMessageBox::Yes ? 1 : 0);
+        QCOMPARE(seen, asks);
+        const bool deleted = !asks || answer == QMessageBox::Yes;
+        QCOMPARE(names(window), deleted ? result : before);
+        QCOMPARE(document->undoStack()->count(), deleted ? 1 : 0);
+        if (deleted) {
+            document->undoStack()->undo();
+            QCOMPARE(names(window), before);
+            document->undoStack()->clear();
+        }
     }
 }
 
@@ -503,7 +522,8 @@ void tst_VelEditorWindow::shortcuts()
     selectAddresses(window, {QStringLiteral("/2")});
 
     QTest::keySequence(&window, QKeySequence(QKeySequence::Delete));
-    QCOMPARE(window.asked, 1);
+    // A bookmark goes without a question: undo brings it back.
+    QCOMPARE(window.asked, 0);
     QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]"));
     const QByteArray deleted = readFile(m_path);
     QTest::keySequence(&window, QKeySequence(QKeySequence::Undo));
@@ -544,18 +564,26 @@ QLineEdit *openEditor(const VelEditorWindow &window)
 void tst_VelEditorWindow::newBookmarkAsksForItsLocation_data()
 {
     QTest::addColumn<QString>("location");
-    QTest::newRow("location given") << "https://given.example/";
-    QTest::newRow("location left empty") << "";
+    QTest::addColumn<int>("locationKey");
+    QTest::newRow("location given") << "https://given.example/" << int(Qt::Key_Return);
+    QTest::newRow("location left empty") << "" << int(Qt::Key_Return);
+    QTest::newRow("location prompt escaped") << "" << int(Qt::Key_Escape);
 }
 
-// The name first, then the location; a bookmark left without one is pointed out.
+// The name first, then the location; a bookmark left without one is pointed
+// out, one given up at its location prompt is removed. Making and naming it
+// is one step of the history.
 void tst_VelEditorWindow::newBookmarkAsksForItsLocation()
 {
     QFETCH(QString, location);
+    QFETCH(int, locationKey);
     VelEditorWindow window(options());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString before = names(window);
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray saved = readFile(m_path);
     selectAddresses(window, {QStringLiteral("/2")});
     window.action(QStringLiteral("new_bookmark"))->trigger();
     QCOMPARE(window.currentAddress(), QStringLiteral("/3"));
@@ -570,7 +598,14 @@ void tst_VelEditorWindow::newBookmarkAsksForItsLocation()
     QTRY_VERIFY((url = openEditor(window)) != nullptr);
     QCOMPARE(window.currentAddress(), QStringLiteral("/3"));
     url->setText(location);
-    QTest::keyClick(url, Qt::Key_Return);
+    QTest::keyClick(url, Qt::Key(locationKey));
+    QUndoStack *history = window.document()->undoStack();
+    if (locationKey == Qt::Key_Escape) {
+        QTRY_COMPARE(names(window), before);
+        QCOMPARE(history->count(), 0);
+        QCOMPARE(readFile(m_path), saved);
+        return;
+    }
     const VelBookmark made = window.document()->manager()->findByAddress(QStringLiteral("/3"));
     QTRY_COMPARE(made.fullText(), QStringLiteral("Given"));
     if (location.isEmpty()) {
@@ -579,6 +614,40 @@ void tst_VelEditorWindow::newBookmarkAsksForItsLocation()
     } else {
         QTRY_COMPARE(made.url(), QUrl(location));
     }
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), QStringLiteral("New Bookmark"));
+    history->undo();
+    QCOMPARE(names(window), before);
+    QCOMPARE(readFile(m_path), saved);
+    history->redo();
+    QCOMPARE(window.document()->manager()->findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Given"));
+
+    // A later rename of it is a step of its own.
+    QVERIFY(window.document()->setField(window.document()->manager()->findByAddress(QStringLiteral("/3")),
+                                        VelBookmarkModel::NameColumn, QStringLiteral("Renamed")));
+    QCOMPARE(history->count(), 2);
+}
+
+// A new folder and the name typed for it are one step.
+void tst_VelEditorWindow::newFolderIsOneStep()
+{
+    VelEditorWindow window(options());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString before = names(window);
+    selectAddresses(window, {QStringLiteral("/2")});
+    window.action(QStringLiteral("new_folder"))->trigger();
+    QLineEdit *name = openEditor(window);
+    QVERIFY(name);
+    name->setText(QStringLiteral("Named"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_COMPARE(window.document()->manager()->findByAddress(QStringLiteral("/3")).fullText(), QStringLiteral("Named"));
+    QTRY_VERIFY(!isEditing(window));
+    QUndoStack *history = window.document()->undoStack();
+    QCOMPARE(history->count(), 1);
+    history->undo();
+    QCOMPARE(names(window), before);
 }
 
 void tst_VelEditorWindow::doubleClickAndF2Edit()
@@ -638,22 +707,30 @@ void tst_VelEditorWindow::pasteIntoASelectedFolder()
 
 void tst_VelEditorWindow::deleteSelectsTheNextRow_data()
 {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("one in the middle") << QStringList{QStringLiteral("/2")} << "/2";
-    QTest::newRow("several") << QStringList{QStringLiteral("/0/0"), QStringLiteral("/0/2")} << "/0/0";
-    QTest::newRow("the last of a folder") << QStringList{QStringLiteral("/0/2")} << "/0/1";
-    QTest::newRow("the only one of a folder") << QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/0/1/1")} << "/0/1";
+    for (const char *action : {"edit_delete", "edit_cut"}) {
+        const QString name = QString::fromLatin1(action);
+        QTest::addRow("%s, one in the middle", action) << name << QStringList{QStringLiteral("/2")} << "/2";
+        QTest::addRow("%s, several", action) << name << QStringList{QStringLiteral("/0/0"), QStringLiteral("/0/2")} << "/0/0";
+        QTest::addRow("%s, the last of a folder", action) << name << QStringList{QStringLiteral("/0/2")} << "/0/1";
+        QTest::addRow("%s, the only one of a folder", action)
+            << name << QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/0/1/1")} << "/0/1";
+    }
 }
 
+// Delete and Cut leave the next row current and selected, so that the next
+// command acts on it; bookmarks are removed without a question.
 void tst_VelEditorWindow::deleteSelectsTheNextRow()
 {
+    QFETCH(QString, action);
     QFETCH(QStringList, deleted);
     QFETCH(QString, selected);
     TestWindow window(options());
     selectAddresses(window, deleted);
-    window.action(QStringLiteral("edit_delete"))->trigger();
-    QCOMPARE(window.asked, 1);
+    window.action(action)->trigger();
+    QCOMPARE(window.asked, 0);
     QCOMPARE(window.currentAddress(), selected);
     QCOMPARE(window.selectedAddresses(), QStringList{selected});
 }
