@@ -3,6 +3,7 @@
 #include "reliabilitytestutils.h"
 
 #include "velbookmarkmanager.h"
+#include "file/velsidefile_p.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -487,13 +488,18 @@ void tst_TwoProcesses::severalWriters()
     QCOMPARE(copies.isEmpty(), log.notices.isEmpty());
     for (const QString &copy : copies)
         QVERIFY2(loads(readFile(dir.filePath(copy))), qPrintable(copy));
-    // Each notice names the copy that holds what it overrode.
+    // Each notice names the copy that holds what it overrode. Only the newest
+    // copies are kept, so once their number is reached, older notices may
+    // name a copy removed since; the kept ones are each named.
+    int namedNotices = 0;
     for (const QString &notice : std::as_const(log.notices)) {
         const bool named = std::any_of(copies.cbegin(), copies.cend(), [&](const QString &copy) {
             return notice.endsWith(dir.filePath(copy) + QLatin1Char('.'));
         });
-        QVERIFY2(named, qPrintable(notice));
+        QVERIFY2(named || copies.size() >= VelSideFile::KeptCopies, qPrintable(notice));
+        namedNotices += named ? 1 : 0;
     }
+    QVERIFY(namedNotices >= std::min<qsizetype>(copies.size(), log.notices.size()));
     QVERIFY(loads(readFile(path + QLatin1String(".bak"))));
     QVERIFY(!QFile::exists(path + QLatin1String(".lock")));
 
