@@ -37,6 +37,7 @@ public:
 namespace
 {
 using VelImportedTree::collectUrls;
+using VelImportedTree::ItemWriter;
 using VelImportedTree::elementDepth;
 using VelImportedTree::urlKey;
 using Node = VelBrowserImportNode;
@@ -56,28 +57,27 @@ bool writable(qint64 seconds)
     return seconds > 0 && seconds <= lastWritableSecond;
 }
 
-void setDates(VelBookmark &item, const Node &node)
+void setDates(ItemWriter &item, const Node &node)
 {
-    QDomElement element = item.internalElement();
-    const auto iso = [](qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate); };
+    const auto iso = VelImportedTree::isoDate;
     if (writable(node.added)) {
         if (node.added <= lastItemSecond)
-            item.setMetaDataItem(QStringLiteral("time_added"), QString::number(node.added));
-        element.setAttribute(QStringLiteral("added"), iso(node.added));
+            item.setItem(QStringLiteral("time_added"), QString::number(node.added));
+        item.setAttribute(QStringLiteral("added"), iso(node.added));
     }
     if (writable(node.visited)) {
         if (node.visited <= lastItemSecond)
-            item.setMetaDataItem(QStringLiteral("time_visited"), QString::number(node.visited));
-        element.setAttribute(QStringLiteral("visited"), iso(node.visited));
+            item.setItem(QStringLiteral("time_visited"), QString::number(node.visited));
+        item.setAttribute(QStringLiteral("visited"), iso(node.visited));
     }
     if (writable(node.modified))
-        element.setAttribute(QStringLiteral("modified"), iso(node.modified));
+        item.setAttribute(QStringLiteral("modified"), iso(node.modified));
 }
 
-void setItem(VelBookmark &item, const QString &key, const QString &value)
+void setItem(ItemWriter &item, const QString &key, const QString &value)
 {
     if (!value.isEmpty())
-        item.setMetaDataItem(key, value);
+        item.setItem(key, value);
 }
 
 /*
@@ -301,17 +301,16 @@ private:
         }
     }
 
-    VelBookmarkGroup create(const Node &node, VelBookmarkGroup folder)
+    VelBookmarkGroup create(const Node &node, const VelBookmarkGroup &folder)
     {
         countNode(node);
         switch (node.kind) {
         case Node::Separator:
-            folder.createNewSeparator();
+            ItemWriter::separator(folder.internalElement());
             return VelBookmarkGroup();
         case Node::Bookmark: {
             // The URL as the browser stores it, as the HTML import keeps it.
-            VelBookmark bookmark = folder.addBookmark(node.title, QUrl(), QString());
-            bookmark.internalElement().setAttribute(QStringLiteral("href"), node.url);
+            ItemWriter bookmark = ItemWriter::bookmark(folder.internalElement(), node.url, node.title);
             describe(bookmark, node);
             setItem(bookmark, QStringLiteral("tags"), node.tags);
             setItem(bookmark, QStringLiteral("keyword"), node.keyword);
@@ -320,20 +319,20 @@ private:
         case Node::Folder:
             break;
         }
-        VelBookmarkGroup created = folder.createNewFolder(node.title);
+        ItemWriter created = ItemWriter::folder(folder.internalElement(), node.title);
         describe(created, node);
         if (node.toolbar) {
             if (m_toolbarTaken) {
-                created.setMetaDataItem(QStringLiteral("personal_toolbar_folder"), QStringLiteral("true"));
+                created.setItem(QStringLiteral("personal_toolbar_folder"), QStringLiteral("true"));
             } else {
-                created.internalElement().setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
+                created.setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
                 m_toolbarTaken = true;
             }
         }
-        return created;
+        return VelBookmarkGroup(created.element());
     }
 
-    static void describe(VelBookmark &item, const Node &node)
+    static void describe(ItemWriter &item, const Node &node)
     {
         if (!node.description.isEmpty())
             item.setDescription(node.description);

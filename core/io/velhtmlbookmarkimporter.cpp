@@ -26,6 +26,7 @@ public:
 namespace
 {
 using VelImportedTree::collectUrls;
+using VelImportedTree::ItemWriter;
 using VelImportedTree::elementDepth;
 using VelImportedTree::urlKey;
 using Report = VelHtmlBookmarkImporter::Report;
@@ -167,22 +168,21 @@ QString timestamp(const VelHtmlTokenizer &tokenizer, QLatin1StringView name)
 // Seconds as the XBEL date attributes write them.
 QString isoDate(const QString &seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds.toLongLong(), Qt::UTC).toString(Qt::ISODate);
+    return VelImportedTree::isoDate(seconds.toLongLong());
 }
 
-void setDates(VelBookmark &item, const QString &added, const QString &visited, const QString &modified)
+void setDates(ItemWriter &item, const QString &added, const QString &visited, const QString &modified)
 {
-    QDomElement element = item.internalElement();
     if (!added.isEmpty()) {
-        item.setMetaDataItem(QStringLiteral("time_added"), added);
-        element.setAttribute(QStringLiteral("added"), isoDate(added));
+        item.setItem(QStringLiteral("time_added"), added);
+        item.setAttribute(QStringLiteral("added"), isoDate(added));
     }
     if (!visited.isEmpty()) {
-        item.setMetaDataItem(QStringLiteral("time_visited"), visited);
-        element.setAttribute(QStringLiteral("visited"), isoDate(visited));
+        item.setItem(QStringLiteral("time_visited"), visited);
+        item.setAttribute(QStringLiteral("visited"), isoDate(visited));
     }
     if (!modified.isEmpty())
-        element.setAttribute(QStringLiteral("modified"), isoDate(modified));
+        item.setAttribute(QStringLiteral("modified"), isoDate(modified));
 }
 
 QString textAttribute(const VelHtmlTokenizer &tokenizer, QLatin1StringView name)
@@ -201,10 +201,10 @@ QString hrefAttribute(const VelHtmlTokenizer::Attribute &attr)
     return href.trimmed();
 }
 
-void setItem(VelBookmark &item, const QString &key, const QString &value)
+void setItem(ItemWriter &item, const QString &key, const QString &value)
 {
     if (!value.isEmpty())
-        item.setMetaDataItem(key, value);
+        item.setItem(key, value);
 }
 
 class TreeBuilder
@@ -339,7 +339,7 @@ private:
             finishText();
             m_pendingFolder = QDomElement();
             m_described = QDomElement();
-            container().createNewSeparator();
+            ItemWriter::separator(container().internalElement());
             ++m_report.separators;
             break;
         case Tag::List:
@@ -410,20 +410,20 @@ private:
             ++m_report.foldersBeyondDepth;
             return;
         }
-        VelBookmarkGroup folder = container().createNewFolder(QString());
+        ItemWriter folder = ItemWriter::folder(container().internalElement(), QString());
         ++m_report.folders;
         setDates(folder, timestamp(tokenizer, QLatin1StringView("add_date")),
                  timestamp(tokenizer, QLatin1StringView("last_visit")),
                  timestamp(tokenizer, QLatin1StringView("last_modified")));
         if (textAttribute(tokenizer, QLatin1StringView("personal_toolbar_folder")).trimmed().compare(u"true", Qt::CaseInsensitive) == 0) {
             if (m_toolbarTaken) {
-                folder.setMetaDataItem(QStringLiteral("personal_toolbar_folder"), QStringLiteral("true"));
+                folder.setItem(QStringLiteral("personal_toolbar_folder"), QStringLiteral("true"));
             } else {
-                folder.internalElement().setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
+                folder.setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
                 m_toolbarTaken = true;
             }
         }
-        m_pendingFolder = folder.internalElement();
+        m_pendingFolder = folder.element();
         m_described = m_pendingFolder;
         m_collecting = Collecting::FolderTitle;
     }
@@ -458,13 +458,12 @@ private:
         }
         // Keep the URL as the file wrote it: encoding it would turn the "%s" of a
         // keyword search into "%25s" and change what an export writes back.
-        VelBookmark bookmark = container().addBookmark(title, QUrl(), QString());
-        bookmark.internalElement().setAttribute(QStringLiteral("href"), m_bookmark.href);
+        ItemWriter bookmark = ItemWriter::bookmark(container().internalElement(), m_bookmark.href, title);
         setDates(bookmark, m_bookmark.added, m_bookmark.visited, m_bookmark.modified);
         setItem(bookmark, QStringLiteral("tags"), m_bookmark.tags);
         setItem(bookmark, QStringLiteral("keyword"), m_bookmark.keyword);
         ++m_report.bookmarks;
-        m_described = bookmark.internalElement();
+        m_described = bookmark.element();
     }
 
     void finishText()

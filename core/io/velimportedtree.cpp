@@ -1,5 +1,7 @@
 #include "velimportedtree_p.h"
 
+#include "velbookmark.h"
+
 #include <QUrl>
 
 namespace VelImportedTree
@@ -10,6 +12,42 @@ int elementDepth(QDomNode node)
     for (; node.isElement(); node = node.parentNode())
         ++depth;
     return depth;
+}
+
+QString isoDate(qint64 seconds)
+{
+    Q_ASSERT(seconds >= 0 && seconds <= Q_INT64_C(253402300799));
+    // Days to a civil date in the proleptic Gregorian calendar, in integers:
+    // as Qt's ISO form, without its time zone machinery, once per date of an import.
+    const qint64 days = seconds / 86400;
+    const int daySeconds = int(seconds % 86400);
+    const qint64 z = days + 719468;
+    const qint64 era = z / 146097;
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 mp = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    const int year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    char text[21];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char('0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = '-';
+    put(5, month, 2);
+    text[7] = '-';
+    put(8, day, 2);
+    text[10] = 'T';
+    put(11, daySeconds / 3600, 2);
+    text[13] = ':';
+    put(14, daySeconds / 60 % 60, 2);
+    text[16] = ':';
+    put(17, daySeconds % 60, 2);
+    text[19] = 'Z';
+    return QString::fromLatin1(text, 20);
 }
 
 QString urlKey(const QString &href)
@@ -47,5 +85,65 @@ void collectUrls(const QDomElement &root, QSet<QString> &urls)
         if (e == root)
             break;
     }
+}
+
+ItemWriter::ItemWriter(const QDomElement &element)
+    : m_doc(element.ownerDocument())
+    , m_element(element)
+{
+}
+
+QDomElement ItemWriter::append(QDomElement parent, const QString &name)
+{
+    QDomElement child = m_doc.createElement(name);
+    parent.appendChild(child);
+    return child;
+}
+
+void ItemWriter::appendText(QDomElement parent, const QString &text)
+{
+    parent.appendChild(m_doc.createTextNode(text));
+}
+
+ItemWriter ItemWriter::bookmark(QDomElement parent, const QString &href, const QString &title)
+{
+    ItemWriter writer(parent.ownerDocument().createElement(QStringLiteral("bookmark")));
+    writer.m_element.setAttribute(QStringLiteral("href"), href);
+    writer.appendText(writer.append(writer.m_element, QStringLiteral("title")), title);
+    parent.appendChild(writer.m_element);
+    writer.m_info = writer.append(writer.m_element, QStringLiteral("info"));
+    QDomElement shared = writer.append(writer.m_info, QStringLiteral("metadata"));
+    shared.setAttribute(QStringLiteral("owner"), QLatin1String(sharedMetadataOwner));
+    writer.append(shared, QStringLiteral("bookmark:icon")).setAttribute(QStringLiteral("name"), QString());
+    return writer;
+}
+
+ItemWriter ItemWriter::folder(QDomElement parent, const QString &title)
+{
+    ItemWriter writer(parent.ownerDocument().createElement(QStringLiteral("folder")));
+    parent.appendChild(writer.m_element);
+    writer.appendText(writer.append(writer.m_element, QStringLiteral("title")), title);
+    return writer;
+}
+
+void ItemWriter::separator(QDomElement parent)
+{
+    parent.appendChild(parent.ownerDocument().createElement(QStringLiteral("separator")));
+}
+
+void ItemWriter::setDescription(const QString &text)
+{
+    appendText(append(m_element, QStringLiteral("desc")), text);
+}
+
+void ItemWriter::setItem(const QString &key, const QString &value)
+{
+    if (m_private.isNull()) {
+        if (m_info.isNull())
+            m_info = append(m_element, QStringLiteral("info"));
+        m_private = append(m_info, QStringLiteral("metadata"));
+        m_private.setAttribute(QStringLiteral("owner"), QLatin1String(privateMetadataOwner));
+    }
+    appendText(append(m_private, key), value);
 }
 }

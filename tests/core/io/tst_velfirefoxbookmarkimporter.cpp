@@ -28,6 +28,7 @@ private Q_SLOTS:
     void damaged_data();
     void damaged();
     void datesAndToolbar();
+    void isoDates();
     void deepNesting();
     void sizeLimit_data();
     void sizeLimit();
@@ -344,6 +345,39 @@ void tst_VelFirefoxBookmarkImporter::datesAndToolbar()
     QCOMPARE(bookmark.attribute(QStringLiteral("visited")), QStringLiteral("2019-06-18T23:20:00Z"));
     QCOMPARE(bookmark.attribute(QStringLiteral("modified")), QStringLiteral("2019-06-18T22:29:59Z"));
     QCOMPARE(toolbar.first().metaDataItem(QStringLiteral("time_added")), QStringLiteral("1560896902"));
+}
+
+// The date attributes as Qt writes ISO 8601 in UTC, over leap days, centuries and the last second of 9999.
+void tst_VelFirefoxBookmarkImporter::isoDates()
+{
+    const QList<qint64> seconds{1, 59, 86399, 951782400, 951868799, 4107542399, 4107542400, 1700000000, 253402300799};
+    QStringList sql = modernSchema();
+    sql.append(QStringLiteral("INSERT INTO moz_places (id, url) VALUES (1, 'https://date.example/')"));
+    for (qsizetype i = 0; i < seconds.size(); ++i) {
+        sql.append(QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded, lastModified, guid)"
+                                  " VALUES (%1, 1, 1, 2, %1, 'D', %2, %2, 'g%1')")
+                       .arg(100 + i)
+                       .arg(seconds.at(i) * 1000000));
+    }
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("places.sqlite"));
+    const QString error = makeDatabase(file, sql);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QDomDocument doc = newDocument();
+    VelFirefoxBookmarkImporter importer;
+    QVERIFY2(importer.importFile(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QStringList written;
+    QStringList expected;
+    VelBookmarkGroup menu = importer.importedGroup().first().toGroup();
+    for (VelBookmark b = menu.first(); !b.isNull(); b = menu.next(b))
+        written.append(b.internalElement().attribute(QStringLiteral("added")) + QLatin1Char(' ')
+                       + b.internalElement().attribute(QStringLiteral("modified")));
+    for (const qint64 s : seconds) {
+        const QString iso = QDateTime::fromSecsSinceEpoch(s, Qt::UTC).toString(Qt::ISODate);
+        expected.append(iso + QLatin1Char(' ') + iso);
+    }
+    QCOMPARE(written, expected);
 }
 
 // A chain of 2,000 folders: read without recursion, created down to the
