@@ -16,44 +16,6 @@
 namespace
 {
 using VelQuickBookmarkRoles::resolve;
-
-std::vector<VelBookmark> itemsOf(const VelBookmarkGroup &folder)
-{
-    std::vector<VelBookmark> items;
-    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item))
-        items.push_back(item);
-    return items;
-}
-
-// Moves the item just appended to @p folder to @p position among the items
-// that were there before it; -1 or past the end leaves it last.
-void placeAppended(VelBookmarkGroup folder, const VelBookmark &item, int position)
-{
-    if (position < 0)
-        return;
-    const std::vector<VelBookmark> items = itemsOf(folder);
-    if (std::size_t(position) + 1 >= items.size())
-        return;
-    folder.moveBookmark(item, position > 0 ? items[std::size_t(position) - 1] : VelBookmark());
-}
-
-bool isSelfOrAncestor(const QDomNode &candidate, QDomNode node)
-{
-    for (; !node.isNull(); node = node.parentNode()) {
-        if (node == candidate)
-            return true;
-    }
-    return false;
-}
-
-QDomElement commonAncestor(const QDomElement &a, QDomNode b)
-{
-    for (; !b.isNull(); b = b.parentNode()) {
-        if (isSelfOrAncestor(b, a))
-            return b.toElement();
-    }
-    return QDomElement();
-}
 }
 
 class VelQuickBookmarkManager::Private
@@ -236,7 +198,8 @@ QString VelQuickBookmarkManager::addBookmark(const QString &title, const QUrl &u
         return QString();
     }
     const VelBookmark item = folder.addBookmark(title, url, QString());
-    placeAppended(folder, item, position);
+    // Among the items that were there before it; -1 or past the end leaves it last.
+    folder.insertAt(item, position);
     return d->done(folder, item);
 }
 
@@ -246,7 +209,8 @@ QString VelQuickBookmarkManager::addFolder(const QString &title, const QString &
     if (folder.isNull())
         return QString();
     const VelBookmarkGroup item = folder.createNewFolder(title);
-    placeAppended(folder, item, position);
+    // Among the items that were there before it; -1 or past the end leaves it last.
+    folder.insertAt(item, position);
     return d->done(folder, item);
 }
 
@@ -256,7 +220,8 @@ QString VelQuickBookmarkManager::addSeparator(const QString &folderAddress, int 
     if (folder.isNull())
         return QString();
     const VelBookmark item = folder.createNewSeparator();
-    placeAppended(folder, item, position);
+    // Among the items that were there before it; -1 or past the end leaves it last.
+    folder.insertAt(item, position);
     return d->done(folder, item);
 }
 
@@ -323,20 +288,13 @@ QString VelQuickBookmarkManager::move(const QString &address, const QString &fol
     VelBookmarkGroup target = d->folder(folderAddress);
     if (target.isNull())
         return QString();
-    if (isSelfOrAncestor(item.internalElement(), target.internalElement())) {
+    if (item.isAncestorOf(target)) {
         d->fail(tr("A folder cannot be moved into itself or into a folder inside it.", "@info"));
         return QString();
     }
-    const std::vector<VelBookmark> items = itemsOf(target);
-    const std::size_t end = position < 0 ? items.size() : std::min(items.size(), std::size_t(position));
-    VelBookmark after;
-    for (std::size_t i = end; i > 0 && after.isNull(); --i) {
-        if (items[i - 1] != item)
-            after = items[i - 1];
-    }
     const VelBookmarkGroup source = item.parentGroup();
-    target.moveBookmark(item, after);
-    return d->done(VelBookmarkGroup(commonAncestor(source.internalElement(), target.internalElement())), item);
+    target.insertAt(item, position);
+    return d->done(VelBookmark::commonAncestor(source, target).toGroup(), item);
 }
 
 bool VelQuickBookmarkManager::remove(const QString &address)

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace VelQuickBookmarkRoles
 {
@@ -54,17 +53,11 @@ QVariant data(const VelBookmark &item, const QString &address, int role)
         return item.isSeparator();
     case DescriptionRole:
         return item.isSeparator() ? QString() : item.description();
-    case VisitCountRole: {
-        bool ok = false;
-        const int count = item.metaDataItem(QStringLiteral("visit_count")).toInt(&ok, 10);
-        return ok ? count : 0;
-    }
-    case LastVisitRole: {
-        bool ok = false;
-        const qint64 seconds = item.metaDataItem(QStringLiteral("time_visited")).toLongLong(&ok, 10);
+    case VisitCountRole:
+        return item.visitCount();
+    case LastVisitRole:
         // An invalid date reads as an invalid Date in QML: never visited.
-        return ok ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
-    }
+        return item.lastVisited();
     default:
         return QVariant();
     }
@@ -91,28 +84,11 @@ QUrl fallbackIcon(const QString &iconName)
 
 bool isWellFormedAddress(const QString &address)
 {
-    // Anchored at the very end: "$" alone would let a final newline through.
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("(/[0-9]{1,9})*")));
-    return pattern.match(address).hasMatch();
+    return VelBookmark::isWellFormedAddress(address);
 }
 
 VelBookmark resolve(const VelBookmarkManager *manager, const QString &address)
 {
-    if (!manager || !isWellFormedAddress(address))
-        return VelBookmark();
-    VelBookmark item = manager->root();
-    const QStringList parts = address.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (!item.isGroup())
-            return VelBookmark();
-        const VelBookmarkGroup folder = item.toGroup();
-        VelBookmark child = folder.first();
-        for (int steps = part.toInt(); steps > 0 && !child.isNull(); --steps)
-            child = folder.next(child);
-        if (child.isNull())
-            return VelBookmark();
-        item = child;
-    }
-    return item;
+    return manager ? manager->root().itemAt(address) : VelBookmark();
 }
 }

@@ -2,6 +2,7 @@
 
 #include "veldemobookmarks.h"
 #include "veldemowindow.h"
+#include "velnoticebox.h"
 
 #include <VelBookmarks/velbookmarkaction.h>
 #include <VelBookmarks/velbookmarkmanager.h>
@@ -90,22 +91,11 @@ QMessageBox *VelDemoSession::noticeBox() const
 
 void VelDemoSession::showNotice(const QString &message)
 {
-    // The manager tells each event once; a box still open with the same text
-    // is not doubled.
-    if (m_noticeBox && m_noticeBox->text() == message) {
-        return;
-    }
     QWidget *parent = QApplication::activeWindow();
     if (!parent && !windows().isEmpty()) {
         parent = windows().constFirst();
     }
-    auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
-                                QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("noticeBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    m_noticeBox = box;
+    m_noticeBox = VelNoticeBox::show(parent, QGuiApplication::applicationDisplayName(), message, m_noticeBox);
 }
 
 bool VelDemoSession::eventFilter(QObject *watched, QEvent *event)

@@ -310,16 +310,8 @@ void VelEditorCommand::touch(const QDomNode &folder)
         m_folder = folder.toElement();
         return;
     }
-    std::vector<QDomNode> ancestors;
-    for (QDomNode n = m_folder; n.isElement(); n = n.parentNode())
-        ancestors.push_back(n);
-    for (QDomNode n = folder; n.isElement(); n = n.parentNode()) {
-        if (std::find(ancestors.cbegin(), ancestors.cend(), n) != ancestors.cend()) {
-            m_folder = n.toElement();
-            return;
-        }
-    }
-    m_folder = m_document.documentElement();
+    const VelBookmark common = VelBookmark::commonAncestor(VelBookmark(m_folder), VelBookmark(folder.toElement()));
+    m_folder = common.isNull() ? m_document.documentElement() : common.internalElement();
 }
 
 bool VelEditorCommand::documentIsCurrent() const

@@ -11,6 +11,7 @@
 #include "veleditorbrowsertransfer.h"
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
+#include "velnoticebox.h"
 
 #include <algorithm>
 
@@ -829,16 +830,7 @@ void VelEditorWindow::showSaveError(const QString &message)
 void VelEditorWindow::showNotice(const QString &message)
 {
     statusBar()->showMessage(message);
-    // The manager tells each event once; a box still open with the same text
-    // is not doubled.
-    if (m_noticeBox && m_noticeBox->text() == message)
-        return;
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("noticeBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    m_noticeBox = box;
+    m_noticeBox = VelNoticeBox::show(this, windowTitle(), message, m_noticeBox);
 }
 
 QJsonObject VelEditorWindow::stateReport() const

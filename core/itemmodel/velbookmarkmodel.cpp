@@ -739,7 +739,7 @@ QVariant VelBookmarkModel::data(const QModelIndex &index, int role) const
     case VisitsColumn:
         if (role == Qt::DisplayRole && isBookmark) {
             bool ok = false;
-            const int count = item.metaDataItem(QStringLiteral("visit_count")).toInt(&ok, 10);
+            const int count = item.visitCount(&ok);
             return ok ? QVariant(count) : QVariant();
         }
         if (role == Qt::TextAlignmentRole)
@@ -748,8 +748,8 @@ QVariant VelBookmarkModel::data(const QModelIndex &index, int role) const
     case LastVisitedColumn:
         if (role == Qt::DisplayRole && isBookmark) {
             bool ok = false;
-            const qint64 seconds = item.metaDataItem(QStringLiteral("time_visited")).toLongLong(&ok, 10);
-            return ok ? QVariant(QDateTime::fromSecsSinceEpoch(seconds)) : QVariant();
+            const QDateTime visited = item.lastVisited(&ok);
+            return ok ? QVariant(visited) : QVariant();
         }
         break;
     default:

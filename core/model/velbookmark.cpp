@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMimeDatabase>
 #include <QMimeType>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace
@@ -327,6 +328,34 @@ QString VelBookmark::commonParent(const QString &addressA, const QString &addres
     return addressA.left(lastSlash);
 }
 
+bool VelBookmark::isWellFormedAddress(const QString &address)
+{
+    // Anchored at the very end: "$" alone would let a final newline through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("(/[0-9]{1,9})*")));
+    return pattern.match(address).hasMatch();
+}
+
+bool VelBookmark::isAncestorOf(const VelBookmark &item) const
+{
+    if (element.isNull())
+        return false;
+    for (QDomNode node = item.element; !node.isNull(); node = node.parentNode()) {
+        if (node == element)
+            return true;
+    }
+    return false;
+}
+
+VelBookmark VelBookmark::commonAncestor(const VelBookmark &a, const VelBookmark &b)
+{
+    for (QDomNode node = b.element; node.isElement(); node = node.parentNode()) {
+        const VelBookmark candidate(node.toElement());
+        if (candidate.isAncestorOf(a))
+            return candidate;
+    }
+    return VelBookmark();
+}
+
 QDomNode VelBookmark::metaData(const QString &owner, bool create) const
 {
     if (element.isNull())
@@ -407,6 +436,24 @@ void VelBookmark::updateAccessMetadata()
     if (!ok)
         count = 0;
     setMetaDataItem(tag("visit_count"), QString::number(count + 1), OverwriteExisting);
+}
+
+int VelBookmark::visitCount(bool *ok) const
+{
+    bool read = false;
+    const int count = metaDataItem(tag("visit_count")).toInt(&read, 10);
+    if (ok)
+        *ok = read;
+    return read ? count : 0;
+}
+
+QDateTime VelBookmark::lastVisited(bool *ok) const
+{
+    bool read = false;
+    const qint64 seconds = metaDataItem(tag("time_visited")).toLongLong(&read, 10);
+    if (ok)
+        *ok = read;
+    return read ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
 }
 
 void VelBookmark::populateMimeData(QMimeData *mimeData) const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+class QDateTime;
 class QMimeData;
 class VelBookmarkGroup;
 
@@ -150,6 +151,26 @@ public:
     static QString nextAddress(const QString &address);
     /// The deepest address that is an ancestor of, or equal to, both.
     static QString commonParent(const QString &addressA, const QString &addressB);
+    /**
+     * Whether @p address is written strictly: empty (the root) or parts of a
+     * slash and a number of one to nine digits, nothing before, between or
+     * after them ("/0/12"). @see VelBookmarkGroup::itemAt()
+     */
+    static bool isWellFormedAddress(const QString &address);
+
+    /**
+     * True when this item is @p item or holds it at any depth, as a folder
+     * or the root holds its contents; false when either handle is null.
+     * Moving a folder into an item it is an ancestor of would make a cycle.
+     * @see commonAncestor()
+     */
+    bool isAncestorOf(const VelBookmark &item) const;
+    /**
+     * The deepest item that is, or holds, both @p a and @p b: the folder
+     * they share, or one of them when it holds the other. Null when either
+     * is null or they are in different trees.
+     */
+    static VelBookmark commonAncestor(const VelBookmark &a, const VelBookmark &b);
 
     /// The "metadata" element of @p owner, created when @p create is true; may adopt an ownerless private block.
     QDomNode metaData(const QString &owner, bool create) const;
@@ -160,6 +181,16 @@ public:
 
     /// Records one visit: "time_added" (first only), "time_visited", "visit_count".
     void updateAccessMetadata();
+    /**
+     * The visits counted by updateAccessMetadata() ("visit_count"); 0, with
+     * @p ok (if given) false, when none is recorded or it is not a number.
+     */
+    int visitCount(bool *ok = nullptr) const;
+    /**
+     * The last visit recorded by updateAccessMetadata() ("time_visited");
+     * invalid, with @p ok (if given) false, when none is recorded.
+     */
+    QDateTime lastVisited(bool *ok = nullptr) const;
 
     /// Puts this one item on @p mimeData, as List::populateMimeData() does.
     void populateMimeData(QMimeData *mimeData) const;

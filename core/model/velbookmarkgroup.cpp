@@ -1,5 +1,8 @@
 #include "velbookmarkgroup.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 QString tag(const char *name)
@@ -11,17 +14,6 @@ bool isKnownItem(const QDomElement &element)
 {
     const QString name = element.tagName();
     return name == QLatin1String("bookmark") || name == QLatin1String("folder") || name == QLatin1String("separator");
-}
-
-// Inserting an element into itself or into one of its descendants would make
-// the tree a cycle.
-bool isSelfOrAncestor(const QDomNode &candidate, QDomNode node)
-{
-    for (; !node.isNull(); node = node.parentNode()) {
-        if (node == candidate)
-            return true;
-    }
-    return false;
 }
 }
 
@@ -87,7 +79,8 @@ VelBookmark VelBookmarkGroup::createNewSeparator()
 VelBookmark VelBookmarkGroup::addBookmark(const VelBookmark &bookmark)
 {
     const QDomElement item = bookmark.internalElement();
-    if (!element.isNull() && !item.isNull() && !isSelfOrAncestor(item, element))
+    // Into itself or one of its descendants would make the tree a cycle.
+    if (!element.isNull() && !item.isNull() && !bookmark.isAncestorOf(*this))
         element.appendChild(item);
     return bookmark;
 }
@@ -111,7 +104,7 @@ VelBookmark VelBookmarkGroup::addBookmark(const QString &text, const QUrl &url, 
 bool VelBookmarkGroup::moveBookmark(const VelBookmark &bookmark, const VelBookmark &after)
 {
     const QDomElement item = bookmark.internalElement();
-    if (element.isNull() || item.isNull() || isSelfOrAncestor(item, element))
+    if (element.isNull() || item.isNull() || bookmark.isAncestorOf(*this))
         return false;
 
     if (!after.isNull()) {
@@ -132,6 +125,40 @@ bool VelBookmarkGroup::moveBookmark(const VelBookmark &bookmark, const VelBookma
     if (firstItem == item)
         return true;
     return !element.insertBefore(item, firstItem).isNull();
+}
+
+bool VelBookmarkGroup::insertAt(const VelBookmark &bookmark, int position)
+{
+    std::vector<VelBookmark> items;
+    for (VelBookmark item = first(); !item.isNull(); item = next(item))
+        items.push_back(item);
+    const std::size_t end = position < 0 ? items.size() : std::min(items.size(), std::size_t(position));
+    VelBookmark after;
+    for (std::size_t i = end; i > 0 && after.isNull(); --i) {
+        if (items[i - 1] != bookmark)
+            after = items[i - 1];
+    }
+    return moveBookmark(bookmark, after);
+}
+
+VelBookmark VelBookmarkGroup::itemAt(const QString &address) const
+{
+    if (isNull() || !isWellFormedAddress(address))
+        return VelBookmark();
+    VelBookmark item = *this;
+    const QStringList parts = address.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (!item.isGroup())
+            return VelBookmark();
+        const VelBookmarkGroup folder = item.toGroup();
+        VelBookmark child = folder.first();
+        for (int steps = part.toInt(); steps > 0 && !child.isNull(); --steps)
+            child = folder.next(child);
+        if (child.isNull())
+            return VelBookmark();
+        item = child;
+    }
+    return item;
 }
 
 void VelBookmarkGroup::deleteBookmark(const VelBookmark &bookmark)

@@ -49,6 +49,22 @@ public:
      * front when @p after is null. Returns whether the move took place.
      */
     bool moveBookmark(const VelBookmark &bookmark, const VelBookmark &after);
+    /**
+     * Moves @p bookmark into this folder before the item now at @p position
+     * (the items counted as they are, @p bookmark among them when it is here
+     * already); a negative position, or one past the last item, puts it
+     * last. Returns whether the move took place.
+     */
+    bool insertAt(const VelBookmark &bookmark, int position);
+
+    /**
+     * The item at @p address below this folder ("" is the folder itself,
+     * "/0/2" the third item of its first folder), read strictly: the address
+     * well formed (VelBookmark::isWellFormedAddress()), only folders entered,
+     * every step an existing item. Null, without a warning, otherwise; unlike
+     * VelBookmarkManager::findByAddress(), which takes what it can read.
+     */
+    VelBookmark itemAt(const QString &address) const;
 
     /// Removes @p bookmark with its subtree when it is a child of this folder.
     void deleteBookmark(const VelBookmark &bookmark);

@@ -98,6 +98,10 @@ private Q_SLOTS:
     void updateAccessMetadata();
     void updateAccessMetadataRepairsCount_data();
     void updateAccessMetadataRepairsCount();
+    void visits_data();
+    void visits();
+    void ancestors_data();
+    void ancestors();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -775,6 +779,92 @@ void tst_VelBookmark::updateAccessMetadataRepairsCount()
     bookmark.setMetaDataItem(u"visit_count"_s, count);
     bookmark.updateAccessMetadata();
     QCOMPARE(bookmark.metaDataItem(u"visit_count"_s), expected);
+}
+
+void tst_VelBookmark::visits_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("visited");
+    QTest::addColumn<qint64>("seconds");
+
+    QTest::newRow("none recorded") << QString() << false << 0 << false << qint64(0);
+    QTest::newRow("both recorded") << u"<visit_count>7</visit_count><time_visited>1700000000</time_visited>"_s << true << 7
+                                   << true << qint64(1700000000);
+    QTest::newRow("zero visits, epoch") << u"<visit_count>0</visit_count><time_visited>0</time_visited>"_s << true << 0 << true
+                                        << qint64(0);
+    QTest::newRow("not numbers") << u"<visit_count>many</visit_count><time_visited>yesterday</time_visited>"_s << false << 0
+                                 << false << qint64(0);
+    QTest::newRow("count beyond int") << u"<visit_count>99999999999</visit_count>"_s << false << 0 << false << qint64(0);
+    QTest::newRow("time beyond 2038") << u"<time_visited>4102444800</time_visited>"_s << false << 0 << true
+                                      << qint64(4102444800);
+}
+
+void tst_VelBookmark::visits()
+{
+    QFETCH(QString, items);
+    QFETCH(bool, counted);
+    QFETCH(int, count);
+    QFETCH(bool, visited);
+    QFETCH(qint64, seconds);
+
+    QDomDocument doc = parseXml(u"<bookmark>"_s + (items.isEmpty() ? QString() : privateBlock(items)) + u"</bookmark>"_s);
+    const VelBookmark bookmark(doc.documentElement());
+    bool ok = !counted;
+    QCOMPARE(bookmark.visitCount(&ok), count);
+    QCOMPARE(ok, counted);
+    ok = !visited;
+    const QDateTime last = bookmark.lastVisited(&ok);
+    QCOMPARE(ok, visited);
+    QCOMPARE(last.isValid(), visited);
+    if (visited)
+        QCOMPARE(last.toSecsSinceEpoch(), seconds);
+    // What updateAccessMetadata() records reads back.
+    VelBookmark edited(doc.documentElement());
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    edited.updateAccessMetadata();
+    QCOMPARE(edited.visitCount(), counted ? count + 1 : 1);
+    QVERIFY(edited.lastVisited().toSecsSinceEpoch() >= before);
+}
+
+void tst_VelBookmark::ancestors_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("aHoldsB");
+    QTest::addColumn<QString>("common");
+
+    QTest::newRow("itself") << u"x"_s << u"x"_s << true << u"x"_s;
+    QTest::newRow("folder and its child") << u"f"_s << u"x"_s << true << u"f"_s;
+    QTest::newRow("child and its folder") << u"x"_s << u"f"_s << false << u"f"_s;
+    QTest::newRow("grandparent") << u"root"_s << u"y"_s << true << u"root"_s;
+    QTest::newRow("siblings") << u"x"_s << u"g"_s << false << u"f"_s;
+    QTest::newRow("cousins") << u"y"_s << u"z"_s << false << u"root"_s;
+    QTest::newRow("null and an item") << QString() << u"x"_s << false << QString();
+    QTest::newRow("an item and null") << u"x"_s << QString() << false << QString();
+    QTest::newRow("another tree") << u"x"_s << u"other"_s << false << QString();
+}
+
+void tst_VelBookmark::ancestors()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, aHoldsB);
+    QFETCH(QString, common);
+
+    QDomDocument doc = parseXml(u"<xbel id='root'><folder id='f'><bookmark id='x'/><folder id='g'><bookmark id='y'/>"
+                                "</folder></folder><folder id='h'><bookmark id='z'/></folder></xbel>"_s);
+    QDomDocument other = parseXml(u"<xbel><bookmark id='other'/></xbel>"_s);
+    const auto item = [&](const QString &id) {
+        if (id.isEmpty())
+            return VelBookmark();
+        const QDomElement element = elementWithId(doc, id);
+        return VelBookmark(element.isNull() ? elementWithId(other, id) : element);
+    };
+    QCOMPARE(item(a).isAncestorOf(item(b)), aHoldsB);
+    QCOMPARE(VelBookmark::commonAncestor(item(a), item(b)), item(common));
+    QCOMPARE(VelBookmark::commonAncestor(item(b), item(a)), item(common));
 }
 
 QTEST_GUILESS_MAIN(tst_VelBookmark)

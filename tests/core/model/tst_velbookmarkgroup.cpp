@@ -66,6 +66,11 @@ private Q_SLOTS:
     void moveRefused_data();
     void moveRefused();
 
+    void insertAt_data();
+    void insertAt();
+    void itemAt_data();
+    void itemAt();
+
     void deleteBookmark();
 
     void findToolbar_data();
@@ -444,6 +449,90 @@ void tst_VelBookmarkGroup::moveRefused()
     QVERIFY(!g.moveBookmark(b, a));
     QCOMPARE(serialized(doc), before);
     QCOMPARE(serialized(other), otherBefore);
+}
+
+// Folder "t" holds a, b, c; folder "o" holds d, and folder "n" inside "t"'s
+// sibling.
+static const char positionsFixture[] = "<xbel><folder id='t'><bookmark id='a'/><bookmark id='b'/><bookmark id='c'/></folder>"
+                                       "<folder id='o'><bookmark id='d'/><folder id='n'/></folder></xbel>";
+
+void tst_VelBookmarkGroup::insertAt_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList abc{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("own item to the front") << u"t"_s << u"c"_s << 0 << true << QStringList{u"c"_s, u"a"_s, u"b"_s};
+    QTest::newRow("own item before the next but one") << u"t"_s << u"a"_s << 2 << true << QStringList{u"b"_s, u"a"_s, u"c"_s};
+    QTest::newRow("own item at its own place") << u"t"_s << u"b"_s << 1 << true << abc;
+    QTest::newRow("own item after its own place stays") << u"t"_s << u"b"_s << 2 << true << abc;
+    QTest::newRow("own item past the end goes last") << u"t"_s << u"a"_s << 7 << true << QStringList{u"b"_s, u"c"_s, u"a"_s};
+    QTest::newRow("own item, negative, goes last") << u"t"_s << u"a"_s << -1 << true << QStringList{u"b"_s, u"c"_s, u"a"_s};
+    QTest::newRow("other folder's item into the middle") << u"t"_s << u"d"_s << 1 << true << QStringList{u"a"_s, u"d"_s, u"b"_s, u"c"_s};
+    QTest::newRow("other folder's item at the end") << u"t"_s << u"d"_s << 3 << true << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    QTest::newRow("folder into its own subfolder refused") << u"n"_s << u"o"_s << 0 << false << QStringList();
+    QTest::newRow("folder into itself refused") << u"o"_s << u"o"_s << 0 << false << QStringList{u"d"_s, u"n"_s};
+}
+
+void tst_VelBookmarkGroup::insertAt()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, item);
+    QFETCH(int, position);
+    QFETCH(bool, moved);
+    QFETCH(QStringList, expected);
+
+    QDomDocument doc = parseXml(QString::fromLatin1(positionsFixture));
+    VelBookmarkGroup group(elementWithId(doc, folder));
+    const VelBookmark bookmark(elementWithId(doc, item));
+    QCOMPARE(group.insertAt(bookmark, position), moved);
+    QCOMPARE(itemIds(group), expected);
+    if (moved)
+        QCOMPARE(bookmark.parentGroup(), group);
+}
+
+void tst_VelBookmarkGroup::itemAt_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty: the folder itself") << u"root"_s << QString() << true << u"root"_s;
+    QTest::newRow("first item") << u"root"_s << u"/0"_s << true << u"t"_s;
+    QTest::newRow("inside a folder") << u"root"_s << u"/1/1"_s << true << u"n"_s;
+    QTest::newRow("relative to a folder") << u"o"_s << u"/0"_s << true << u"d"_s;
+    QTest::newRow("leading zeros") << u"root"_s << u"/0/002"_s << true << u"c"_s;
+    QTest::newRow("nine digits") << u"root"_s << u"/000000001"_s << true << u"o"_s;
+    QTest::newRow("past the last item") << u"root"_s << u"/2"_s << true << QString();
+    QTest::newRow("into a bookmark") << u"root"_s << u"/0/0/0"_s << true << QString();
+    QTest::newRow("ten digits") << u"root"_s << u"/0000000001"_s << false << QString();
+    QTest::newRow("no leading slash") << u"root"_s << u"0"_s << false << QString();
+    QTest::newRow("trailing slash") << u"root"_s << u"/0/"_s << false << QString();
+    QTest::newRow("double slash") << u"root"_s << u"//0"_s << false << QString();
+    QTest::newRow("final newline") << u"root"_s << u"/0\n"_s << false << QString();
+    QTest::newRow("negative") << u"root"_s << u"/-1"_s << false << QString();
+    QTest::newRow("plus as separator") << u"root"_s << u"/0+1"_s << false << QString();
+}
+
+void tst_VelBookmarkGroup::itemAt()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, address);
+    QFETCH(bool, wellFormed);
+    QFETCH(QString, expected);
+
+    QCOMPARE(VelBookmark::isWellFormedAddress(address), wellFormed);
+    QDomDocument doc = parseXml(QString::fromLatin1(positionsFixture));
+    const VelBookmarkGroup group(from == u"root"_s ? doc.documentElement() : elementWithId(doc, from));
+    const VelBookmark found = group.itemAt(address);
+    if (expected.isEmpty())
+        QVERIFY(found.isNull());
+    else
+        QCOMPARE(found, VelBookmark(expected == u"root"_s ? doc.documentElement() : elementWithId(doc, expected)));
 }
 
 void tst_VelBookmarkGroup::deleteBookmark()
