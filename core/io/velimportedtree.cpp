@@ -113,7 +113,9 @@ ItemWriter ItemWriter::bookmark(QDomElement parent, const QString &href, const Q
     parent.appendChild(writer.m_element);
     writer.m_info = writer.append(writer.m_element, QStringLiteral("info"));
     QDomElement shared = writer.append(writer.m_info, QStringLiteral("metadata"));
-    shared.setAttribute(QStringLiteral("owner"), QLatin1String(sharedMetadataOwner));
+    // One shared string for every item: the DOM keeps a copy of the handle, not of the text.
+    static const QString sharedOwner = QString::fromLatin1(sharedMetadataOwner);
+    shared.setAttribute(QStringLiteral("owner"), sharedOwner);
     writer.append(shared, QStringLiteral("bookmark:icon")).setAttribute(QStringLiteral("name"), QString());
     return writer;
 }
@@ -142,7 +144,8 @@ void ItemWriter::setItem(const QString &key, const QString &value)
         if (m_info.isNull())
             m_info = append(m_element, QStringLiteral("info"));
         m_private = append(m_info, QStringLiteral("metadata"));
-        m_private.setAttribute(QStringLiteral("owner"), QLatin1String(privateMetadataOwner));
+        static const QString privateOwner = QString::fromLatin1(privateMetadataOwner);
+        m_private.setAttribute(QStringLiteral("owner"), privateOwner);
     }
     appendText(append(m_private, key), value);
 }
