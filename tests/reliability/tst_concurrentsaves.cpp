@@ -109,7 +109,8 @@ void tst_ConcurrentSaves::replacedBetweenLoadAndSave()
     QCOMPARE(titlesOfBytes(readFile(path + QLatin1String(".bak"))), theirs);
 
     // The watcher's news of the other program's save, if any, changes nothing now.
-    QTest::qWait(1200);
+    WatcherBarrier barrier(dir.filePath(QStringLiteral("barrier.xml")));
+    QVERIFY(barrier.pass());
     manager.root().addBookmark(QStringLiteral("Mine 2"), QUrl(QStringLiteral("https://example.org/Mine2")), QString());
     manager.emitChanged();
     QCOMPARE(titlesIn(path), (theirs + QStringList({QStringLiteral("Mine 1"), QStringLiteral("Mine 2")})));

@@ -424,13 +424,12 @@ void tst_HostileFiles::loadNotices()
     ignoreLoadWarnings(warnings);
     QVERIFY(QMetaObject::invokeMethod(&manager, "slotFileChanged", Q_ARG(QString, m_path)));
     if (told.isEmpty()) {
-        // A turn of the event loop in which a notice would come.
-        QTest::qWait(50);
+        QVERIFY(queuedCallsDelivered(&manager));
         QCOMPARE(notices.count(), 0);
         return;
     }
     QTRY_COMPARE(notices.count(), 2);
-    QTest::qWait(50);
+    QVERIFY(queuedCallsDelivered(&manager));
     QCOMPARE(notices.count(), 2);
     for (const QList<QVariant> &notice : std::as_const(notices)) {
         const QString text = notice.at(0).toString();

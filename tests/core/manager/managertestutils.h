@@ -1,10 +1,17 @@
 #ifndef MANAGERTESTUTILS_H
 #define MANAGERTESTUTILS_H
 
+#include "velbookmarkmanager.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QMetaObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QString>
+#include <QTest>
+
+#include <memory>
 
 namespace ManagerTest
 {
@@ -72,6 +79,51 @@ private:
     QString m_dir;
     bool m_mounted = false;
 };
+
+// A manager on a file of its own, in the folder of the file under test.
+// Changing that file and waiting for its manager's notification shows that
+// the watcher has delivered everything before it, so that a missing or a
+// single signal can be asserted without sleeping.
+class WatcherBarrier
+{
+public:
+    explicit WatcherBarrier(const QString &path)
+        : m_path(path)
+    {
+        if (writeFile(m_path, "<xbel/>"))
+            m_manager = std::make_unique<VelBookmarkManager>(m_path);
+    }
+
+    // True once the watcher has delivered the change made now.
+    bool pass()
+    {
+        if (!m_manager)
+            return false;
+        QSignalSpy spy(m_manager.get(), &VelBookmarkManager::changed);
+        QByteArray content = "<xbel>";
+        for (int i = 0; i <= m_round; ++i)
+            content += "<separator/>";
+        content += "</xbel>";
+        ++m_round;
+        if (!writeFile(m_path, content))
+            return false;
+        return spy.wait(10000) || spy.count() > 0;
+    }
+
+private:
+    QString m_path;
+    std::unique_ptr<VelBookmarkManager> m_manager;
+    int m_round = 0;
+};
+
+// True once every call queued on @p receiver before it has run: a notice
+// that a load posts would have arrived by then.
+inline bool queuedCallsDelivered(QObject *receiver)
+{
+    bool ran = false;
+    QMetaObject::invokeMethod(receiver, [&ran]() { ran = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&ran]() { return ran; }, 10000);
+}
 
 inline QByteArray readFile(const QString &path)
 {

@@ -46,16 +46,12 @@ private Q_SLOTS:
     void handlesBeforeRereadKeepTheOldTree();
 
 private:
-    // A second manager on a file of its own in the same folder. Waiting for
-    // its notification shows that the watcher has delivered everything
-    // before it, so a missing or single signal can be asserted without sleeps.
-    bool barrier();
+    bool barrier() { return watcherBarrier->pass(); }
 
     QTemporaryDir *dir = nullptr;
     QString path;
-    QString barrierPath;
-    VelBookmarkManager *barrierManager = nullptr;
-    int barrierRound = 0;
+    // A second manager on a file of its own in the same folder.
+    WatcherBarrier *watcherBarrier = nullptr;
 };
 
 void tst_VelBookmarkManagerWatching::initTestCase()
@@ -68,30 +64,15 @@ void tst_VelBookmarkManagerWatching::init()
     dir = new QTemporaryDir;
     QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
     path = dir->filePath(QStringLiteral("bookmarks.xml"));
-    barrierPath = dir->filePath(QStringLiteral("barrier.xml"));
-    QVERIFY(writeFile(barrierPath, "<xbel/>"));
-    barrierManager = new VelBookmarkManager(barrierPath);
+    watcherBarrier = new WatcherBarrier(dir->filePath(QStringLiteral("barrier.xml")));
 }
 
 void tst_VelBookmarkManagerWatching::cleanup()
 {
-    delete barrierManager;
-    barrierManager = nullptr;
+    delete watcherBarrier;
+    watcherBarrier = nullptr;
     delete dir;
     dir = nullptr;
-}
-
-bool tst_VelBookmarkManagerWatching::barrier()
-{
-    QSignalSpy spy(barrierManager, &VelBookmarkManager::changed);
-    QByteArray content = "<xbel>";
-    for (int i = 0; i <= barrierRound; ++i)
-        content += "<separator/>";
-    content += "</xbel>";
-    ++barrierRound;
-    if (!writeFile(barrierPath, content))
-        return false;
-    return spy.wait(10000) || spy.count() > 0;
 }
 
 void tst_VelBookmarkManagerWatching::metaObjectOrder()
