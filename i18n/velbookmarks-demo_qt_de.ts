@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>„%1“ zu „%2“ hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>Noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Die letzten Änderungen konnten nicht in die Lesezeichendatei geschrieben werden. Sie bleiben erhalten und werden gespeichert, sobald die Datei geschrieben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>Se añadió «%1» a «%2».</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>Aún sin guardar</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Los últimos cambios no se pudieron escribir en el archivo de marcadores. Se conservan y se guardarán en cuanto se pueda escribir el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

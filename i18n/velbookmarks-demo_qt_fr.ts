@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>« %1 » ajouté à « %2 ».</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>Pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Les dernières modifications n’ont pas pu être écrites dans le fichier de marque-pages. Elles sont conservées et seront enregistrées dès que le fichier pourra être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>「%1」を「%2」に追加しました。</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>最後の変更をブックマークファイルに書き込めませんでした。変更は保持され、ファイルに書き込めるようになり次第保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

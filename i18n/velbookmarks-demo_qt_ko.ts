@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>&quot;%1&quot;을(를) &quot;%2&quot;에 추가했습니다.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>아직 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>마지막 변경 사항을 북마크 파일에 쓸 수 없었습니다. 변경 사항은 유지되며 파일에 쓸 수 있게 되는 즉시 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>Dodano „%1” do „%2”.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>Jeszcze nie zapisano</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ostatnich zmian nie udało się zapisać w pliku zakładek. Zostają zachowane i zostaną zapisane, gdy tylko plik będzie można zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>&quot;%1&quot; adicionado a &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>Ainda não salvo</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>As últimas alterações não puderam ser gravadas no arquivo de favoritos. Elas são mantidas e serão salvas assim que o arquivo puder ser gravado.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>«%1» добавлено в «%2».</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>Ещё не сохранено</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Последние изменения не удалось записать в файл закладок. Они сохранены в памяти и будут записаны, как только файл станет доступен для записи.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

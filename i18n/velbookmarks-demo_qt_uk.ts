@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>«%1» додано до «%2».</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>Ще не збережено</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Останні зміни не вдалося записати до файлу закладок. Їх збережено в пам’яті, і їх буде записано, щойно файл стане доступним для запису.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -107,6 +107,16 @@
         <comment>@info:status bookmark title, folder</comment>
         <translation>已将“%1”添加到“%2”。</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <comment>@info:status edits kept in memory that the file has not taken</comment>
+        <translation>尚未保存</translation>
+    </message>
+    <message>
+        <source>The last changes could not be written to the bookmark file. They are kept and saved as soon as the file can be written.</source>
+        <comment>@info:tooltip</comment>
+        <translation>最近的更改未能写入书签文件。这些更改会被保留，并在文件可写时立即保存。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

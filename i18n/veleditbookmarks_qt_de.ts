@@ -528,11 +528,6 @@
         <translation>Aus Browser importieren</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>Die Änderung wurde zurückgenommen.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [schreibgeschützt]</translation>
@@ -556,6 +551,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>„%1“ hat noch keine Adresse: Es öffnet nichts, bis es eine hat.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [nicht gespeichert]</translation>
     </message>
 </context>
 </TS>

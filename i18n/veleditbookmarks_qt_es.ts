@@ -518,11 +518,6 @@
         <translation>No se pudieron exportar los marcadores.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>Se deshizo el cambio.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [solo lectura]</translation>
@@ -556,6 +551,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>«%1» aún no tiene dirección: no abre nada hasta que tenga una.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [sin guardar]</translation>
     </message>
 </context>
 </TS>

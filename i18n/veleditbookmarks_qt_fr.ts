@@ -518,11 +518,6 @@
         <translation>Impossible d’exporter les marque-pages.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>La modification a été annulée.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [lecture seule]</translation>
@@ -556,6 +551,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>« %1 » n’a pas encore d’adresse : il n’ouvre rien tant qu’il n’en a pas.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [non enregistré]</translation>
     </message>
 </context>
 </TS>

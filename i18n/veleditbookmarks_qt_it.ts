@@ -518,11 +518,6 @@
         <translation>Impossibile esportare i segnalibri.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>La modifica è stata annullata.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [sola lettura]</translation>
@@ -556,6 +551,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>«%1» non ha ancora un indirizzo: non apre nulla finché non ne ha uno.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [non salvato]</translation>
     </message>
 </context>
 </TS>

@@ -517,11 +517,6 @@
         <translation>ブックマークをエクスポートできませんでした。</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>変更は取り消されました。</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [読み取り専用]</translation>
@@ -555,6 +550,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>「%1」にはまだ場所がありません。場所を設定するまで何も開きません。</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [未保存]</translation>
     </message>
 </context>
 </TS>

@@ -517,11 +517,6 @@
         <translation>북마크를 내보낼 수 없습니다.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>변경 사항을 되돌렸습니다.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [읽기 전용]</translation>
@@ -555,6 +550,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>&quot;%1&quot;에 아직 위치가 없습니다. 위치가 생길 때까지 아무것도 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [저장되지 않음]</translation>
     </message>
 </context>
 </TS>

@@ -518,11 +518,6 @@
         <translation>Não foi possível exportar os favoritos.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>A alteração foi desfeita.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [somente leitura]</translation>
@@ -556,6 +551,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>&quot;%1&quot; ainda não tem endereço: não abre nada até ter um.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [não salvo]</translation>
     </message>
 </context>
 </TS>

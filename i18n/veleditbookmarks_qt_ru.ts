@@ -519,11 +519,6 @@
         <translation>Не удалось экспортировать закладки.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>Изменение отменено.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [только чтение]</translation>
@@ -557,6 +552,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>У «%1» пока нет адреса: пока его нет, он ничего не открывает.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [не сохранено]</translation>
     </message>
 </context>
 </TS>

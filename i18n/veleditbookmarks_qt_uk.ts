@@ -519,11 +519,6 @@
         <translation>Не вдалося експортувати закладки.</translation>
     </message>
     <message>
-        <source>The edit was taken back.</source>
-        <comment>@info:status after a failed save</comment>
-        <translation>Зміну скасовано.</translation>
-    </message>
-    <message>
         <source>%1 [read-only]</source>
         <comment>@title:window file name of a file that cannot be written</comment>
         <translation>%1 [лише читання]</translation>
@@ -557,6 +552,11 @@
         <source>&quot;%1&quot; has no location yet: it opens nothing until it has one.</source>
         <comment>@info:status</comment>
         <translation>«%1» ще не має адреси: доки її немає, він нічого не відкриває.</translation>
+    </message>
+    <message>
+        <source>%1 [not saved]</source>
+        <comment>@title:window file name of a file whose last changes could not be written</comment>
+        <translation>%1 [не збережено]</translation>
     </message>
 </context>
 </TS>

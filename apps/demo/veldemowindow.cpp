@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QLabel>
 #include <QTimer>
 #include <QToolBar>
 
@@ -96,6 +97,17 @@ void VelDemoWindow::createMenus()
         m_saveFailed = true;
         QTimer::singleShot(0, this, [this] { m_saveFailed = false; });
     });
+    // Edits that are kept but not yet written stay in sight until a save takes them.
+    m_unsavedNotice = new QLabel(tr("Not saved yet", "@info:status edits kept in memory that the file has not taken"), this);
+    m_unsavedNotice->setObjectName(QStringLiteral("unsaved_notice"));
+    m_unsavedNotice->setToolTip(tr("The last changes could not be written to the bookmark file. They are kept and "
+                                   "saved as soon as the file can be written.",
+                                   "@info:tooltip"));
+    statusBar()->addPermanentWidget(m_unsavedNotice);
+    const auto showSaveState = [this] { m_unsavedNotice->setVisible(m_session->manager()->hasUnsavedChanges()); };
+    showSaveState();
+    connect(m_session->manager(), &VelBookmarkManager::changed, this, showSaveState);
+    connect(m_session->manager(), &VelBookmarkManager::error, this, showSaveState);
     connect(m_bookmarkMenu->addBookmarkAction(), &QAction::triggered, this,
             [this] { confirmAdded(m_bookmarkMenu.get()); });
     connect(m_bookmarksMenu, &QMenu::triggered, this, [this](QAction *chosen) {

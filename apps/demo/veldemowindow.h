@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
@@ -80,6 +81,7 @@ private:
     // that ends without one (a cancelled dialog) added nothing.
     bool m_justChanged = false;
     bool m_saveFailed = false;
+    QLabel *m_unsavedNotice = nullptr;
 };
 
 #endif

@@ -108,15 +108,11 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
     connect(m_document->manager()->notices(), &VelBookmarkNotices::notice, this, &VelEditorWindow::showNotice);
     connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
-        // A save that failed takes its edit back with a fresh read of the file.
-        if (!m_failedSave.isEmpty()) {
-            statusBar()->showMessage(m_failedSave + QLatin1Char(' ')
-                                     + tr("The edit was taken back.", "@info:status after a failed save"));
-            m_failedSave.clear();
-            return;
-        }
         statusBar()->showMessage(tr("The bookmark file was changed elsewhere and has been read again.", "@info:status"));
     });
+    // Edits that could not be written stay and are saved later; the title says so meanwhile.
+    connect(m_document->manager(), &VelBookmarkManager::changed, this, &VelEditorWindow::updateTitle);
+    connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::updateTitle);
 
     if (m_document->isReadOnly()) {
         // Said at once and kept in sight: no edit is offered, so none can fail later.
@@ -132,7 +128,8 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
         m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_view->setDragDropMode(QAbstractItemView::DragOnly);
     } else {
-        setWindowTitle(QFileInfo(options.file).fileName() + QStringLiteral(" \u2014 ") + m_caption);
+        m_fileName = QFileInfo(options.file).fileName();
+        updateTitle();
         statusBar()->showMessage(QDir::toNativeSeparators(options.file));
     }
     resize(960, 640);
@@ -813,10 +810,19 @@ void VelEditorWindow::showContextMenu(const QPoint &position)
     menu.exec(m_view->viewport()->mapToGlobal(position));
 }
 
+void VelEditorWindow::updateTitle()
+{
+    if (m_document->isReadOnly())
+        return;
+    const QString name = m_document->manager()->hasUnsavedChanges()
+        ? tr("%1 [not saved]", "@title:window file name of a file whose last changes could not be written").arg(m_fileName)
+        : m_fileName;
+    setWindowTitle(name + QStringLiteral(" \u2014 ") + m_caption);
+}
+
 void VelEditorWindow::showSaveError(const QString &message)
 {
     statusBar()->showMessage(message);
-    m_failedSave = message;
     // Every later edit fails the same way: say it once, without blocking.
     if (m_saveErrorShown)
         return;

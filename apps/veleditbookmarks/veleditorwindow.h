@@ -110,6 +110,7 @@ private:
     bool removeAndSelectNext(const VelBookmark::List &items, const QString &undoText);
     void applyFilter(const QString &text);
     void showContextMenu(const QPoint &position);
+    void updateTitle();
     void showSaveError(const QString &message);
     void showNotice(const QString &message);
     QAction *makeAction(const QString &name, const QString &text, const QString &icon, const QKeySequence &shortcut,
@@ -124,8 +125,8 @@ private:
     ViewState m_beforeReset;
     ViewState m_beforeFilter;
     bool m_saveErrorShown = false;
-    /// The message of a save that failed just now, until the edit is taken back.
-    QString m_failedSave;
+    /// The file's name, for the title.
+    QString m_fileName;
     /// A new bookmark whose name is being given; its location is asked next.
     QPersistentModelIndex m_newBookmark;
     QPointer<QMessageBox> m_noticeBox;

@@ -157,6 +157,12 @@ QByteArray xmlSafe(QByteArray data)
     return safe;
 }
 
+// The text a save writes for @p document.
+QByteArray treeText(const QDomDocument &document)
+{
+    return xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth));
+}
+
 // Writes @p data completely and flushes it; on a full disk QSaveFile may
 // accept fewer bytes, or all of them into its buffer, without an error.
 bool writeAll(QSaveFile &file, const QByteArray &data)
@@ -254,24 +260,75 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
     m_base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth);
+    m_shown = treeText(loaded.document);
     return loaded;
 }
 
-QDomDocument VelBookmarkFile::reread() const
+bool VelBookmarkFile::shows(const QDomDocument &document) const
 {
-    QDomDocument document(xbelTag);
-    const VelFileReader::Result file = VelFileReader::read(m_path);
-    if (file.status != VelFileReader::Status::Missing) {
-        if (file.status != VelFileReader::Status::Read)
-            return QDomDocument();
-        if (!file.data.isEmpty() && !readDocument(document, file.data).ok)
-            return QDomDocument();
+    return treeText(document) == m_shown;
+}
+
+void VelBookmarkFile::setShown(const QDomDocument &document)
+{
+    m_shown = treeText(document);
+}
+
+VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsaved)
+{
+    Reloaded reloaded;
+    const bool edited = unsaved || treeText(ours) != m_shown;
+    VelFileState state;
+    const VelFileReader::Result file =
+        VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&state](int fd) { state = VelFileState::ofDescriptor(fd); });
+    const bool hasTree = !VelBookmarkGroup(ours.documentElement()).first().isNull();
+    QDomDocument theirs(xbelTag);
+    const bool readable = file.status == VelFileReader::Status::Read && !file.data.isEmpty();
+    const ParseResult read = readable ? readDocument(theirs, file.data) : ParseResult();
+    // Only a file that was whole at the last load or save was damaged while
+    // the tree was shown; one known to be damaged reads as before.
+    if (readable && !read.ok && hasTree && !m_skipBackup) {
+        // Damaged while this tree, newer than any backup, was shown: the tree
+        // stays and is written back, the damaged bytes kept aside once.
+        qCWarning(VELBOOKMARKS_LOG).nospace() << "VelBookmarkManager::parse : cannot read " << m_path << ": " << read.message
+                                              << "; the bookmarks shown are written back";
+        const QString copy = VelSideFile::keepCopy(m_path + QLatin1String(".corrupt"), file.data, QFileInfo(m_path).permissions());
+        m_skipBackup = true;
+        m_state = state;
+        reloaded.document = ours;
+        reloaded.kept = true;
+        reloaded.writeBack = true;
+        reloaded.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
+        return reloaded;
     }
-    if (document.documentElement().isNull())
-        buildDefaultRoot(document);
-    else
-        repairFrame(document, m_path);
-    return document;
+    if (!edited || !readable || !read.ok) {
+        const Loaded loaded = load();
+        reloaded.document = loaded.document;
+        reloaded.notice = loaded.notice;
+        return reloaded;
+    }
+
+    repairFrame(theirs, m_path);
+    // What the file holds, for telling later whether the tree has edits beyond it.
+    m_shown = treeText(theirs);
+    QDomDocument base(xbelTag);
+    if (m_base.isEmpty() || !readDocument(base, m_base).ok)
+        base = QDomDocument();
+    // In place: handles to items that stay remain valid, and edits not yet
+    // on disk stay edits.
+    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    m_base = file.data;
+    m_state = state;
+    m_skipBackup = false;
+    reloaded.document = ours;
+    reloaded.kept = true;
+    if (conflicts > 0) {
+        const QString copy = keepConflictCopy(m_path, file.data);
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse :" << conflicts
+                                    << "items changed by another program too; its version kept as" << copy;
+        reloaded.notice = VelBookmarkMessages::conflictNotice(m_path, copy);
+    }
+    return reloaded;
 }
 
 // Run before the save lock is taken and again under it, before writing the
@@ -440,6 +497,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 // Still under the lock: what is there now is what was written.
                 m_state = VelFileState::pinned(filename);
                 m_base = bytes;
+                m_shown = bytes;
             }
             if (written && !saved.ok) {
                 cause = errno;

@@ -56,11 +56,31 @@ public:
      */
     Saved save(QDomDocument document, const QString &target, bool toolbarCache);
 
+    struct Reloaded {
+        /// The tree to show: the file's, or @p ours with the file's changes merged into it in place.
+        QDomDocument document;
+        /// True when @p ours was kept (merged or unchanged) rather than replaced.
+        bool kept = false;
+        /// True when the file turned out damaged: @p ours stands and must be written back.
+        bool writeBack = false;
+        /// For the user when the tree does not show the file as it is; empty otherwise.
+        QString notice;
+    };
     /**
-     * The tree the file holds now, for taking back an edit that could not be
-     * saved; a null document when the file does not read back whole.
+     * Reads the file again after another program changed it. Without edits
+     * of ours that are not on disk (@p unsaved, or @p ours no longer the
+     * last bytes read or written) that is load(). Otherwise the file's
+     * changes are merged into @p ours in place, with the last bytes read or
+     * written as the common base, so that no edit is lost. A file that no
+     * longer reads is never taken over a tree: it is kept aside once, and
+     * @p ours stands, to be written back.
      */
-    QDomDocument reread() const;
+    Reloaded reload(QDomDocument ours, bool unsaved);
+
+    /// Whether @p document is the tree as last loaded, saved or merged with the file.
+    bool shows(const QDomDocument &document) const;
+    /// Takes @p document as that tree: a change made for showing, not an edit.
+    void setShown(const QDomDocument &document);
 
     /// Builds the root of a new collection in @p document, which is empty.
     static void buildDefaultRoot(QDomDocument &document);
@@ -73,6 +93,9 @@ private:
     // another state merges with them as the common base.
     VelFileState m_state;
     QByteArray m_base;
+    // The text of the tree as last loaded, saved or merged with the file:
+    // a tree that no longer gives it holds edits that are not on disk.
+    QByteArray m_shown;
     // Set while the file on disk is known to be unreadable: backing it up
     // would only replace the last good ".bak" with it (it is kept aside as
     // ".corrupt" already). Cleared by the next successful save or load.

@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 class ManagerData
 {
@@ -33,6 +34,13 @@ public:
     // changed() for the whole tree).
     bool merged = false;
     VelBookmarkNotices notices;
+    // Edits that a save to filePath could not write; the retry writes them
+    // when nobody saves before it, waiting longer after each failure.
+    bool unsaved = false;
+    QTimer retry;
+    int retryDelayMs = firstRetryDelayMs;
+    static constexpr int firstRetryDelayMs = 2000;
+    static constexpr int lastRetryDelayMs = 5 * 60 * 1000;
 };
 
 VelBookmarkManager::VelBookmarkManager(const QString &bookmarksFile, QObject *parent)
@@ -44,6 +52,13 @@ VelBookmarkManager::VelBookmarkManager(const QString &bookmarksFile, QObject *pa
     else
         createDefaultRoot();
     Q_ASSERT(!d->document.documentElement().isNull());
+    d->retry.setSingleShot(true);
+    connect(&d->retry, &QTimer::timeout, this, [this]() {
+        // Its own attempt: a failure was told already and is not told again;
+        // success is announced, so that views showing the unsaved state update.
+        if (d->unsaved && saveFile(d->filePath, true, false) && !d->merged)
+            Q_EMIT changed(QString());
+    });
 
     VelDirWatch *watch = VelDirWatch::self();
     d->watcher = watch;
@@ -91,7 +106,22 @@ bool VelBookmarkManager::save(bool toolbarCache) const
 
 bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) const
 {
+    return saveFile(filename, toolbarCache, true);
+}
+
+bool VelBookmarkManager::saveFile(const QString &filename, bool toolbarCache, bool reportFailure) const
+{
     const VelBookmarkFile::Saved saved = d->file.save(d->document, filename, toolbarCache);
+    if (filename == d->filePath) {
+        d->unsaved = !saved.ok;
+        if (saved.ok) {
+            d->retry.stop();
+            d->retryDelayMs = ManagerData::firstRetryDelayMs;
+        } else {
+            d->retry.start(d->retryDelayMs);
+            d->retryDelayMs = qMin(d->retryDelayMs * 2, ManagerData::lastRetryDelayMs);
+        }
+    }
     if (saved.merged) {
         d->document = saved.document;
         d->urlIndex.markForRebuild();
@@ -102,7 +132,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
         Q_EMIT d->notices.notice(saved.notice);
     if (saved.merged)
         Q_EMIT d->q->changed(QString());
-    if (!saved.ok)
+    if (!saved.ok && reportFailure)
         Q_EMIT d->q->error(saved.error);
     return saved.ok;
 }
@@ -122,7 +152,12 @@ VelBookmarkGroup VelBookmarkManager::toolbar()
     const QDomElement toolbarElement = root().findToolbar();
     if (!toolbarElement.isNull())
         return VelBookmarkGroup(toolbarElement);
+    // The mark stands in for a missing toolbar folder and is no edit of the
+    // user's: a file another program rewrites meanwhile is read as it is.
+    const bool unedited = !d->unsaved && d->file.shows(d->document);
     d->document.documentElement().setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
+    if (unedited)
+        d->file.setShown(d->document);
     return root();
 }
 
@@ -162,23 +197,17 @@ void VelBookmarkManager::emitChanged()
 
 void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
 {
-    // A failed save has reported itself through error(). After an edit that
-    // could not be saved, the tree goes back to what the file holds, so that
-    // nothing shows as kept what was never written; a file that does not
-    // read back whole is left to the next load (which keeps it aside), and
-    // the edited tree stays.
-    if (!saveAs(d->filePath, true)) {
-        const QDomDocument onDisk = d->file.reread();
-        if (!onDisk.isNull()) {
-            d->document = onDisk;
-            d->urlIndex.markForRebuild();
-            Q_EMIT changed(QString());
-            return;
-        }
-    }
+    // A failed save has reported itself through error(); the edit stays in
+    // the tree and is written by the next save or the manager's retry.
+    saveAs(d->filePath, true);
     // After a merge the save has announced the whole tree.
     if (!d->merged)
         Q_EMIT changed(group.address());
+}
+
+bool VelBookmarkManager::hasUnsavedChanges() const
+{
+    return d->unsaved;
 }
 
 bool VelBookmarkManager::lastSaveMerged() const
@@ -211,6 +240,13 @@ void VelBookmarkManager::slotFileChanged(const QString &path)
 {
     if (path != d->filePath)
         return;
-    parse();
+    const VelBookmarkFile::Reloaded reloaded = d->file.reload(d->document, d->unsaved);
+    d->document = reloaded.document;
+    d->urlIndex.markForRebuild();
+    if (!reloaded.notice.isEmpty())
+        Q_EMIT d->notices.notice(reloaded.notice);
+    // The damaged file is replaced by the tree it would have taken back.
+    if (reloaded.writeBack)
+        saveAs(d->filePath, true);
     Q_EMIT changed(QString());
 }

@@ -86,6 +86,17 @@ public:
      */
     bool lastSaveMerged() const;
 
+    /**
+     * Whether the tree holds edits that the last save to path() could not
+     * write (a full disk, a file that cannot be written). They stay in the
+     * tree, are merged with what other programs write meanwhile, and are
+     * written by the next save, or by a retry the manager makes itself,
+     * sooner after the first failure and later after each further one (a
+     * retry reports no failure again, and emits changed() with the root's
+     * address when it writes them). Not part of the meta-object.
+     */
+    bool hasUnsavedChanges() const;
+
     /// The document itself; changes through it change the manager's tree.
     QDomDocument internalDocument() const;
 
@@ -110,6 +121,7 @@ private Q_SLOTS:
 
 private:
     void parse() const;
+    bool saveFile(const QString &filename, bool toolbarCache, bool reportFailure) const;
     void createDefaultRoot() const;
 
     std::unique_ptr<ManagerData> d;

@@ -774,16 +774,27 @@ void tst_VelEditorWindow::saveErrorIsShownOnce()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.constFirst()->isVisible());
     QCOMPARE(boxes.constFirst()->text(), errors.at(0).at(0).toString());
-    // The edit that could not be kept does not stay, neither in the tree nor in the history.
-    QCOMPARE(names(window), QString());
-    QVERIFY(!window.document()->undoStack()->canUndo());
+    // The edit stays, in the tree and in the history, and the title says it is not saved yet.
+    QCOMPARE(names(window), QStringLiteral("New Folder[]"));
+    QVERIFY(window.document()->undoStack()->canUndo());
     QVERIFY(window.statusBar()->currentMessage().startsWith(errors.at(0).at(0).toString()));
+    QVERIFY2(window.windowTitle().startsWith(QLatin1String("bookmarks.xml [not saved]")), qPrintable(window.windowTitle()));
     // The next failure goes to the status bar only.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
-    window.action(QStringLiteral("new_bookmark"))->trigger();
+    window.action(QStringLiteral("new_folder"))->trigger();
     QCOMPARE(errors.count(), 2);
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
-    QCOMPARE(names(window), QString());
+    QCOMPARE(names(window).count(QLatin1String("New Folder")), 2);
+    // Room again: the next edit writes them all, and the title says so.
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("afile"))));
+    window.action(QStringLiteral("new_folder"))->trigger();
+    QCOMPARE(errors.count(), 2);
+    QVERIFY2(!window.windowTitle().contains(QLatin1String("[not saved]")), qPrintable(window.windowTitle()));
+    VelBookmarkManager saved(later.file);
+    int folders = 0;
+    for (VelBookmark item = saved.root().first(); !item.isNull(); item = saved.root().next(item))
+        folders += item.isGroup() ? 1 : 0;
+    QCOMPARE(folders, 3);
 }
 
 void tst_VelEditorWindow::readOnlyFileOpensReadOnly_data()

@@ -56,8 +56,8 @@ private Q_SLOTS:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void permissionsAreKept();
-    void failedEditIsTakenBack_data();
-    void failedEditIsTakenBack();
+    void failedEditIsKept_data();
+    void failedEditIsKept();
 };
 
 void tst_VelBookmarkManagerSaving::initTestCase()
@@ -414,58 +414,73 @@ void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
-void tst_VelBookmarkManagerSaving::failedEditIsTakenBack_data()
+void tst_VelBookmarkManagerSaving::failedEditIsKept_data()
 {
     QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("no folder can hold the file") << false;
-    QTest::newRow("disk full") << true;
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("no folder can hold the file, saved again") << false << false;
+    QTest::newRow("disk full, saved again") << true << false;
+    QTest::newRow("disk full, the manager's retry") << true << true;
 }
 
-// An edit whose save fails does not stay in the tree as if it were kept: the
-// tree goes back to what the file holds, and the whole tree is announced.
-void tst_VelBookmarkManagerSaving::failedEditIsTakenBack()
+// An edit whose save fails stays in the tree, with the handles taken for it,
+// is announced for its folder, and is written once the file can take it.
+void tst_VelBookmarkManagerSaving::failedEditIsKept()
 {
     QFETCH(bool, fullDisk);
+    QFETCH(bool, retry);
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     std::unique_ptr<SmallFilesystem> filesystem;
     QString path;
-    QStringList kept;
+    const QString filler = dir.filePath(QStringLiteral("filler"));
     if (fullDisk) {
         filesystem = std::make_unique<SmallFilesystem>(dir.path());
         if (!filesystem->isMounted())
             QSKIP("Cannot mount a small tmpfs here (needs root and mount permission)");
         path = dir.filePath(QStringLiteral("bookmarks.xml"));
         QVERIFY(writeFile(path, sampleXbel()));
-        QFile filler(dir.filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QFile file(filler);
+        QVERIFY(file.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
+        while (file.write(block) == block.size() && file.flush()) {
         }
     } else {
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "a regular file"));
-        path = dir.filePath(QStringLiteral("afile/bookmarks.xml"));
+        QVERIFY(writeFile(filler, "a regular file"));
+        path = dir.filePath(QStringLiteral("filler/bookmarks.xml"));
     }
     VelBookmarkManager manager(path);
-    for (VelBookmark item = manager.root().first(); !item.isNull(); item = manager.root().next(item))
-        kept.append(item.fullText());
     QSignalSpy changed(&manager, &VelBookmarkManager::changed);
     QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    QVERIFY(!manager.hasUnsavedChanges());
 
     VelBookmarkGroup root = manager.root();
-    VelBookmarkGroup folder = root.createNewFolder(QStringLiteral("Never saved"));
-    folder.addBookmark(QStringLiteral("Inside"), QUrl(QStringLiteral("https://inside.example/")), QString());
+    VelBookmarkGroup folder = root.createNewFolder(QStringLiteral("Not saved yet"));
+    const VelBookmark inside = folder.addBookmark(QStringLiteral("Inside"), QUrl(QStringLiteral("https://inside.example/")), QString());
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in ")));
     manager.emitChanged(folder);
 
     QCOMPARE(errors.count(), 1);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toString(), QString());
-    QStringList titles;
-    for (VelBookmark item = manager.root().first(); !item.isNull(); item = manager.root().next(item))
-        titles.append(item.fullText());
-    QCOMPARE(titles, kept);
-    QVERIFY(folder.internalElement().ownerDocument() != manager.internalDocument());
+    QCOMPARE(changed.at(0).at(0).toString(), folder.address());
+    QVERIFY(manager.hasUnsavedChanges());
+    QCOMPARE(inside.internalElement().ownerDocument(), manager.internalDocument());
+    QCOMPARE(manager.findByAddress(folder.address()).toGroup().first().fullText(), QStringLiteral("Inside"));
+
+    // Room again: the edit is written, by the next save or by the manager itself.
+    QVERIFY(QFile::remove(filler));
+    if (retry) {
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.hasUnsavedChanges(), 10000);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(1).at(0).toString(), QString());
+    } else {
+        QVERIFY(manager.save());
+        QVERIFY(!manager.hasUnsavedChanges());
+    }
+    QCOMPARE(errors.count(), 1);
+    VelBookmarkManager again(path);
+    QCOMPARE(again.findByAddress(folder.address()).toGroup().fullText(), QStringLiteral("Not saved yet"));
+    QCOMPARE(again.findByAddress(folder.address()).toGroup().first().fullText(), QStringLiteral("Inside"));
 }
 
 void tst_VelBookmarkManagerSaving::permissionsAreKept()

@@ -44,6 +44,9 @@ private Q_SLOTS:
     void otherPathsAreIgnored_data();
     void otherPathsAreIgnored();
     void handlesBeforeRereadKeepTheOldTree();
+    void unsavedEditsSurviveOutsideChange_data();
+    void unsavedEditsSurviveOutsideChange();
+    void damagedWhileShownIsWrittenBack();
 
 private:
     bool barrier() { return watcherBarrier->pass(); }
@@ -324,6 +327,88 @@ void tst_VelBookmarkManagerWatching::handlesBeforeRereadKeepTheOldTree()
     QVERIFY(manager.save(false));
     QVERIFY(!readFile(path).contains("Edited in the old tree"));
     QVERIFY(readFile(path).contains("From outside"));
+}
+
+void tst_VelBookmarkManagerWatching::unsavedEditsSurviveOutsideChange_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("bookmark added without emitChanged") << QStringLiteral("add");
+    QTest::newRow("visit recorded, not saved yet") << QStringLiteral("visit");
+}
+
+// Edits not on disk are merged with the file another program wrote, with the
+// last bytes read as the base, instead of being replaced by it.
+void tst_VelBookmarkManagerWatching::unsavedEditsSurviveOutsideChange()
+{
+    QFETCH(QString, edit);
+    const QByteArray original = "<xbel>\n <bookmark href=\"https://a.example/\">\n  <title>A</title>\n </bookmark>\n</xbel>\n";
+    QVERIFY(writeFile(path, original));
+    VelBookmarkManager manager(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+    VelBookmark mine;
+    if (edit == QLatin1String("add")) {
+        mine = manager.root().addBookmark(QStringLiteral("Mine"), QUrl(QStringLiteral("https://mine.example/")), QString());
+    } else {
+        QVERIFY(manager.updateAccessMetadata(QStringLiteral("https://a.example/")));
+        QCOMPARE(manager.root().first().metaDataItem(QStringLiteral("visit_count")), QStringLiteral("1"));
+    }
+
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray theirs = QByteArray(original).replace("</xbel>", " <bookmark href=\"https://theirs.example/\">\n  <title>Theirs</title>\n </bookmark>\n</xbel>");
+    QCOMPARE(file.write(theirs), theirs.size());
+    QVERIFY(file.commit());
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QString());
+
+    QStringList titles;
+    for (VelBookmark item = manager.root().first(); !item.isNull(); item = manager.root().next(item))
+        titles.append(item.fullText());
+    if (edit == QLatin1String("add")) {
+        QVERIFY(titles.contains(QStringLiteral("Mine")));
+        // The handle is one on the tree shown, and edits through it are saved.
+        QCOMPARE(mine.internalElement().ownerDocument(), manager.internalDocument());
+        mine.setFullText(QStringLiteral("Mine, renamed"));
+    } else {
+        QCOMPARE(manager.root().first().metaDataItem(QStringLiteral("visit_count")), QStringLiteral("1"));
+    }
+    QVERIFY(titles.contains(QStringLiteral("Theirs")));
+    QVERIFY(titles.contains(QStringLiteral("A")));
+
+    QVERIFY(manager.save(false));
+    const QByteArray saved = readFile(path);
+    QVERIFY(saved.contains("<title>Theirs</title>"));
+    QVERIFY(edit != QLatin1String("add") || saved.contains("<title>Mine, renamed</title>"));
+    QVERIFY(edit != QLatin1String("visit") || saved.contains("visit_count>1<"));
+}
+
+// A file damaged by another program while it is shown never takes the tree
+// back to an older state: the tree stays, is written back, and the damaged
+// bytes are kept aside once.
+void tst_VelBookmarkManagerWatching::damagedWhileShownIsWrittenBack()
+{
+    QVERIFY(writeFile(path, sampleXbel()));
+    VelBookmarkManager manager(path);
+    manager.root().first().setFullText(QStringLiteral("Renamed last"));
+    manager.emitChanged();
+    // The backup holds the state before the rename.
+    QVERIFY(!readFile(path + QLatin1String(".bak")).contains("Renamed last"));
+    const QByteArray shown = readFile(path);
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+    QSignalSpy notices(manager.notices(), &VelBookmarkNotices::notice);
+
+    const QByteArray truncated = shown.left(shown.size() / 2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^VelBookmarkManager::parse : cannot read ")));
+    QVERIFY(writeFile(path, truncated));
+    QTRY_COMPARE(notices.count(), 1);
+    QVERIFY2(notices.at(0).at(0).toString().contains(path + QLatin1String(".corrupt")), qPrintable(notices.at(0).at(0).toString()));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(manager.root().first().fullText(), QStringLiteral("Renamed last"));
+    QCOMPARE(readFile(path), shown);
+    QCOMPARE(readFile(path + QLatin1String(".corrupt")), truncated);
+    QVERIFY(!QFile::exists(path + QLatin1String(".corrupt.1")));
+    QVERIFY(barrier());
+    QCOMPARE(notices.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_VelBookmarkManagerWatching)
