@@ -17,6 +17,7 @@ void registerMergeCases();
 void registerMenuCases();    // VEL_BENCH_HAVE_MENUS
 void registerDialogCases();  // VEL_BENCH_HAVE_DIALOG
 void registerToolbarCases(); // VEL_BENCH_HAVE_TOOLBAR
+void registerQuickCases();   // VEL_BENCH_HAVE_QUICK
 void registerEditorCases();  // VEL_BENCH_HAVE_EDITOR
 
 // The child process of the memory cases; returns its exit code.

@@ -96,6 +96,9 @@ int main(int argc, char **argv)
 #ifdef VEL_BENCH_HAVE_TOOLBAR
     Bench::registerToolbarCases();
 #endif
+#ifdef VEL_BENCH_HAVE_QUICK
+    Bench::registerQuickCases();
+#endif
 #ifdef VEL_BENCH_HAVE_EDITOR
     Bench::registerEditorCases();
 #endif

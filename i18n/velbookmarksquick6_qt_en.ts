@@ -111,6 +111,14 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VelQuickBookmarkManager</name>
     <message>
         <source>There is no bookmark at %1.</source>

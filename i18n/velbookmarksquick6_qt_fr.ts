@@ -52,13 +52,13 @@
         <source>Are you sure you wish to remove the bookmark folder
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le dossier de marque-pages
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
 &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer le marque-page
-« %1 » ?</translation>
+«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -86,12 +86,12 @@
     <message>
         <source>Location:</source>
         <comment>@label:textbox</comment>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
         <comment>@label:textbox</comment>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -110,6 +110,14 @@
         <source>New Bookmark Folder…</source>
         <comment>@action:inmenu</comment>
         <translation>Nouveau dossier de marque-pages…</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation>Autres marque-pages</translation>
     </message>
 </context>
 <context>

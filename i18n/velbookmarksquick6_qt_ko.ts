@@ -52,13 +52,13 @@
         <source>Are you sure you wish to remove the bookmark folder
 &quot;%1&quot;?</source>
         <translation>북마크 폴더
-'%1'을(를) 제거하시겠습니까?</translation>
+&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove the bookmark
 &quot;%1&quot;?</source>
         <translation>북마크
-'%1'을(를) 제거하시겠습니까?</translation>
+&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -110,6 +110,14 @@
         <source>New Bookmark Folder…</source>
         <comment>@action:inmenu</comment>
         <translation>새 북마크 폴더…</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkToolBar</name>
+    <message>
+        <source>More Bookmarks</source>
+        <comment>@action:button the rest of a long bar</comment>
+        <translation>북마크 더 보기</translation>
     </message>
 </context>
 <context>

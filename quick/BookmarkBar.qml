@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import VelBookmarks
 
@@ -25,6 +26,12 @@ ToolBar {
     readonly property Menu contextMenu: _contextMenu
 
     property int _fitting: 0
+    // Counts the folder model's updates; the entries read their rows again at each.
+    property int _revision: 0
+    // About the narrowest entry (an icon and padding; a separator may be less):
+    // the bar never makes more entries than fit at that width.
+    readonly property int _narrowest: 16
+    readonly property int _mostShown: Math.ceil(Math.max(width, Screen.width) / _narrowest) + 1
     property Menu _openedMenu: null
     property Menu _contextMenu: null
 
@@ -64,9 +71,9 @@ ToolBar {
     function _updateFitting() {
         const fitsIn = (limit) => {
             let fitting = 0
-            while (fitting < entries.count) {
+            while (fitting < Math.min(entries.count, folderModel.count)) {
                 const loader = entries.itemAt(fitting)
-                if (!loader || loader.x + loader.width > limit)
+                if (!loader || !loader.item || loader.x + loader.width > limit)
                     break
                 ++fitting
             }
@@ -74,18 +81,22 @@ ToolBar {
         }
         // Room for the overflow button only when something goes there.
         const all = fitsIn(area.width)
-        _fitting = all === entries.count ? all : fitsIn(area.width - overflowButton.implicitWidth)
+        _fitting = all === folderModel.count ? all : fitsIn(area.width - overflowButton.implicitWidth)
     }
 
     // Where a dragged entry lands: its position among the items before the move.
     function _dropPosition(row, centre) {
         let before = 0
-        for (let i = 0; i < entries.count; ++i) {
+        for (let i = 0; i < Math.min(entries.count, folderModel.count); ++i) {
             const other = entries.itemAt(i)
             if (i !== row && other && other.x + other.width / 2 < centre)
                 ++before
         }
         return before < row ? before : before + 1
+    }
+
+    function _row(index, revision) {
+        return folderModel.get(index)
     }
 
     function _titleText(title) {
@@ -96,6 +107,8 @@ ToolBar {
         id: folderModel
         manager: bar.manager
         folderAddress: bar.folderAddress
+        onRefreshed: ++bar._revision
+        onCountChanged: bar._updateFitting()
     }
 
     // The bar's one child, so its content: ids inside stay immediate.
@@ -115,22 +128,29 @@ ToolBar {
                 spacing: 2
                 onPositioningComplete: bar._updateFitting()
 
+                // As many entries as any width of the bar can show, not the
+                // whole folder: a toolbar folder of thousands opens as fast as
+                // one of tens. Their number follows the bar's room, not the
+                // folder, so that entries stay while the folder changes; each
+                // reads its row again after every update, and those past the
+                // folder's end are empty.
                 Repeater {
                     id: entries
-                    model: folderModel
+                    model: bar._mostShown
                     onCountChanged: bar._updateFitting()
 
                     delegate: Loader {
                         id: entry
                         required property int index
-                        required property string title
-                        required property url url
-                        required property string address
-                        required property string iconName
-                        required property url iconSource
-                        required property string description
-                        required property bool isFolder
-                        required property bool isSeparator
+                        readonly property var rowData: bar._row(index, bar._revision)
+                        readonly property string title: rowData.title ?? ""
+                        readonly property url url: rowData.url ?? ""
+                        readonly property string address: rowData.address ?? ""
+                        readonly property string iconName: rowData.iconName ?? ""
+                        readonly property url iconSource: rowData.iconSource ?? ""
+                        readonly property string description: rowData.description ?? ""
+                        readonly property bool isFolder: rowData.isFolder ?? false
+                        readonly property bool isSeparator: rowData.isSeparator ?? false
                         // Hidden, not removed, while in the overflow menu: the row keeps its layout.
                         readonly property bool fits: index < bar._fitting
                         opacity: fits || drag.active ? 1 : 0
@@ -139,6 +159,7 @@ ToolBar {
                         enabled: fits
                         height: row.height
                         sourceComponent: isSeparator ? separatorComponent : buttonComponent
+                        active: index < folderModel.count
 
                         DragHandler {
                             id: drag

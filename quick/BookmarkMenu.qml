@@ -25,6 +25,10 @@ Menu {
     property bool showCommands: true
     // The first item of the folder listed (a bar's overflow menu lists only the rest).
     property int firstEntry: 0
+    // The most items listed; the rest are in a "More Bookmarks" submenu at
+    // the end, so that a long folder stays on the screen and opens quickly.
+    // 0: no bound.
+    property int maximumEntries: 30
     // The entries must be built again before the menu is next shown.
     readonly property bool dirty: _dirty
     // The dialog that asks for a folder name while it is open, else null.
@@ -172,7 +176,8 @@ Menu {
     function _fill() {
         if (topLevel && showCommands && folderModel.count > firstEntry)
             addItem(separatorComponent.createObject(contentItem))
-        for (let row = firstEntry; row < folderModel.count; ++row) {
+        const end = maximumEntries > 0 ? Math.min(folderModel.count, firstEntry + maximumEntries) : folderModel.count
+        for (let row = firstEntry; row < end; ++row) {
             const entry = folderModel.get(row)
             if (entry.isSeparator) {
                 addItem(separatorComponent.createObject(contentItem))
@@ -192,6 +197,15 @@ Menu {
                     "icon.name": entry.iconName, "icon.source": entry.iconSource
                 }))
             }
+        }
+        if (end < folderModel.count) {
+            if (!_submenuComponent)
+                _submenuComponent = Qt.createComponent("BookmarkMenu.qml")
+            addMenu(_submenuComponent.createObject(folderMenu, {
+                manager: manager, owner: owner, folderAddress: folderAddress, topLevel: false,
+                showCommands: false, firstEntry: end, maximumEntries: maximumEntries, objectName: "moreBookmarks",
+                title: qsTranslate("VelBookmarkToolBar", "More Bookmarks", "@action:button the rest of a long bar")
+            }))
         }
     }
 
@@ -237,7 +251,8 @@ Menu {
         }
         Keys.onMenuPressed: openContextMenu()
         function openContextMenu() {
-            if (!subMenu)
+            // The rest of a long folder is no item of its own.
+            if (!subMenu || subMenu.objectName === "moreBookmarks")
                 return
             // The folder's own menu would cover the one asked for.
             subMenu.close()

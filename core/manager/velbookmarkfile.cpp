@@ -392,6 +392,8 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
 
 VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QString &filename, bool toolbarCache)
 {
+    // The manager's document: it always has its root.
+    Q_ASSERT(!document.documentElement().isNull());
     // One writer at a time; a lock that cannot be made at all (no folder
     // yet, no room) leaves the save to report its own failure.
     const bool ownFile = filename == m_path;

@@ -81,6 +81,8 @@ VelBookmarkManager::~VelBookmarkManager()
 void VelBookmarkManager::parse() const
 {
     const VelBookmarkFile::Loaded loaded = d->file.load();
+    // Handles given out always have a root to reach.
+    Q_ASSERT(!loaded.document.documentElement().isNull());
     d->document = loaded.document;
     if (loaded.read)
         d->urlIndex.markForRebuild();
@@ -123,6 +125,7 @@ bool VelBookmarkManager::saveFile(const QString &filename, bool toolbarCache, bo
         }
     }
     if (saved.merged) {
+        Q_ASSERT(!saved.document.documentElement().isNull());
         d->document = saved.document;
         d->urlIndex.markForRebuild();
     }

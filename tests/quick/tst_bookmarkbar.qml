@@ -167,7 +167,15 @@ TestCase {
         tryVerify(() => a.parent.x > 0)
         verify(a.parent.z > f.parent.z)
         mouseRelease(a, a.width / 2, a.height / 2)
-        tryCompare(a.parent, "z", f.parent.z)
+        // Dropped, no entry stays above the others.
+        tryVerify(() => {
+            for (let r = 0; r < bar.model.count; ++r) {
+                const entry = bar.entryAt(r)
+                if (entry && entry.parent.z !== 0)
+                    return false
+            }
+            return true
+        })
     }
 
     // A right click on an entry opens that item's context menu, whose commands act on it.
@@ -204,5 +212,24 @@ TestCase {
         context.dialog.accept()
         compare(fixture.tree(path), data.tree)
         tryCompare(bar.model, "count", 3)
+    }
+
+    // A toolbar folder of thousands: the buttons that cannot fit on any
+    // screen are never made, and the overflow menu starts where the bar ends.
+    function test_longFolder() {
+        let items = ""
+        for (let i = 0; i < 3000; ++i)
+            items += '<bookmark href="https://n' + i + '.example/"><title>N' + i + '</title></bookmark>'
+        const bar = makeBar(fixture.newFile(fixture.xbel('<folder toolbar="yes"><title>T</title>' + items + '</folder>')),
+                            { width: 400 })
+        compare(bar.model.count, 3000)
+        tryVerify(() => bar.overflowCount > 0)
+        verify(bar.entryAt(0) !== null)
+        compare(bar.entryAt(2999), null)
+        const shown = bar.model.count - bar.overflowCount
+        verify(bar.entryAt(shown - 1) !== null)
+        const menu = findChild(bar, "overflowMenu")
+        menu.ensureUpToDate()
+        compare(menu.itemAt(0).text, "N" + shown)
     }
 }

@@ -374,4 +374,49 @@ TestCase {
         const hint = findChild(add, "shortcutHint")
         compare(hint.text, data.hint)
     }
+
+    // A long folder lists a bounded number of items and the rest in "More
+    // Bookmarks", page by page, each item once and in order.
+    function test_longFolder_data() {
+        return [
+            { tag: "top level", address: "", bound: 4, items: 10 },
+            { tag: "folder", address: "/0", bound: 3, items: 7 },
+            { tag: "exactly the bound", address: "/0", bound: 5, items: 5 },
+            { tag: "unbounded", address: "/0", bound: 0, items: 12 },
+        ]
+    }
+
+    function test_longFolder(data) {
+        let items = ""
+        for (let i = 0; i < data.items; ++i)
+            items += '<bookmark href="https://n' + i + '.example/"><title>N' + i + '</title></bookmark>'
+        const xbel = data.address === "" ? fixture.xbel(items) : fixture.xbel("<folder><title>L</title>" + items + "</folder>")
+        const manager = createTemporaryObject(managerComponent, testCase, { path: fixture.newFile(xbel) })
+        const menu = createTemporaryObject(menuComponent, testCase, {
+            manager: manager, owner: null, folderAddress: data.address, topLevel: data.address === "",
+            maximumEntries: data.bound
+        })
+        let titles = []
+        let pages = 0
+        for (let page = menu; page !== null; ++pages) {
+            page.ensureUpToDate()
+            let next = null
+            for (let i = 0; i < page.count; ++i) {
+                const submenu = page.menuAt(i)
+                const item = page.itemAt(i)
+                if (submenu && submenu.objectName === "moreBookmarks")
+                    next = submenu
+                else if (item.text && item.text.startsWith("N"))
+                    titles.push(item.text)
+            }
+            if (data.bound > 0)
+                verify(titles.length <= (pages + 1) * data.bound)
+            page = next
+        }
+        let expected = []
+        for (let i = 0; i < data.items; ++i)
+            expected.push("N" + i)
+        compare(titles.join(","), expected.join(","))
+        compare(pages, data.bound > 0 ? Math.max(1, Math.ceil(data.items / data.bound)) : 1)
+    }
 }
