@@ -246,8 +246,94 @@ void registerBrowserImport(Shape shape, int n, VelBrowserBookmarkImporter::Forma
     });
 }
 
+// Folders straight below Firefox's root, each with one bookmark: other
+// programs' roots, which the import finds among the root's children.
+void registerRootFolders(int n)
+{
+    const QString id = QStringLiteral("import/root-folders/%1/firefox").arg(n);
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("import");
+    c.shape = QStringLiteral("root folders");
+    c.n = n;
+    c.comparisons = {{QStringLiteral("places.sqlite importFile()"), QStringLiteral("manager construction"), Goal::none()}};
+    c.note = QStringLiteral("import: a places.sqlite whose folders (one bookmark each) all lie straight below the root, "
+                            "against constructing a manager on the XBEL file that import saves.");
+    addCase(c, 7, [id, n] {
+        const QString storePath = workFile(id + QStringLiteral(".sqlite"));
+        QFile::remove(storePath);
+        const QString name = QStringLiteral("bench-root-folders");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(storePath);
+            if (!db.open())
+                qFatal("places.sqlite: %s", qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            const QStringList schema{
+                QStringLiteral("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR,"
+                               " last_visit_date INTEGER, guid TEXT)"),
+                QStringLiteral("CREATE TABLE moz_bookmarks (id INTEGER PRIMARY KEY, type INTEGER, fk INTEGER DEFAULT NULL,"
+                               " parent INTEGER, position INTEGER, title LONGVARCHAR, keyword_id INTEGER, folder_type TEXT,"
+                               " dateAdded INTEGER, lastModified INTEGER, guid TEXT)"),
+                QStringLiteral("INSERT INTO moz_bookmarks (id, type, parent, position, title, guid) VALUES"
+                               " (1, 2, 0, 0, '', 'root________'), (2, 2, 1, 0, 'menu', 'menu________'),"
+                               " (3, 2, 1, 1, 'toolbar', 'toolbar_____'), (4, 2, 1, 2, 'tags', 'tags________'),"
+                               " (5, 2, 1, 3, 'unfiled', 'unfiled_____')"),
+                QStringLiteral("INSERT INTO moz_places (id, url, title) VALUES (1, 'https://site.example/', 'Site')"),
+                QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1)"
+                               " INSERT INTO moz_bookmarks (id, type, parent, position, title, dateAdded)"
+                               " SELECT 100 + 2 * i, 2, 1, 4 + i, 'Folder ' || i, 0 FROM k")
+                    .arg(n),
+                QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1)"
+                               " INSERT INTO moz_bookmarks (id, type, fk, parent, position, title, dateAdded)"
+                               " SELECT 101 + 2 * i, 1, 1, 100 + 2 * i, 0, 'Site', 0 FROM k")
+                    .arg(n),
+                QStringLiteral("PRAGMA user_version = 75")};
+            for (const QString &statement : schema) {
+                if (!q.exec(statement))
+                    qFatal("places.sqlite: %s", qPrintable(q.lastError().text()));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        // The reference: the collection that import makes, as the manager saves it.
+        const QString xbelPath = workFile(id + QStringLiteral(".xml"));
+        QFile::remove(xbelPath);
+        {
+            VelBookmarkManager manager(xbelPath);
+            VelFirefoxBookmarkImporter importer;
+            if (!importer.importFile(storePath, manager.root()) || importer.report().bookmarks != n)
+                qFatal("%s: %s", qPrintable(id), qPrintable(importer.errorString()));
+            manager.emitChanged(manager.root());
+        }
+        const QString emptyPath = workFile(id + QStringLiteral(".empty.xml"));
+        std::vector<Side> sides;
+        sides.push_back({QStringLiteral("places.sqlite importFile()"), [id, storePath, emptyPath, n] {
+                             auto manager = std::make_unique<VelBookmarkManager>(emptyPath);
+                             VelFirefoxBookmarkImporter importer;
+                             bool ok = false;
+                             const double t = timeOnce([&] { ok = importer.importFile(storePath, manager->root()); });
+                             if (!ok || importer.report().folders != n)
+                                 qFatal("%s: imported %d folders of %d: %s", qPrintable(id), importer.report().folders, n,
+                                        qPrintable(importer.errorString()));
+                             return t;
+                         }});
+        sides.push_back({QStringLiteral("manager construction"), [xbelPath] {
+                             std::unique_ptr<VelBookmarkManager> manager;
+                             return timeOnce([&] { manager = std::make_unique<VelBookmarkManager>(xbelPath); });
+                         }});
+        return sides;
+    });
+}
+
 void registerImportCases()
 {
+    // Each of Firefox's roots once looked through every item: 8 times the folders took 25 times as long.
+    registerRootFolders(2500);
+    registerRootFolders(20000);
+    addScaling({QStringLiteral("import, folders below Firefox's root"),
+                {QStringLiteral("import/root-folders/2500/firefox"), QStringLiteral("import/root-folders/20000/firefox")},
+                QStringLiteral("places.sqlite importFile()"), Goal::atMost(1.5)});
     for (const Shape shape : {Shape::Flat, Shape::Nested}) {
         QStringList ids;
         for (const int n : sizes()) {

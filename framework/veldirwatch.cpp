@@ -295,7 +295,7 @@ VelDirWatch *VelDirWatch::self()
 
 VelDirWatch::VelDirWatch(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<VelDirWatchPrivate>(this))
+    , d_ptr(std::make_unique<VelDirWatchPrivate>(this))
 {
 }
 
@@ -303,6 +303,7 @@ VelDirWatch::~VelDirWatch() = default;
 
 void VelDirWatch::addFile(const QString &path)
 {
+    Q_D(VelDirWatch);
     if (path.isEmpty()) {
         return;
     }
@@ -317,6 +318,7 @@ void VelDirWatch::addFile(const QString &path)
 
 void VelDirWatch::removeFile(const QString &path)
 {
+    Q_D(VelDirWatch);
     auto it = d->entries.find(path);
     if (it == d->entries.end()) {
         return;
@@ -331,5 +333,6 @@ void VelDirWatch::removeFile(const QString &path)
 
 bool VelDirWatch::contains(const QString &path) const
 {
+    Q_D(const VelDirWatch);
     return d->entries.contains(path);
 }

@@ -79,8 +79,8 @@ Q_SIGNALS:
     void deleted(const QString &path);
 
 private:
-    friend class VelDirWatchPrivate;
-    std::unique_ptr<VelDirWatchPrivate> d;
+    Q_DECLARE_PRIVATE(VelDirWatch)
+    std::unique_ptr<VelDirWatchPrivate> d_ptr;
 };
 
 #endif

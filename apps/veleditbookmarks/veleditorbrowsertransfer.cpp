@@ -69,11 +69,17 @@ QStringList VelEditorBrowserTransfer::importSummary(const QString &title, const 
     return summary;
 }
 
-QStringList VelEditorBrowserTransfer::nothingImported(const QString &title, const VelBrowserBookmarkImporter::Report &report)
+QStringList VelEditorBrowserTransfer::nothingImported(const QString &title, const VelBookmarkImporter::Report &report)
 {
     QStringList summary{tr("There was nothing to import from %1; nothing was added.").arg(title)};
     if (report.skippedDuplicates > 0)
         summary.append(VelEditorHtmlTransfer::tr("Duplicates skipped: %1").arg(report.skippedDuplicates));
+    return summary;
+}
+
+QStringList VelEditorBrowserTransfer::nothingImported(const QString &title, const VelBrowserBookmarkImporter::Report &report)
+{
+    QStringList summary = nothingImported(title, static_cast<const VelBookmarkImporter::Report &>(report));
     if (report.skippedQueries > 0)
         summary.append(tr("The browser's own views, left out: %1").arg(report.skippedQueries));
     if (report.skippedExcluded > 0)

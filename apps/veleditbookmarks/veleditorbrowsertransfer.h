@@ -51,6 +51,8 @@ public:
 
     /// What an import that found nothing to make said: a sentence, then the counts of what it left out.
     static QStringList nothingImported(const QString &title, const VelBrowserBookmarkImporter::Report &report);
+    /// As above for any importer's counts (the HTML import's).
+    static QStringList nothingImported(const QString &title, const VelBookmarkImporter::Report &report);
 
     /// The counts of a profile's store, for lists: "Bookmarks: 12, folders: 3", or why it cannot be read.
     static QString counts(const VelBrowserProfiles::Profile &profile, bool *readable = nullptr);

@@ -89,6 +89,12 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::importHtml(const VelEditor
     importer.setSkipDuplicates(options.skipDuplicates);
     const bool complete = importer.importFile(options.htmlFile, manager.root());
     const VelBookmarkGroup folder = importer.importedGroup();
+    // Everything already there: the file is neither saved nor touched.
+    if (folder.isNull() && complete) {
+        outcome.output = lines(VelEditorBrowserTransfer::nothingImported(QDir::toNativeSeparators(options.htmlFile), importer.report()));
+        outcome.exitStatus = Success;
+        return outcome;
+    }
     if (folder.isNull()) {
         outcome.errors = failure(importer.errorString());
         return outcome;

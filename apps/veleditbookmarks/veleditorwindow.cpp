@@ -694,6 +694,12 @@ void VelEditorWindow::importBookmarks()
     // The new folder must be seen.
     setFilterText(QString());
     const VelBookmarkGroup folder = m_document->importHtml(file, importer);
+    if (folder.isNull() && importer.report().complete) {
+        const QStringList nothing = VelEditorBrowserTransfer::nothingImported(file, importer.report());
+        statusBar()->showMessage(nothing.constFirst());
+        tell(this, QMessageBox::Information, title, nothing.join(QLatin1Char('\n')));
+        return;
+    }
     if (folder.isNull()) {
         tell(this, QMessageBox::Critical, title,
              tr("The bookmarks could not be imported.", "@info") + QLatin1Char('\n') + importer.errorString());

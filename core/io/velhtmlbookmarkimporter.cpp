@@ -274,6 +274,28 @@ public:
 
     VelBookmarkGroup importedGroup() const { return VelBookmarkGroup(m_frames.front().folder); }
 
+    /*
+     * Without duplicates, a folder of the import that holds nothing adds
+     * nothing but one more copy of a folder: those are taken out again, the
+     * new folder of NewFolder too, so that a second import of the same file
+     * makes nothing at all.
+     */
+    void dropEmptyFolders(VelHtmlBookmarkImporter::Placement placement)
+    {
+        // Folders were made after the folders that hold them.
+        for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it) {
+            if (!holdsItems(*it)) {
+                it->parentNode().removeChild(*it);
+                --m_report.folders;
+            }
+        }
+        Frame &top = m_frames.front();
+        if (placement == VelHtmlBookmarkImporter::NewFolder && !top.folder.isNull() && !holdsItems(top.folder)) {
+            top.folder.parentNode().removeChild(top.folder);
+            top.folder = QDomElement();
+        }
+    }
+
 private:
     enum class Collecting { Nothing, DocumentTitle, Heading1, FolderTitle, BookmarkTitle, Description };
 
@@ -291,6 +313,16 @@ private:
         QString tags;
         QString keyword;
     };
+
+    static bool holdsItems(const QDomElement &folder)
+    {
+        for (QDomElement e = folder.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const QString name = e.tagName();
+            if (name == QLatin1String("bookmark") || name == QLatin1String("folder") || name == QLatin1String("separator"))
+                return true;
+        }
+        return false;
+    }
 
     // A description's own markup may hold list items; only the next <DT> ends it.
     static bool isListItem(QStringView name) { return name.compare(QLatin1StringView("li"), Qt::CaseInsensitive) == 0; }
@@ -425,6 +457,8 @@ private:
         }
         m_pendingFolder = folder.element();
         m_described = m_pendingFolder;
+        if (m_skipDuplicates)
+            m_madeFolders.push_back(m_pendingFolder);
         m_collecting = Collecting::FolderTitle;
     }
 
@@ -535,6 +569,7 @@ private:
     bool m_structureSeen = false;
     QSet<QString> m_urls;
     std::vector<Frame> m_frames;
+    std::vector<QDomElement> m_madeFolders; ///< when duplicates are skipped
     Collecting m_collecting = Collecting::Nothing;
     TextCollector m_text;
     QString m_documentTitle;
@@ -625,6 +660,8 @@ bool VelHtmlBookmarkImporter::importData(const QByteArray &data, const VelBookma
     TreeBuilder builder(folder, placement, d->skipDuplicates, d->report);
     qsizetype stopAt = 0;
     const TreeBuilder::Stop stop = builder.run(input, binaryAt >= 0, stopAt);
+    if (d->skipDuplicates)
+        builder.dropEmptyFolders(placement);
     d->imported = builder.importedGroup();
     if (stop == TreeBuilder::Stop::None) {
         d->report.complete = true;

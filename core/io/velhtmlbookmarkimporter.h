@@ -49,6 +49,10 @@ class VelHtmlBookmarkImporterPrivate;
  * MaxNestingDepth are not created; their items go into the deepest folder
  * allowed and report() counts them.
  *
+ * When duplicates are skipped, folders of the file that end up holding
+ * nothing are left out, and so is the new folder of NewFolder: importing
+ * the same file again makes nothing (importedGroup() is null).
+ *
  * A file larger than maximumSize() is not read.
  *
  * The importer only changes the document. It neither saves nor announces:

@@ -589,13 +589,17 @@ public:
 
 VelBookmarkModel::VelBookmarkModel(VelBookmarkManager *manager, QObject *parent)
     : QAbstractItemModel(parent)
-    , d(std::make_unique<VelBookmarkModelPrivate>(this, manager))
+    , d_ptr(std::make_unique<VelBookmarkModelPrivate>(this, manager))
 {
     if (manager) {
         connect(manager, &VelBookmarkManager::changed, this, [this](const QString &address) {
+            Q_D(VelBookmarkModel);
             d->managerChanged(address);
         });
-        connect(manager, &QObject::destroyed, this, [this]() { d->reset(); });
+        connect(manager, &QObject::destroyed, this, [this]() {
+            Q_D(VelBookmarkModel);
+            d->reset();
+        });
     }
 }
 
@@ -603,11 +607,13 @@ VelBookmarkModel::~VelBookmarkModel() = default;
 
 VelBookmarkManager *VelBookmarkModel::manager() const
 {
+    Q_D(const VelBookmarkModel);
     return d->manager;
 }
 
 void VelBookmarkModel::setVisitColumnsVisible(bool visible)
 {
+    Q_D(VelBookmarkModel);
     if (visible == d->visitColumns)
         return;
     beginResetModel();
@@ -617,16 +623,19 @@ void VelBookmarkModel::setVisitColumnsVisible(bool visible)
 
 bool VelBookmarkModel::visitColumnsVisible() const
 {
+    Q_D(const VelBookmarkModel);
     return d->visitColumns;
 }
 
 VelBookmark VelBookmarkModel::bookmark(const QModelIndex &index) const
 {
+    Q_D(const VelBookmarkModel);
     return VelBookmark(d->node(index)->element);
 }
 
 QModelIndex VelBookmarkModel::indexForBookmark(const VelBookmark &bookmark, int column) const
 {
+    Q_D(const VelBookmarkModel);
     if (bookmark.isNull() || column < 0 || column >= columnCount())
         return QModelIndex();
     return d->indexOf(d->nodeForElement(bookmark.internalElement(), true), column);
@@ -634,6 +643,7 @@ QModelIndex VelBookmarkModel::indexForBookmark(const VelBookmark &bookmark, int 
 
 QModelIndex VelBookmarkModel::indexForAddress(const QString &address, int column) const
 {
+    Q_D(const VelBookmarkModel);
     if (column < 0 || column >= columnCount())
         return QModelIndex();
     QString path = address;
@@ -653,6 +663,7 @@ QModelIndex VelBookmarkModel::indexForAddress(const QString &address, int column
 
 QModelIndex VelBookmarkModel::index(int row, int column, const QModelIndex &parent) const
 {
+    Q_D(const VelBookmarkModel);
     if (row < 0 || column < 0 || column >= columnCount() || parent.column() > 0)
         return QModelIndex();
     Node *folder = d->node(parent);
@@ -664,6 +675,7 @@ QModelIndex VelBookmarkModel::index(int row, int column, const QModelIndex &pare
 
 QModelIndex VelBookmarkModel::parent(const QModelIndex &child) const
 {
+    Q_D(const VelBookmarkModel);
     if (!child.isValid())
         return QModelIndex();
     return d->indexOf(d->node(child)->parent);
@@ -671,6 +683,7 @@ QModelIndex VelBookmarkModel::parent(const QModelIndex &child) const
 
 int VelBookmarkModel::rowCount(const QModelIndex &parent) const
 {
+    Q_D(const VelBookmarkModel);
     if (parent.column() > 0)
         return 0;
     Node *folder = d->node(parent);
@@ -680,12 +693,14 @@ int VelBookmarkModel::rowCount(const QModelIndex &parent) const
 
 int VelBookmarkModel::columnCount(const QModelIndex &parent) const
 {
+    Q_D(const VelBookmarkModel);
     Q_UNUSED(parent)
     return d->lastColumn() + 1;
 }
 
 bool VelBookmarkModel::hasChildren(const QModelIndex &parent) const
 {
+    Q_D(const VelBookmarkModel);
     if (parent.column() > 0)
         return false;
     const Node *folder = d->node(parent);
@@ -697,6 +712,7 @@ bool VelBookmarkModel::hasChildren(const QModelIndex &parent) const
 
 QVariant VelBookmarkModel::data(const QModelIndex &index, int role) const
 {
+    Q_D(const VelBookmarkModel);
     if (!index.isValid())
         return QVariant();
     const Node *node = d->node(index);
@@ -760,6 +776,7 @@ QVariant VelBookmarkModel::data(const QModelIndex &index, int role) const
 
 bool VelBookmarkModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    Q_D(VelBookmarkModel);
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     Node *node = d->node(index);
@@ -818,6 +835,7 @@ QVariant VelBookmarkModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags VelBookmarkModel::flags(const QModelIndex &index) const
 {
+    Q_D(const VelBookmarkModel);
     // The root folder takes drops on the empty part of a view.
     if (!index.isValid())
         return d->manager ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
@@ -852,6 +870,7 @@ QStringList VelBookmarkModel::mimeTypes() const
 
 QMimeData *VelBookmarkModel::mimeData(const QModelIndexList &indexes) const
 {
+    Q_D(const VelBookmarkModel);
     std::vector<Node *> nodes;
     for (const QModelIndex &index : indexes) {
         if (index.isValid() && index.model() == this)
@@ -874,6 +893,7 @@ QMimeData *VelBookmarkModel::mimeData(const QModelIndexList &indexes) const
 bool VelBookmarkModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                                        const QModelIndex &parent) const
 {
+    Q_D(const VelBookmarkModel);
     Q_UNUSED(row)
     Q_UNUSED(column)
     if (!data || !d->manager || (action != Qt::CopyAction && action != Qt::MoveAction))
@@ -894,6 +914,7 @@ bool VelBookmarkModel::canDropMimeData(const QMimeData *data, Qt::DropAction act
 bool VelBookmarkModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                                     const QModelIndex &parent)
 {
+    Q_D(VelBookmarkModel);
     if (action == Qt::IgnoreAction)
         return true;
     if (!canDropMimeData(data, action, row, column, parent))

@@ -130,8 +130,8 @@ public:
     ///@}
 
 private:
-    friend class VelBookmarkModelPrivate;
-    std::unique_ptr<VelBookmarkModelPrivate> d;
+    Q_DECLARE_PRIVATE(VelBookmarkModel)
+    std::unique_ptr<VelBookmarkModelPrivate> d_ptr;
 };
 
 #endif

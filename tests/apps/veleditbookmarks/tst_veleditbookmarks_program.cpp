@@ -291,6 +291,12 @@ void tst_VelEditBookmarksProgram::transfers_data()
         << "Imported @html into the folder \"Browser Bookmarks\".\nFolders: 1\nBookmarks: 1\nSeparators: 1\n"
            "Duplicates skipped: 1\n"
         << "" << tree + ",Browser Bookmarks[News[News site],-]";
+    // Everything already there: nothing made, not even a folder, and the file left as it was.
+    QTest::newRow("import without duplicates of nothing new")
+        << QStringList{"--import-html", "@html", "--skip-duplicates", "@file"}
+        << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<H1>Again</H1>\n<DL><p>\n<DT><H3>Old</H3>\n<DL><p>\n"
+                      "<DT><A HREF=\"https://alpha.example/\">Alpha again</A>\n</DL><p>\n</DL><p>\n")
+        << 0 << "There was nothing to import from @html; nothing was added.\nDuplicates skipped: 1\n" << "" << tree;
     // What was read is kept and saved; the status tells the script.
     QTest::newRow("import of a file cut short")
         << QStringList{"--import-html", "@html", "@file"} << cut << 2

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void placement();
     void toolbarFolder();
     void duplicates();
+    void reimportWithoutDuplicates_data();
+    void reimportWithoutDuplicates();
     void intoManager();
 
     void malformed_data();
@@ -603,6 +605,45 @@ void tst_VelHtmlBookmarkImporter::duplicates()
     report = importer.report();
     QCOMPARE(report.bookmarks, 6);
     QCOMPARE(report.skippedDuplicates, 0);
+}
+
+void tst_VelHtmlBookmarkImporter::reimportWithoutDuplicates_data()
+{
+    QTest::addColumn<VelHtmlBookmarkImporter::Placement>("placement");
+    QTest::newRow("into a new folder") << VelHtmlBookmarkImporter::NewFolder;
+    QTest::newRow("into the folder given") << VelHtmlBookmarkImporter::IntoFolder;
+}
+
+// Without duplicates, folders that would hold nothing are left out, so a second import of a file makes nothing.
+void tst_VelHtmlBookmarkImporter::reimportWithoutDuplicates()
+{
+    QFETCH(VelHtmlBookmarkImporter::Placement, placement);
+    const QByteArray file = page("<DT><H3>F1</H3><DL><p><DT><A HREF=\"https://one.example/\">One</A>"
+                                 "<DT><H3>F2</H3><DL><p><DT><A HREF=\"https://two.example/\">Two</A></DL><p>"
+                                 "<DT><H3>Empty</H3><DL><p></DL><p></DL><p>"
+                                 "<DT><A HREF=\"https://three.example/\">Three</A>");
+    QDomDocument doc = newDocument();
+    const VelBookmarkGroup target = rootOf(doc).createNewFolder(QStringLiteral("Target"));
+    VelHtmlBookmarkImporter importer;
+    importer.setSkipDuplicates(true);
+    QVERIFY2(importer.importData(file, target, placement), qPrintable(importer.errorString()));
+    const QString made = lines({QStringLiteral("F \"F1\""), QStringLiteral("  B \"One\" <https://one.example/>"),
+                                QStringLiteral("  F \"F2\""), QStringLiteral("    B \"Two\" <https://two.example/>"),
+                                QStringLiteral("B \"Three\" <https://three.example/>")});
+    QCOMPARE(dump(importer.importedGroup()), made);
+    QCOMPARE(importer.report().folders, 2);
+
+    const QString before = doc.toString();
+    QVERIFY2(importer.importData(file, target, placement), qPrintable(importer.errorString()));
+    QVERIFY(importer.report().complete);
+    QCOMPARE(importer.report().skippedDuplicates, 3);
+    QCOMPARE(importer.report().folders, 0);
+    QCOMPARE(importer.report().bookmarks, 0);
+    QCOMPARE(doc.toString(), before);
+    if (placement == VelHtmlBookmarkImporter::NewFolder)
+        QVERIFY(importer.importedGroup().isNull());
+    else
+        QCOMPARE(importer.importedGroup().internalElement(), target.internalElement());
 }
 
 void tst_VelHtmlBookmarkImporter::intoManager()
