@@ -112,6 +112,41 @@ kill "$editor" 2>/dev/null || true
 wait "$editor" 2>/dev/null || true
 "$src/scripts/check-screenshot.sh" "$out/editor.png" || failed+=(editor.png)
 
+# The Qt Quick demo's collection, by pointer and keys through the X server:
+# a click opens a folder, the keys walk into it and open a bookmark (a visit,
+# saved with the next edit), F2 renames the folder (spaces at the ends
+# dropped), and what is typed after the rename renames nothing.
+quick_collection() {
+    local file=$out/quick.xml log=$out/quickdemo.log demo window
+    cp "$src/apps/demo/resources/bookmarks.xml" "$file"
+    "$build/bin/velbookmarks-quick-demo" --bookmarks "$file" >"$log" 2>&1 &
+    demo=$!
+    window=$(timeout 20 xdotool search --sync --name "Quick Demo" | head -n1)
+    [ -n "$window" ] || { kill "$demo"; return 1; }
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    # Waits for what the step before changed on the screen, at most 5 s.
+    settle() { local before=$1; for _ in $(seq 50); do
+        [ "$(import -window "$window" rgb:- 2>/dev/null | md5sum)" != "$before" ] && return 0; sleep 0.1; done; }
+    shot() { import -window "$window" rgb:- 2>/dev/null | md5sum; }
+    local s
+    s=$(shot); xdotool mousemove --window "$window" 60 28 click 1; settle "$s"     # "Collection"
+    s=$(shot); xdotool mousemove --window "$window" 80 84 click 1; settle "$s"     # "Reference": opens
+    s=$(shot); xdotool key Down Return; settle "$s"                               # "C++ Reference": opened
+    xdotool mousemove --window "$window" 80 84 click 1                            # back to the drawer's row, closes
+    s=$(shot); xdotool key F2; settle "$s"
+    xdotool key ctrl+a; xdotool type " Renamed "; xdotool key Return
+    for _ in $(seq 50); do grep -q "<title>Renamed</title>" "$file" && break; sleep 0.1; done
+    xdotool type "xyz"; xdotool key Return
+    s=$(shot); settle "$s"
+    kill "$demo" 2>/dev/null || true
+    wait "$demo" 2>/dev/null || true
+    grep -q "<title>Renamed</title>" "$file" || { echo "the folder was not renamed" >&2; return 1; }
+    ! grep -q "xyz" "$file" || { echo "typing after the rename renamed again" >&2; return 1; }
+    sed -n '/cppreference/,/<\/bookmark>/p' "$file" | grep -q "visit_count" || { echo "the bookmark in the opened folder was not opened" >&2; return 1; }
+    ! grep -q "TypeError" "$log" || { cat "$log" >&2; return 1; }
+}
+if quick_collection; then echo "PASS quick demo collection"; else echo "FAIL quick demo collection"; failed+=(quickdemo); fi
+
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Failed on the X server: ${failed[*]}" >&2
     exit 1
