@@ -1,4 +1,5 @@
 #include "file/velsavelock_p.h"
+#include "veltestprocesses.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,7 @@ void tst_VelSaveLock::whatStandsAtTheLocksPlace()
         QVERIFY(writeFile(lockPath, QByteArray("\x7f" "ELF binary left here by accident\n", 34)));
         QVERIFY(makeOld(lockPath));
     } else if (what == QLatin1String("gone")) {
+        VEL_SKIP_WITHOUT_PROCESSES();
         const qint64 pid = goneProcess();
         QVERIFY(pid > 0);
         QVERIFY(writeFile(lockPath, QByteArray::number(pid) + "\nsomeprogram\n" + QSysInfo::machineHostName().toUtf8() + "\n"));

@@ -2,6 +2,7 @@
 #include "htmltestutils.h"
 #include "velfirefoxbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
+#include "veltestprocesses.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -603,6 +604,7 @@ void tst_VelFirefoxBookmarkImporter::manyRowsUnderMemoryLimit()
 #ifndef Q_OS_UNIX
     QSKIP("The address-space limit is a POSIX resource limit");
 #endif
+    VEL_SKIP_WITHOUT_PROCESSES();
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString file = dir.filePath(QStringLiteral("places.sqlite"));
