@@ -428,6 +428,8 @@ bool VelEditorDocument::push(VelEditorCommand *command)
     // the file read again, replaced the document: the history, this command
     // included, refers to a tree that is gone.
     dropStaleHistory();
+    if (!saveFailed)
+        Q_EMIT editSaved();
     return !saveFailed;
     return true;
 }

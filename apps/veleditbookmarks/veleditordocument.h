@@ -106,6 +106,8 @@ public:
 Q_SIGNALS:
     /// The file was read again after a change made elsewhere; the history is gone.
     void reloaded();
+    /// An edit of this document was saved to the file.
+    void editSaved();
 
 private:
     void managerChanged();

@@ -107,6 +107,15 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
 
     connect(m_document->manager(), &VelBookmarkManager::error, this, &VelEditorWindow::showSaveError);
     connect(m_document->manager()->notices(), &VelBookmarkNotices::notice, this, &VelEditorWindow::showNotice);
+    // A later edit saved: what the message told of is over.
+    connect(m_document, &VelEditorDocument::editSaved, this, [this]() {
+        if (m_stateMessage.isEmpty())
+            return;
+        if (statusBar()->currentMessage() == m_stateMessage)
+            statusBar()->clearMessage();
+        statusBar()->setToolTip(QString());
+        m_stateMessage.clear();
+    });
     connect(m_document, &VelEditorDocument::reloaded, this, [this]() {
         statusBar()->showMessage(tr("The bookmark file was changed elsewhere and has been read again.", "@info:status"));
     });
@@ -816,6 +825,14 @@ void VelEditorWindow::showContextMenu(const QPoint &position)
     menu.exec(m_view->viewport()->mapToGlobal(position));
 }
 
+void VelEditorWindow::showStateMessage(const QString &message)
+{
+    // Too long for the bar at most widths: the whole text on hovering it.
+    statusBar()->showMessage(message);
+    statusBar()->setToolTip(message);
+    m_stateMessage = message;
+}
+
 void VelEditorWindow::updateTitle()
 {
     if (m_document->isReadOnly())
@@ -828,7 +845,7 @@ void VelEditorWindow::updateTitle()
 
 void VelEditorWindow::showSaveError(const QString &message)
 {
-    statusBar()->showMessage(message);
+    showStateMessage(message);
     // Every later edit fails the same way: say it once, without blocking.
     if (m_saveErrorShown)
         return;
@@ -841,7 +858,7 @@ void VelEditorWindow::showSaveError(const QString &message)
 
 void VelEditorWindow::showNotice(const QString &message)
 {
-    statusBar()->showMessage(message);
+    showStateMessage(message);
     m_noticeBox = VelNoticeBox::show(this, windowTitle(), message, m_noticeBox);
 }
 

@@ -113,6 +113,7 @@ private:
     void updateTitle();
     void showSaveError(const QString &message);
     void showNotice(const QString &message);
+    void showStateMessage(const QString &message);
     QAction *makeAction(const QString &name, const QString &text, const QString &icon, const QKeySequence &shortcut,
                        void (VelEditorWindow::*slot)());
 
@@ -130,6 +131,8 @@ private:
     /// A new bookmark whose name is being given; its location is asked next.
     QPersistentModelIndex m_newBookmark;
     QPointer<QMessageBox> m_noticeBox;
+    // The notice or save error the status bar tells of, until an edit is saved.
+    QString m_stateMessage;
     /// The folder of the last imported or exported file; the answer to the duplicates question.
     QString m_transferFolder;
     bool m_skipDuplicates = false;

@@ -25,7 +25,8 @@ public:
     /**
      * Opens a warning box with @p message as plain text, @p title and one OK
      * button over @p parent, without waiting for it (notices arrive inside
-     * commands, which should return). The box is named "noticeBox" and
+     * commands, which should return); while @p parent's window is not shown
+     * yet, the box opens, centred over it, once it is. The box is named "noticeBox" and
      * deletes itself when closed. When @p previous (still there) has the
      * same text, nothing new is opened and @p previous is returned: the
      * manager tells each event once, and one box for it is enough.

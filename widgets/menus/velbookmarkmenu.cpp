@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace
@@ -75,6 +76,12 @@ public:
                     subMenu->hide();
                 }
                 menu->setActiveAction(nullptr);
+                m_pressed = action;
+            } else if (event->type() == QEvent::MouseButtonRelease && m_pressed == action) {
+                // Opened once the button is up: a popup opened while the
+                // press still holds the pointer does not get it back from the
+                // menu underneath.
+                m_pressed = nullptr;
                 m_answered = true;
                 Q_EMIT menu->customContextMenuRequested(pos);
             }
@@ -87,6 +94,7 @@ public:
 
 private:
     bool m_answered = false;
+    QPointer<QAction> m_pressed;
 };
 
 // The dialogs are told to start with an empty name, which they distinguish
@@ -263,7 +271,18 @@ void VelBookmarkMenu::slotCustomContextMenu(const QPoint &pos)
         return;
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(d->parentMenu->mapToGlobal(pos));
+    const QPoint at = d->parentMenu->mapToGlobal(pos);
+    if (action->menu()) {
+        // Over a folder's entry the menus underneath keep answering the
+        // pointer (the folder's submenu comes back and takes clicks and
+        // keys): the context menu of a folder is shown alone.
+        while (QWidget *open = QApplication::activePopupWidget()) {
+            if (!open->close()) {
+                break;
+            }
+        }
+    }
+    menu->popup(at);
 }
 
 // Commands

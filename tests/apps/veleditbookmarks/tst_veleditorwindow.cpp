@@ -177,6 +177,7 @@ private Q_SLOTS:
     void readOnlyFileOpensReadOnly_data();
     void readOnlyFileOpensReadOnly();
     void noticeIsShown();
+    void noticeOverTheWindowUntilSaved();
     void importFromTheMenu_data();
     void importFromTheMenu();
     void exportFromTheMenu_data();
@@ -873,10 +874,41 @@ void tst_VelEditorWindow::noticeIsShown()
     QTRY_COMPARE(notices.count(), 1);
     const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>(QStringLiteral("noticeBox"));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.constFirst()->isVisible());
+    window.show();
+    QTRY_VERIFY(boxes.constFirst()->isVisible());
     QCOMPARE(boxes.constFirst()->text(), notices.at(0).at(0).toString());
     QVERIFY(boxes.constFirst()->text().contains(QDir::toNativeSeparators(pipe.file)));
     QCOMPARE(names(window), QString());
+}
+
+// A damaged file read at start: the notice box waits for the window and opens
+// centred over it; the status bar tells of it until an edit is saved.
+void tst_VelEditorWindow::noticeOverTheWindowUntilSaved()
+{
+    QVERIFY(writeFile(m_path, "<xbel><bookmark href=\"https://a.example/\"><title>A</tit"));
+    QVERIFY(writeFile(m_path + QLatin1String(".bak"),
+                      "<xbel><bookmark href=\"https://b.example/\"><title>B</title></bookmark></xbel>"));
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read|kept as|loaded the backup")));
+    VelEditorWindow window(options());
+    QSignalSpy notices(window.document()->manager()->notices(), &VelBookmarkNotices::notice);
+    QTRY_COMPARE(notices.count(), 1);
+    const QString message = notices.at(0).at(0).toString();
+    const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>(QStringLiteral("noticeBox"));
+    QCOMPARE(boxes.size(), 1);
+    QMessageBox *box = boxes.constFirst();
+    window.move(120, 90);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(box->isVisible());
+    const QPoint offset = box->geometry().center() - window.geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QCOMPARE(window.statusBar()->currentMessage(), message);
+    box->close();
+
+    QVERIFY(window.document()->setField(window.document()->manager()->findByAddress(QStringLiteral("/0")),
+                                        VelBookmarkModel::NameColumn, QStringLiteral("C")));
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
 }
 
 void tst_VelEditorWindow::importFromTheMenu_data()

@@ -3,6 +3,9 @@
 #include "velbookmarkcontextmenu.h"
 #include "velbookmarksettings.h"
 
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QWindow>
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void rightClickOnEntry_data();
     void rightClickOnEntry();
     void dialogOpensOverItsWindow();
+    void folderContextMenuByThePointer();
 };
 
 namespace
@@ -70,6 +74,25 @@ void hover(QMenu *menu, const QPoint &pos)
     for (int step = 6; step >= 0; --step) {
         QTest::mouseMove(menu->windowHandle(), pos - QPoint(step, 0));
     }
+}
+
+// The X server's own pointer, moved and clicked as a user's (xdotool sends
+// XTest input): the window system chooses which window gets it.
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool pointerTo(const QPoint &global)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+bool click(int button)
+{
+    return xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
 bool showAndWait(QMenu *menu)
@@ -201,3 +224,88 @@ void tst_VelBookmarkMenuInput::dialogOpensOverItsWindow()
 
 QTEST_MAIN(tst_VelBookmarkMenuInput)
 #include "tst_velbookmarkmenuinput.moc"
+
+// A folder's context menu, used with the real pointer: the folder is hovered
+// (its submenu opens), right-clicked, and "Properties" is hovered and
+// clicked. The menus underneath must neither take that pointer nor reopen the
+// submenu over the context menu.
+void tst_VelBookmarkMenuInput::folderContextMenuByThePointer()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("Needs an X server (run by scripts/test-x11.sh)");
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        QSKIP("xdotool is not installed (scripts/setup-deps.sh installs it)");
+    }
+    // A folder with bookmarks below it, which the context menu covers.
+    QByteArray xbel("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel>\n"
+                    " <folder><title>F</title><bookmark href=\"https://b.example/\"><title>B</title></bookmark></folder>\n");
+    for (int i = 0; i < 8; ++i) {
+        xbel += " <bookmark href=\"https://" + QByteArray::number(i) + ".example/\"><title>Bookmark number "
+            + QByteArray::number(i) + "</title></bookmark>\n";
+    }
+    xbel += "</xbel>\n";
+    BookmarkFile file;
+    QVERIFY(file.load(xbel));
+    TestOwner owner;
+    // In a menu bar, as hosts have it, opened by a click on its title.
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    QMenu &root = *bar->addMenu(QStringLiteral("Bookmarks"));
+    VelBookmarkMenu rootMenu(file.manager.get(), &owner, &root);
+    window.resize(500, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(pointerTo(bar->mapToGlobal(bar->actionGeometry(root.menuAction()).center())));
+    QVERIFY(click(1));
+    QTRY_VERIFY(root.isVisible());
+    QVERIFY(showAndWait(&root));
+    QAction *folder = findEntry(&root, QStringLiteral("F"));
+    QVERIFY(folder && folder->menu());
+    // Near the entry's start, so that the context menu opens over the
+    // entries below it.
+    const QRect entryRect = root.actionGeometry(folder);
+    const QPoint entry = root.mapToGlobal(QPoint(entryRect.left() + 16, entryRect.center().y()));
+    for (int step = 8; step >= 0; step -= 2) {
+        QVERIFY(pointerTo(entry - QPoint(step, 0)));
+    }
+    QTRY_VERIFY(folder->menu()->isVisible());
+    QVERIFY(click(3));
+    QTRY_COMPARE(shownContextMenus().size(), 1);
+    VelBookmarkContextMenu *context = shownContextMenus().constFirst();
+    QVERIFY(QTest::qWaitForWindowExposed(context));
+    QCOMPARE(context->bookmark().fullText(), QStringLiteral("F"));
+
+    // Down the entries to "Properties", as a user reads them.
+    QAction *properties = findByText(context, QStringLiteral("Properties"));
+    QVERIFY(properties);
+    const QList<QAction *> entries = context->actions();
+    for (QAction *action : entries) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        QVERIFY(pointerTo(context->mapToGlobal(QPoint(40, context->actionGeometry(action).center().y()))));
+        QTRY_COMPARE(context->activeAction(), action);
+        if (action == properties) {
+            break;
+        }
+    }
+    // Past the delay after which a submenu of a hovered entry opens.
+    QTest::qWait(QApplication::style()->styleHint(QStyle::SH_Menu_SubMenuPopupDelay) + 100);
+    QVERIFY(!folder->menu()->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), context);
+    QCOMPARE(context->activeAction(), properties);
+
+    bool handled = false;
+    QString dialogTitle;
+    whenModal(
+        [&dialogTitle](QWidget *modal) {
+            dialogTitle = modal->windowTitle();
+            modal->close();
+        },
+        &handled);
+    QVERIFY(click(1));
+    QTRY_VERIFY(handled);
+    QVERIFY(!dialogTitle.isEmpty());
+    QTRY_VERIFY(shownContextMenus().isEmpty());
+}
