@@ -70,8 +70,9 @@ void VelConfigPrivate::parse()
 }
 
 VelConfig::VelConfig(const QString &fileName, OpenFlags flags, QStandardPaths::StandardLocation location)
-    : d(std::make_unique<VelConfigPrivate>())
+    : d_ptr(std::make_unique<VelConfigPrivate>())
 {
+    Q_D(VelConfig);
     d->fileName = fileName;
     d->flags = flags;
     d->location = location;
@@ -82,26 +83,31 @@ VelConfig::~VelConfig() = default;
 
 QString VelConfig::name() const
 {
+    Q_D(const VelConfig);
     return d->fileName;
 }
 
 VelConfig::OpenFlags VelConfig::openFlags() const
 {
+    Q_D(const VelConfig);
     return d->flags;
 }
 
 QStandardPaths::StandardLocation VelConfig::locationType() const
 {
+    Q_D(const VelConfig);
     return d->location;
 }
 
 QStringList VelConfig::sourceFiles() const
 {
+    Q_D(const VelConfig);
     return d->sources;
 }
 
 QStringList VelConfig::groupList() const
 {
+    Q_D(const VelConfig);
     QStringList names = d->groups.keys();
     names.sort();
     return names;
@@ -109,10 +115,12 @@ QStringList VelConfig::groupList() const
 
 bool VelConfig::hasGroup(const QString &group) const
 {
+    Q_D(const VelConfig);
     return d->groups.contains(group);
 }
 
 void VelConfig::reparseConfiguration()
 {
+    Q_D(VelConfig);
     d->parse();
 }

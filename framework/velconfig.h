@@ -82,7 +82,8 @@ public:
 
 private:
     friend class VelConfigGroup;
-    std::unique_ptr<VelConfigPrivate> d;
+    Q_DECLARE_PRIVATE(VelConfig)
+    std::unique_ptr<VelConfigPrivate> d_ptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VelConfig::OpenFlags)

@@ -6,7 +6,7 @@ VelConfigGroup::VelConfigGroup(const VelConfig *config, const QString &group)
     : m_name(group)
 {
     if (config) {
-        m_entries = config->d->groups.value(group);
+        m_entries = config->d_func()->groups.value(group);
     }
 }
 

@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates gehört nur zu --import-html oder --import-browser.</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>Gleicht die Lesezeichendatei mit der XBEL-Datei unter &lt;url&gt; auf einem WebDAV-Server ab, gibt aus, was herein- und hinausging, und endet, ohne ein Fenster zu öffnen. Das Passwort wird von der Standardeingabe gelesen, sonst aus dem Schlüsselbund.</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>Mit --sync: der Benutzername auf dem Server.</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync kann nicht mit einer anderen Übertragung angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user gehört nur zu --sync.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>Der Abgleich von %1 mit %2 wurde nicht abgeschlossen: %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>%1 wurde mit %2 abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>Geben Sie das Passwort über die Standardeingabe an oder legen Sie es im Schlüsselbund ab.</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>Vom Server hereingekommene Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>Zum Server hinausgegangene Einträge: %1</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -299,6 +315,29 @@
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates solo se usa con --import-html o --import-browser.</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>Sincroniza el archivo de marcadores con el archivo XBEL en &lt;url&gt; de un servidor WebDAV, muestra lo que llegó y lo que salió y termina sin abrir ninguna ventana. La contraseña se lee de la entrada estándar o, si no, del llavero.</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>Con --sync: el nombre de usuario en el servidor.</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync no se puede indicar junto con otra transferencia.</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user solo va con --sync.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Soltar</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>La sincronización de %1 con %2 no se completó: %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>%1 se sincronizó con %2.</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>Indique la contraseña por la entrada estándar o guárdela en el llavero.</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>Elementos que llegaron del servidor: %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>Elementos que salieron al servidor: %1</translation>
     </message>
 </context>
 <context>

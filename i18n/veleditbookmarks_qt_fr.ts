@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates ne s’emploie qu’avec --import-html ou --import-browser.</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>Synchronise le fichier de signets avec le fichier XBEL situé à &lt;url&gt; sur un serveur WebDAV, affiche ce qui est arrivé et parti, puis quitte sans ouvrir de fenêtre. Le mot de passe est lu sur l’entrée standard, sinon dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>Avec --sync : le nom d’utilisateur sur le serveur.</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync ne peut pas être donné avec un autre transfert.</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user ne va qu’avec --sync.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Déposer</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>La synchronisation de %1 avec %2 n’a pas abouti : %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>%1 a été synchronisé avec %2.</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>Donnez le mot de passe sur l’entrée standard ou enregistrez-le dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>Éléments arrivés du serveur : %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>Éléments envoyés au serveur : %1</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates va usato solo con --import-html o --import-browser.</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>Sincronizza il file dei segnalibri con il file XBEL in &lt;url&gt; su un server WebDAV, mostra cosa è arrivato e cosa è partito ed esce senza aprire una finestra. La password viene letta dallo standard input, altrimenti dal portachiavi.</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>Con --sync: il nome utente sul server.</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync non può essere indicato insieme a un altro trasferimento.</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user va solo con --sync.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Rilascia</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>La sincronizzazione di %1 con %2 non è stata completata: %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>%1 sincronizzato con %2.</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>Fornisci la password sullo standard input oppure salvala nel portachiavi.</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>Elementi arrivati dal server: %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>Elementi inviati al server: %1</translation>
     </message>
 </context>
 <context>

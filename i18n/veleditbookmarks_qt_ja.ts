@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates は --import-html または --import-browser と共にのみ使用できます。</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>ブックマークファイルを WebDAV サーバー上の &lt;url&gt; にある XBEL ファイルと同期し、受け取ったものと送ったものを表示して、ウィンドウを開かずに終了します。パスワードは標準入力から、なければキーチェーンから読み取ります。</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>--sync と共に: サーバー上のユーザー名。</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync は他の転送と同時に指定できません。</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user は --sync と共にのみ使えます。</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>ドロップ</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>%1 と %2 の同期は完了しませんでした: %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>%1 を %2 と同期しました。</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>パスワードを標準入力で渡すか、キーチェーンに保存してください。</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>サーバーから受け取った項目: %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>サーバーへ送った項目: %1</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates는 --import-html 또는 --import-browser와 함께만 사용할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>북마크 파일을 WebDAV 서버의 &lt;url&gt;에 있는 XBEL 파일과 동기화하고, 들어온 것과 나간 것을 출력한 뒤 창을 열지 않고 끝냅니다. 암호는 표준 입력에서, 없으면 키체인에서 읽습니다.</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>--sync와 함께: 서버의 사용자 이름.</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync는 다른 전송과 함께 지정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user는 --sync와 함께만 쓸 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>놓기</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>%1과(와) %2의 동기화가 끝나지 않았습니다: %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>%1을(를) %2과(와) 동기화했습니다.</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>암호를 표준 입력으로 주거나 키체인에 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>서버에서 들어온 항목: %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>서버로 나간 항목: %1</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates działa tylko z --import-html lub --import-browser.</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>Synchronizuje plik zakładek z plikiem XBEL pod adresem &lt;url&gt; na serwerze WebDAV, wypisuje, co przyszło i co wyszło, i kończy działanie bez otwierania okna. Hasło jest czytane ze standardowego wejścia, a w przeciwnym razie z pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>Z --sync: nazwa użytkownika na serwerze.</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>Nie można podać --sync razem z innym przesyłaniem.</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user działa tylko z --sync.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Upuść</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>Synchronizacja %1 z %2 nie została ukończona: %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>Zsynchronizowano %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>Podaj hasło na standardowym wejściu albo zapisz je w pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>Elementy, które przyszły z serwera: %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>Elementy, które wyszły na serwer: %1</translation>
     </message>
 </context>
 <context>

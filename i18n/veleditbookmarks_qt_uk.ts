@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates використовується лише з --import-html або --import-browser.</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>Синхронізує файл закладок із файлом XBEL за адресою &lt;url&gt; на сервері WebDAV, виводить, що надійшло і що пішло, і завершує роботу, не відкриваючи вікна. Пароль читається зі стандартного введення, інакше зі сховища ключів.</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>З --sync: ім’я користувача на сервері.</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync не можна вказувати разом з іншим перенесенням.</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user використовується лише з --sync.</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Перетягування</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>Синхронізацію %1 з %2 не завершено: %3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>%1 синхронізовано з %2.</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>Передайте пароль через стандартне введення або збережіть його у сховищі ключів.</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>Елементів надійшло із сервера: %1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>Елементів пішло на сервер: %1</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,22 @@
         <source>--skip-duplicates goes with --import-html or --import-browser only.</source>
         <translation>--skip-duplicates 只能与 --import-html 或 --import-browser 一起使用。</translation>
     </message>
+    <message>
+        <source>Syncs the bookmark file with the XBEL file at &lt;url&gt; on a WebDAV server, prints what came in and went out and exits without opening a window. The password is read from standard input, or else from the keychain.</source>
+        <translation>将书签文件与 WebDAV 服务器上 &lt;url&gt; 处的 XBEL 文件同步，输出收到和发出的内容，然后不打开窗口直接退出。密码从标准输入读取，否则从钥匙串读取。</translation>
+    </message>
+    <message>
+        <source>With --sync: the user name on the server.</source>
+        <translation>与 --sync 一起使用：服务器上的用户名。</translation>
+    </message>
+    <message>
+        <source>--sync cannot be given with another transfer.</source>
+        <translation>--sync 不能与其他传输同时指定。</translation>
+    </message>
+    <message>
+        <source>--user goes with --sync only.</source>
+        <translation>--user 只能与 --sync 一起使用。</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDocument</name>
@@ -300,6 +316,29 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>拖放</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSync</name>
+    <message>
+        <source>The sync of %1 with %2 did not complete: %3</source>
+        <translation>%1 与 %2 的同步未完成：%3</translation>
+    </message>
+    <message>
+        <source>Synced %1 with %2.</source>
+        <translation>已将 %1 与 %2 同步。</translation>
+    </message>
+    <message>
+        <source>Give the password on standard input, or store it in the keychain.</source>
+        <translation>请通过标准输入提供密码，或将其保存在钥匙串中。</translation>
+    </message>
+    <message>
+        <source>Items that came in from the server: %1</source>
+        <translation>从服务器收到的项目：%1</translation>
+    </message>
+    <message>
+        <source>Items that went out to the server: %1</source>
+        <translation>发送到服务器的项目：%1</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,15 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
            "opening a window. <browser> is an ID that --list-browsers shows, or the path of a store file: a "
            "Chromium-family \"Bookmarks\" file or a Firefox \"places.sqlite\"."),
         QStringLiteral("browser"));
+    const QCommandLineOption syncWith(
+        QStringList{QStringLiteral("sync")},
+        tr("Syncs the bookmark file with the XBEL file at <url> on a WebDAV server, prints what came in and went out "
+           "and exits without opening a window. The password is read from standard input, or else from the keychain."),
+        QStringLiteral("url"));
+    const QCommandLineOption syncUser(QStringList{QStringLiteral("user")}, tr("With --sync: the user name on the server."),
+                                      QStringLiteral("name"));
     parser.addOptions({help, version, caption, noBrowser, address, importHtml, exportHtml, skipDuplicates,
-                       listBrowsers, importBrowser});
+                       listBrowsers, importBrowser, syncWith, syncUser});
     parser.addPositionalArgument(QStringLiteral("file"), tr("The bookmark file to edit; the demo's by default."),
                                  QStringLiteral("[file]"));
 
@@ -106,6 +113,12 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
         return refuse(tr("%1 needs the bookmark file as the last argument.")
                           .arg(parser.isSet(importHtml) ? QStringLiteral("--import-html") : QStringLiteral("--export-html")));
     }
+    if (parser.isSet(syncWith) && (parser.isSet(importHtml) || parser.isSet(exportHtml) || parser.isSet(listBrowsers) || parser.isSet(importBrowser)))
+        return refuse(tr("--sync cannot be given with another transfer."));
+    if (parser.isSet(syncWith) && files.isEmpty())
+        return refuse(tr("%1 needs the bookmark file as the last argument.").arg(QStringLiteral("--sync")));
+    if (parser.isSet(syncUser) && !parser.isSet(syncWith))
+        return refuse(tr("--user goes with --sync only."));
     if (parser.isSet(skipDuplicates) && !parser.isSet(importHtml) && !parser.isSet(importBrowser))
         return refuse(tr("--skip-duplicates goes with --import-html or --import-browser only."));
 
@@ -129,6 +142,10 @@ VelEditorCommandLine::Result VelEditorCommandLine::parse(const QStringList &argu
     } else if (parser.isSet(importBrowser)) {
         options.transfer = ImportBrowser;
         options.browserStore = parser.value(importBrowser);
+    } else if (parser.isSet(syncWith)) {
+        options.transfer = Sync;
+        options.syncUrl = parser.value(syncWith);
+        options.syncUser = parser.value(syncUser);
     }
     return result;
 }

@@ -13,7 +13,8 @@
  * and "--export-html" FILE act on the bookmark file, which must then be
  * given, and the editor exits without opening a window; so do
  * "--list-browsers" (no bookmark file) and "--import-browser" ID|FILE (with
- * an optional "--skip-duplicates").
+ * an optional "--skip-duplicates") and "--sync" URL (with an optional
+ * "--user" NAME).
  *
  * Parsing needs no application object, so help, version and usage errors
  * work without a display.
@@ -27,7 +28,8 @@ public:
         ImportHtml, ///< import htmlFile into the bookmark file
         ExportHtml, ///< export the bookmark file to htmlFile
         ListBrowsers, ///< list the browser profiles found, with counts
-        ImportBrowser ///< import the store of browser (an ID of the list, or a store file) into the bookmark file
+        ImportBrowser, ///< import the store of browser (an ID of the list, or a store file) into the bookmark file
+        Sync ///< sync the bookmark file with the XBEL file at syncUrl on a WebDAV server
     };
 
     /// What a run of the editor is asked to do.
@@ -48,6 +50,9 @@ public:
         bool skipDuplicates = false;
         /// With ImportBrowser: a profile's ID from ListBrowsers, or the path of a store file.
         QString browserStore;
+        /// With Sync: the remote file and the account's user name.
+        QString syncUrl;
+        QString syncUser;
     };
 
     enum Status {

@@ -63,6 +63,7 @@ VelEditorHtmlTransfer::Outcome VelEditorHtmlTransfer::run(const VelEditorCommand
     case VelEditorCommandLine::ImportBrowser:
         return VelEditorBrowserTransfer::run(options);
     case VelEditorCommandLine::NoTransfer:
+    case VelEditorCommandLine::Sync: // VelEditorSync runs it
         break;
     }
     return Outcome();

@@ -1,6 +1,7 @@
 #include "veleditormain.h"
 #include "veleditorcommandline.h"
 #include "veleditorhtmltransfer.h"
+#include "veleditorsync.h"
 #include "veleditorwindow.h"
 
 #include "velbookmarkicons.h"
@@ -39,6 +40,12 @@ bool isTransfer(const VelEditorCommandLine::Result &result)
 
 int transfer(const VelEditorCommandLine::Options &options)
 {
+    if (options.transfer == VelEditorCommandLine::Sync) {
+        const VelEditorSync::Outcome synced = VelEditorSync::run(options.file, QUrl::fromUserInput(options.syncUrl), options.syncUser);
+        print(synced.output, stdout);
+        print(synced.errors, stderr);
+        return synced.exitStatus;
+    }
     const VelEditorHtmlTransfer::Outcome outcome = VelEditorHtmlTransfer::run(options);
     if (!outcome.output.isEmpty())
         print(outcome.output, stdout);

@@ -287,7 +287,7 @@ private:
 }
 
 VelHtmlBookmarkExporter::VelHtmlBookmarkExporter()
-    : d(new VelHtmlBookmarkExporterPrivate)
+    : d_ptr(new VelHtmlBookmarkExporterPrivate)
 {
 }
 
@@ -295,6 +295,7 @@ VelHtmlBookmarkExporter::~VelHtmlBookmarkExporter() = default;
 
 QByteArray VelHtmlBookmarkExporter::exportData(const VelBookmarkGroup &folder)
 {
+    Q_D(VelHtmlBookmarkExporter);
     d->report = Report();
     d->errorString.clear();
     if (folder.isNull()) {
@@ -306,6 +307,7 @@ QByteArray VelHtmlBookmarkExporter::exportData(const VelBookmarkGroup &folder)
 
 bool VelHtmlBookmarkExporter::exportFile(const VelBookmarkGroup &folder, const QString &fileName)
 {
+    Q_D(VelHtmlBookmarkExporter);
     const QByteArray data = exportData(folder);
     if (data.isEmpty())
         return false;
@@ -319,10 +321,12 @@ bool VelHtmlBookmarkExporter::exportFile(const VelBookmarkGroup &folder, const Q
 
 VelHtmlBookmarkExporter::Report VelHtmlBookmarkExporter::report() const
 {
+    Q_D(const VelHtmlBookmarkExporter);
     return d->report;
 }
 
 QString VelHtmlBookmarkExporter::errorString() const
 {
+    Q_D(const VelHtmlBookmarkExporter);
     return d->errorString;
 }

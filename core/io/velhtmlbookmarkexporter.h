@@ -80,7 +80,8 @@ public:
 
 private:
     Q_DISABLE_COPY(VelHtmlBookmarkExporter)
-    std::unique_ptr<VelHtmlBookmarkExporterPrivate> d;
+    Q_DECLARE_PRIVATE(VelHtmlBookmarkExporter)
+    std::unique_ptr<VelHtmlBookmarkExporterPrivate> d_ptr;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "reliabilitytestutils.h"
 
 #include "velbookmarkmanager.h"
+#include "file/velsidefile_p.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -488,22 +489,18 @@ void tst_TwoProcesses::severalWriters()
     QCOMPARE(copies.isEmpty(), log.notices.isEmpty());
     for (const QString &copy : copies)
         QVERIFY2(loads(readFile(dir.filePath(copy))), qPrintable(copy));
-    // Each notice names the copy that holds what it overrode, or one older
-    // than the five newest, which are all that is kept.
-    const auto numberOf = [](const QString &name) {
-        const qsizetype at = name.lastIndexOf(QLatin1String(".conflict"));
-        const QString rest = name.mid(at + 9).chopped(name.endsWith(QLatin1Char('.')) ? 1 : 0);
-        return rest.isEmpty() ? 0 : rest.mid(1).toInt();
-    };
-    int oldestKept = std::numeric_limits<int>::max();
-    for (const QString &copy : copies)
-        oldestKept = std::min(oldestKept, numberOf(copy));
+    // Each notice names the copy that holds what it overrode. Only the newest
+    // copies are kept, so once their number is reached, older notices may
+    // name a copy removed since; the kept ones are each named.
+    int namedNotices = 0;
     for (const QString &notice : std::as_const(log.notices)) {
         const bool named = std::any_of(copies.cbegin(), copies.cend(), [&](const QString &copy) {
             return notice.endsWith(dir.filePath(copy) + QLatin1Char('.'));
         });
-        QVERIFY2(named || (copies.size() == 5 && numberOf(notice) < oldestKept), qPrintable(notice));
+        QVERIFY2(named || copies.size() >= VelSideFile::KeptCopies, qPrintable(notice));
+        namedNotices += named ? 1 : 0;
     }
+    QVERIFY(namedNotices >= std::min<qsizetype>(copies.size(), log.notices.size()));
     QVERIFY(loads(readFile(path + QLatin1String(".bak"))));
     QVERIFY(!QFile::exists(path + QLatin1String(".lock")));
 
