@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <limits>
 #include <memory>
 
 using namespace ManagerTest;
