@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -58,13 +59,14 @@ void registerLoad(Shape shape, int n)
     if (withGLib)
         c.comparisons.append({QStringLiteral("manager construction"), QStringLiteral("GLib load_from_data"), Goal::none()});
     // Its goal is the tightest: more samples against the noise.
-    addCase(c, iterationsFor(n) * 3 / 2, [id, shape, n, withGLib] {
+    addCase(c, std::max(minimumSamples, iterationsFor(n) * 3 / 2), [id, shape, n, withGLib] {
         const Collection &col = collection(n, shape);
         const QString path = writeCollection(id, col);
         std::vector<Side> sides;
         sides.push_back({QStringLiteral("manager construction"), [id, path] {
                              std::unique_ptr<VelBookmarkManager> manager;
                              const double t = timeOnce([&] { manager = std::make_unique<VelBookmarkManager>(path); });
+                             settleHeap();
                              record(id, QStringLiteral("manager destruction"), timeOnce([&] { manager.reset(); }));
                              return t;
                          }});
@@ -76,6 +78,7 @@ void registerLoad(Shape shape, int n)
                                      qFatal("cannot read %s", qPrintable(path));
                                  doc->setContent(file.readAll());
                              });
+                             settleHeap();
                              record(id, QStringLiteral("QDomDocument destruction"), timeOnce([&] { doc.reset(); }));
                              return t;
                          }});
@@ -101,6 +104,33 @@ void registerLoad(Shape shape, int n)
     });
 }
 
+// Every node in document order through first child, next sibling and
+// parent, with its name, value and attributes; returns the characters read.
+qsizetype walkEveryNode(const QDomDocument &doc)
+{
+    qsizetype total = 0;
+    const QDomNode top = doc;
+    QDomNode node = doc.firstChild();
+    while (!node.isNull()) {
+        total += node.nodeName().size() + node.nodeValue().size();
+        if (node.isElement()) {
+            const QDomNamedNodeMap attributes = node.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                const QDomNode attribute = attributes.item(i);
+                total += attribute.nodeName().size() + attribute.nodeValue().size();
+            }
+        }
+        QDomNode next = node.firstChild();
+        while (next.isNull() && node != top) {
+            next = node.nextSibling();
+            if (next.isNull())
+                node = node.parentNode();
+        }
+        node = next;
+    }
+    return total;
+}
+
 void registerSave(Shape shape, int n)
 {
     const QString id = caseId(QStringLiteral("save"), shape, n);
@@ -117,6 +147,7 @@ void registerSave(Shape shape, int n)
         {QStringLiteral("emitChanged"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("committed write of the bytes"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("backup copy"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
+        {QStringLiteral("bare walk of every node"), QStringLiteral("save(true)"), Goal::none()},
     };
     if (withGLib)
         c.comparisons.append({QStringLiteral("save(true)"), QStringLiteral("GLib to_file"), goals ? Goal::below(1.0) : Goal::none()});
@@ -146,6 +177,15 @@ void registerSave(Shape shape, int n)
                                  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
                                      qFatal("floor save failed");
                              });
+                         }});
+        // What every serialiser through the public DOM API must do: visit each
+        // node and read its name, value and attributes.
+        sides.push_back({QStringLiteral("bare walk of every node"), [manager] {
+                             const QDomDocument doc = manager->internalDocument();
+                             qsizetype total = 0;
+                             const double t = timeOnce([&] { total = walkEveryNode(doc); });
+                             benchmark::DoNotOptimize(total);
+                             return t;
                          }});
         // What no serialiser can save: the committed write of the bytes and
         // the backup copy of the previous file.
@@ -190,11 +230,13 @@ void registerReload(Shape shape, int n)
     c.comparisons = {
         {QStringLiteral("re-read (watcher → changed)"), QStringLiteral("bare re-read"),
          n >= 10000 ? Goal::atMost(0.50) : Goal::none()},
+        {QStringLiteral("bare re-read: freeing the old tree"), QStringLiteral("bare re-read"), Goal::none()},
         {QStringLiteral("outside write → changed"), QString(), Goal::none()},
     };
     c.note = QStringLiteral("reload: \"outside write → changed\" includes the watcher's quiet period (60 ms) that "
                             "lets a burst of writes end; \"bare re-read\" frees the old document and reads the "
-                            "file into a new one with setContent, after a pause of the same length.");
+                            "file into a new one with setContent, after a pause of the same length (the free "
+                            "timed apart as \"freeing the old tree\").");
     addCase(c, iterationsFor(n), [id, shape, n] {
         const Collection &col = collection(n, shape);
         const QString path = writeCollection(id, col);
@@ -234,17 +276,20 @@ void registerReload(Shape shape, int n)
                              record(id, QStringLiteral("re-read (watcher → changed)"), double(changedAt - state->dirtyAt) * 1e-9);
                              return double(changedAt - writtenAt) * 1e-9;
                          }});
-        sides.push_back({QStringLiteral("bare re-read"), [path, state] {
+        sides.push_back({QStringLiteral("bare re-read"), [id, path, state] {
                              // After the same pause as the watcher's, so that
                              // both start on equally cold caches.
                              QEventLoop pause;
                              QTimer::singleShot(60, &pause, &QEventLoop::quit);
                              pause.exec();
-                             return timeOnce([&] {
+                             // Both halves timed apart, the sum being what the
+                             // manager's re-read does in one.
+                             const double freeing = timeOnce([&] { state->current = QDomDocument(QStringLiteral("xbel")); });
+                             record(id, QStringLiteral("bare re-read: freeing the old tree"), freeing);
+                             return freeing + timeOnce([&] {
                                  QFile file(path);
                                  if (!file.open(QIODevice::ReadOnly))
                                      qFatal("cannot read %s", qPrintable(path));
-                                 state->current = QDomDocument(QStringLiteral("xbel"));
                                  state->current.setContent(file.readAll());
                              });
                          }});
@@ -293,16 +338,25 @@ void registerAccess(int n)
         QStringList urls;
         for (int i = 0; i < lookups; ++i)
             urls.append(col.entries[std::uniform_int_distribution<int>(0, int(col.entries.size()) - 1)(rng)].url);
-        record(id, QStringLiteral("first call (builds the index)"), timeOnce([&] {
-                   if (!manager->updateAccessMetadata(urls.first()))
-                       qFatal("URL not found");
-               }));
+        if (!manager->updateAccessMetadata(urls.first()))
+            qFatal("URL not found");
         std::vector<Side> sides;
         sides.push_back({QStringLiteral("updateAccessMetadata ×1,000"), [manager, urls] {
                              return timeOnce([&] {
                                  for (const QString &url : urls)
                                      manager->updateAccessMetadata(url);
                              });
+                         }});
+        // On a manager of its own each time, made and freed outside the timer.
+        sides.push_back({QStringLiteral("first call (builds the index)"), [path, urls] {
+                             auto fresh = std::make_unique<VelBookmarkManager>(path);
+                             settleHeap();
+                             const double t = timeOnce([&] {
+                                 if (!fresh->updateAccessMetadata(urls.first()))
+                                     qFatal("URL not found");
+                             });
+                             fresh.reset();
+                             return t;
                          }});
         sides.push_back({QStringLiteral("linear scan ×1,000"), [manager, urls, scanned] {
                              LinearScan scan;
@@ -439,11 +493,7 @@ QList<int> sizes()
 
 int iterationsFor(int n)
 {
-    if (n <= 1000)
-        return 15;
-    if (n <= 10000)
-        return 7;
-    return 3;
+    return n <= 1000 ? 15 : minimumSamples;
 }
 
 void registerCoreCases()

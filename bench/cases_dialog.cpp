@@ -57,7 +57,7 @@ void registerDialog(Shape shape, int n)
                             "closed by a zero timer, against a QDialog with the same edits, buttons and tree, "
                             "filled by a loop of expanded QTreeWidgetItems with the same texts and icons. "
                             "\"flat\": all folders in one folder; \"nested\": folders of 50.");
-    addCase(c, n > 10000 ? 1 : iterationsFor(n), [id, shape, n] {
+    addCase(c, iterationsFor(n), [id, shape, n] {
         const QString path = writeWorkFile(id + QStringLiteral(".xml"), folderCollection(n, shape));
         auto manager = std::make_shared<VelBookmarkManager>(path);
         const QList<FolderEntry> folders = foldersOf(manager->root());

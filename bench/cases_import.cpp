@@ -61,6 +61,7 @@ void registerImport(Shape shape, int n)
                              auto manager = std::make_unique<VelBookmarkManager>(emptyPath);
                              VelHtmlBookmarkImporter importer;
                              bool complete = false;
+                             settleHeap();
                              const double t = timeOnce([&] {
                                  complete = importer.importFile(htmlPath, manager->root(), VelHtmlBookmarkImporter::IntoFolder);
                              });
@@ -232,6 +233,7 @@ void registerBrowserImport(Shape shape, int n, VelBrowserBookmarkImporter::Forma
                              auto manager = std::make_unique<VelBookmarkManager>(emptyPath);
                              const std::unique_ptr<VelBrowserBookmarkImporter> importer = VelBrowserBookmarkImporter::create(format);
                              bool ok = false;
+                             settleHeap();
                              const double t = timeOnce([&] { ok = importer->importFile(storePath, manager->root()); });
                              if (!ok || importer->report().bookmarks != expected)
                                  qFatal("%s: imported %d of %d bookmarks: %s", qPrintable(id), importer->report().bookmarks,

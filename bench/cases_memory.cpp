@@ -77,19 +77,25 @@ void registerMemory(int n)
     c.comparisons = {
         {QStringLiteral("peak: manager"), QStringLiteral("peak: bare QDomDocument"), Goal::atMost(0.90)},
         {QStringLiteral("retained: manager"), QStringLiteral("retained: bare QDomDocument"), Goal::atMost(0.95)},
+        // Bytes of memory per byte of the file.
+        {QStringLiteral("retained: manager"), QStringLiteral("XBEL file"), Goal::none()},
     };
     c.note = QStringLiteral("memory: growth of the resident set (VmHWM for the peak, VmRSS for what stays) of a "
-                            "child process while it loads the file, each figure from its own process.");
-    addCase(c, n >= 100000 ? 1 : 3, [id, n] {
+                            "child process while it loads the file, each figure from its own process; against "
+                            "\"XBEL file\", the bytes of memory per byte of the file.");
+    addCase(c, minimumSamples, [id, n] {
         const Collection &col = collection(n, Shape::Flat);
         const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
+        const double fileSize = double(col.xbel.size());
         std::vector<Side> sides;
         for (const QString &kind : {QStringLiteral("manager"), QStringLiteral("bare QDomDocument")}) {
-            sides.push_back({QStringLiteral("peak: ") + kind, [id, kind, path] {
+            sides.push_back({QStringLiteral("peak: ") + kind, [id, kind, path, fileSize] {
                                  const Usage usage = runChild(kind == QLatin1String("manager") ? QStringLiteral("manager")
                                                                                                : QStringLiteral("dom"),
                                                               path);
                                  record(id, QStringLiteral("retained: ") + kind, double(usage.retained));
+                                 if (kind == QLatin1String("manager"))
+                                     record(id, QStringLiteral("XBEL file"), fileSize);
                                  return double(usage.peak);
                              }});
         }
@@ -101,7 +107,7 @@ void registerMemory(int n)
 void registerMemoryCases()
 {
     registerMemory(10000);
-    // Below the size limit of a bookmark file (larger files are refused unread).
+    // Each sample is a child process holding the whole tree.
     registerMemory(50000);
 }
 

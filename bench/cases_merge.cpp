@@ -162,6 +162,7 @@ void registerMerge(int n)
                              // Theirs read afresh each time and ours merged into in place, as a save does.
                              const QDomDocument theirs = parse(theirBytes);
                              QDomDocument merged = ours.cloneNode(true).toDocument();
+                             settleHeap();
                              const double t = timeOnce([&] { VelBookmarkMerge::mergeInto(base, merged, theirs); });
                              if (merged.elementsByTagName(QStringLiteral("desc")).size() == ours.elementsByTagName(QStringLiteral("desc")).size())
                                  qFatal("the merge took nothing in");
@@ -179,6 +180,7 @@ void registerMerge(int n)
                                  qFatal("cannot write theirs");
                              // The merge works in place: what it took in shows in the tree.
                              const int before = manager->internalDocument().elementsByTagName(QStringLiteral("desc")).size();
+                             settleHeap();
                              const double t = timeOnce([&] {
                                  if (!manager->save(true))
                                      qFatal("save failed");
@@ -254,6 +256,7 @@ void registerScaling(const QString &what, int small, bool addition)
             return [in] {
                 const QDomDocument theirs = parse(in->theirs);
                 QDomDocument merged = in->ours.cloneNode(true).toDocument();
+                settleHeap();
                 const double t = timeOnce([&] { VelBookmarkMerge::mergeInto(in->base, merged, theirs); });
                 return t;
             };

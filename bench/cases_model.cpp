@@ -70,7 +70,7 @@ void registerModel(Shape shape, int n)
     };
     c.note = QStringLiteral("model: a row is its index, the Name and Location texts and parent(), as a view asks "
                             "them; \"new model\" includes building the per-folder caches.");
-    addCase(c, 5, [id, shape, n] {
+    addCase(c, minimumSamples, [id, shape, n] {
         const Collection &col = collection(n, shape);
         const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
         auto manager = std::make_shared<VelBookmarkManager>(path);

@@ -1,7 +1,9 @@
 #include "harness.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Bench
 {
@@ -217,8 +220,25 @@ void record(const QString &caseId, const QString &label, double value)
     store().samples[caseId][label].append(value);
 }
 
+void settleHeap()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#ifdef __GLIBC__
+    // A request from glibc's large bins first consolidates the fast bins of
+    // the thread's arena. Not malloc_trim(): it also hands the free pages
+    // back, and every side would then pay page faults for its whole tree
+    // (about 50 ms at 10,000 bookmarks), which no load in a running program
+    // pays and which pulls every ratio towards 1.
+    void *large = std::malloc(64 * 1024);
+    benchmark::DoNotOptimize(large);
+    std::free(large);
+#endif
+}
+
 void addCase(const Case &c, int iterations, std::function<std::vector<Side>()> prepare)
 {
+    if (iterations < minimumSamples)
+        qFatal("%s: %d iterations, fewer than the %d samples a row needs", qPrintable(c.id), iterations, minimumSamples);
     store().cases.append(c);
     const QString id = c.id;
     benchmark::RegisterBenchmark(c.id.toUtf8().constData(), [id, prepare](benchmark::State &state) {
@@ -226,10 +246,12 @@ void addCase(const Case &c, int iterations, std::function<std::vector<Side>()> p
         qint64 round = 0;
         for (auto _ : state) {
             // Alternate the order so that neither side always runs on a warm
-            // cache or right after the other's garbage.
+            // cache; each starts on a settled heap, so none pays for the
+            // frees of the one before.
             double subject = 0;
             for (size_t k = 0; k < sides.size(); ++k) {
                 const size_t i = round % 2 ? sides.size() - 1 - k : k;
+                settleHeap();
                 const double value = sides[i].run();
                 record(id, sides[i].label, value);
                 if (i == 0)
@@ -256,6 +278,10 @@ void report()
     QJsonArray jsonRows;
     QList<Row> rows;
     int failed = 0;
+    QStringList fewSamples;
+    const auto samplesOf = [](const QString &caseId, const QString &label) {
+        return int(store().samples.value(caseId).value(label).size());
+    };
     for (const Case &c : store().cases) {
         if (!store().samples.contains(c.id))
             continue;
@@ -267,6 +293,11 @@ void report()
             const bool met = cmp.goal.met(ratio);
             if (hasGoal && !met)
                 ++failed;
+            for (const QString &label : {cmp.subject, cmp.reference}) {
+                const QString name = c.id + QStringLiteral(": ") + label;
+                if (!label.isEmpty() && samplesOf(c.id, label) < minimumSamples && !fewSamples.contains(name))
+                    fewSamples.append(name);
+            }
             Row row;
             row.cells = QStringList{c.group,
                                     c.shape,
@@ -288,9 +319,10 @@ void report()
             o[QStringLiteral("unit")] = c.unit == Unit::Bytes ? QStringLiteral("bytes") : QStringLiteral("seconds");
             o[QStringLiteral("subject")] = cmp.subject;
             o[QStringLiteral("subject_median")] = subject;
-            o[QStringLiteral("subject_samples")] = store().samples.value(c.id).value(cmp.subject).size();
+            o[QStringLiteral("subject_samples")] = samplesOf(c.id, cmp.subject);
             if (!cmp.reference.isEmpty()) {
                 o[QStringLiteral("reference")] = cmp.reference;
+                o[QStringLiteral("reference_samples")] = samplesOf(c.id, cmp.reference);
                 o[QStringLiteral("reference_median")] = reference;
                 o[QStringLiteral("ratio")] = ratio;
             }
@@ -354,8 +386,10 @@ void report()
                                 .arg(QThread::idealThreadCount())
                                 .arg(QSysInfo::prettyProductName(), QString::fromLatin1(qVersion()));
     std::printf("\nVelBookmarks benchmark — %s\n", machine.toUtf8().constData());
-    std::printf("Medians of the samples; ratio = median of subject / reference over the iterations, which\n"
-                "measure both in turn (lower is faster or smaller).\n\n");
+    std::printf("Medians of the samples (at least %d a row; any row with fewer is named at the end); ratio =\n"
+                "median of subject / reference over the iterations, which measure both in turn, each side on a\n"
+                "settled heap (lower is faster or smaller).\n\n",
+                minimumSamples);
     printTable({QStringLiteral("Case"), QStringLiteral("Shape"), QStringLiteral("n"), QStringLiteral("Subject"),
                 QStringLiteral("Median"), QStringLiteral("Per entry"), QStringLiteral("Reference"), QStringLiteral("Median"),
                 QStringLiteral("Ratio"), QStringLiteral("Goal")},
@@ -376,6 +410,8 @@ void report()
         for (const QString &note : std::as_const(notes))
             std::printf("- %s\n", note.toUtf8().constData());
     }
+    for (const QString &name : std::as_const(fewSamples))
+        std::printf("- fewer than %d samples: %s\n", minimumSamples, name.toUtf8().constData());
     std::printf("\n%d goal%s not met.\n", failed, failed == 1 ? "" : "s");
     std::fflush(stdout);
 
@@ -387,6 +423,7 @@ void report()
         root[QStringLiteral("rows")] = jsonRows;
         root[QStringLiteral("scaling")] = jsonScaling;
         root[QStringLiteral("goals_not_met")] = failed;
+        root[QStringLiteral("rows_with_few_samples")] = QJsonArray::fromStringList(fewSamples);
         QFile out(options().json);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(QJsonDocument(root).toJson()) < 0)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(options().json));

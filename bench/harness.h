@@ -17,6 +17,9 @@
 // samples are kept here; the table is made of their medians.
 namespace Bench
 {
+// Every row of the table is the median of at least this many samples.
+inline constexpr int minimumSamples = 7;
+
 enum class Unit { Seconds, Bytes };
 
 struct Goal {
@@ -74,8 +77,15 @@ Options &options();
 void record(const QString &caseId, const QString &label, double value);
 
 // Registers a case: @p prepare runs when the case is reached (so filtered-out
-// cases cost nothing) and returns its sides; each iteration runs every side.
+// cases cost nothing) and returns its sides; each iteration runs every side,
+// each after settleHeap(). @p iterations is at least minimumSamples.
 void addCase(const Case &c, int iterations, std::function<std::vector<Side>()> prepare);
+
+// Settles what earlier work left behind, outside any timer: the deferred
+// deletes of objects, and the freed chunks that glibc would otherwise
+// consolidate at the next large allocation, inside the next side's timer.
+// The freed pages stay with the process, as in a running program.
+void settleHeap();
 void addScaling(const Scaling &s);
 
 // Prints the table and writes the JSON file, if asked for.
