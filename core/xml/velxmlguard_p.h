@@ -36,11 +36,9 @@ enum class Result {
 
 /**
  * The default limit, the root element counting as level 1. Qt's DOM would
- * read 10,000 levels in about a second, but a saved file indents each level
- * by one more space, so its size grows with the square of the depth: a tree
- * of 2,000 levels of folders takes 6 MB (16 MB with the metadata an import
- * gives each folder), well within the manager's size limit, and reads again
- * in well under a second. Qt's recursive copy of a subtree is far from the
+ * read 10,000 levels in about a second; a saved file indents no deeper than
+ * a few dozen levels, so a tree of 2,000 levels of folders saves small and
+ * reads again in well under a second. Qt's recursive copy of a subtree is far from the
  * end of the stack there.
  */
 constexpr int DefaultMaxDepth = 2000;

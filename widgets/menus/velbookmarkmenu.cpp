@@ -13,6 +13,7 @@
 #include "velbookmarkmanager.h"
 #include "velbookmarkowner.h"
 #include "velbookmarksettings.h"
+#include "velmenuscrolling_p.h"
 #include "veleditbookmarks.h"
 #include "velstandardaction.h"
 #include "velwidgetslogging_p.h"
@@ -127,6 +128,7 @@ VelBookmarkMenu::VelBookmarkMenu(VelBookmarkManager *manager, VelBookmarkOwner *
 
 void VelBookmarkMenu::init()
 {
+    VelMenuScrolling::makeScrollable(d->parentMenu);
     connect(d->parentMenu, &QMenu::aboutToShow, this, &VelBookmarkMenu::slotAboutToShow);
     if (VelBookmarkSettings::self()->contextMenuActions) {
         d->parentMenu->setContextMenuPolicy(Qt::CustomContextMenu);

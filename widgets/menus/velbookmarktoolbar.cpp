@@ -1,4 +1,5 @@
 #include "velbookmarktoolbar.h"
+#include "velmenuscrolling_p.h"
 
 #include "velbookmark.h"
 #include "velbookmarkaction.h"
@@ -152,6 +153,7 @@ void VelBookmarkToolBarPrivate::rebuild()
     }
     if (entries.size() > maxBarEntries) {
         moreMenu = std::make_unique<QMenu>();
+        VelMenuScrolling::makeScrollable(moreMenu.get());
         moreEntry = new QAction(VelBookmarkToolBar::tr("More Bookmarks", "@action:button the rest of a long bar"), q);
         moreEntry->setMenu(moreMenu.get());
         QObject::connect(moreMenu.get(), &QMenu::aboutToShow, moreEntry, [this] {
@@ -441,6 +443,11 @@ VelBookmarkToolBar::VelBookmarkToolBar(VelBookmarkManager *manager, VelBookmarkO
 
     toolBar->setAcceptDrops(true);
     toolBar->installEventFilter(this);
+    // The bar's own popup of the entries that do not fit ("»") fits the screen too.
+    const QList<QToolButton *> buttons = toolBar->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    for (QToolButton *button : buttons) {
+        VelMenuScrolling::makeScrollable(button->menu());
+    }
     d->schedule();
 }
 

@@ -897,12 +897,16 @@ void tst_VelEditorWindow::noticeOverTheWindowUntilSaved()
     const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>(QStringLiteral("noticeBox"));
     QCOMPARE(boxes.size(), 1);
     QMessageBox *box = boxes.constFirst();
-    window.move(120, 90);
+    // Within the X stage's small screen, which would push a box back inside it.
+    window.setGeometry(60, 40, 640, 440);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(box->isVisible());
+    // Over the window's middle; a window manager's frames shift either a little.
     const QPoint offset = box->geometry().center() - window.geometry().center();
-    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(qAbs(offset.x()) <= 48 && qAbs(offset.y()) <= 48,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY(window.frameGeometry().contains(box->geometry()));
     QCOMPARE(window.statusBar()->currentMessage(), message);
     box->close();
 

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -182,6 +183,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void longFolderFitsTheScreen();
 
     void metaObject();
     void commandOrder_data();
@@ -224,6 +226,42 @@ private:
     std::unique_ptr<QTemporaryDir> m_binDir;
     std::unique_ptr<QTemporaryDir> m_emptyDir;
 };
+
+// A folder of thousands of bookmarks: its menu stays within the screen (it
+// scrolls instead of laying out columns past the edge), so its commands can
+// be reached.
+void tst_VelBookmarkMenu::longFolderFitsTheScreen()
+{
+    // The offscreen platform lays out such a menu slowly and a pixel past its screen.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("Laid out as on a desktop on an X server (scripts/test-x11.sh)");
+    }
+    QByteArray xbel("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel>\n <folder><title>Long</title>\n");
+    for (int i = 0; i < 3000; ++i) {
+        xbel += "  <bookmark href=\"https://" + QByteArray::number(i) + ".example/\"><title>Bookmark " + QByteArray::number(i)
+            + "</title></bookmark>\n";
+    }
+    xbel += " </folder>\n</xbel>\n";
+    BookmarkFile file;
+    QVERIFY(file.load(xbel));
+    TestOwner owner;
+    QMenu root;
+    VelBookmarkMenu rootMenu(file.manager.get(), &owner, &root);
+    rootMenu.ensureUpToDate();
+    QAction *folder = findEntry(&root, QStringLiteral("Long"));
+    QVERIFY(folder && folder->menu());
+    QMenu *menu = folder->menu();
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(menu->actions().size() > 3000);
+    const QRect screen = menu->screen()->availableGeometry();
+    QVERIFY2(screen.contains(menu->geometry()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(menu->width()).arg(menu->height()).arg(menu->x()).arg(menu->y())));
+    // One column: every entry, the commands at the end too, lies in the menu's width.
+    QAction *last = menu->actions().constLast();
+    QVERIFY(menu->actionGeometry(last).right() <= menu->width());
+    menu->hide();
+}
 
 void tst_VelBookmarkMenu::initTestCase()
 {
