@@ -450,7 +450,8 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     const QString cacheFilename = filename + QLatin1String(".tbcache");
     if (toolbarCache && !root.isToolbarGroup()) {
         // Never written through a link that someone put in its place.
-        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root.findToolbar(), 1, VelDomWriter::BookmarkFileIndentDepth),
+        // Rewritten only when it changed, so its readers are not woken for nothing.
+        VelSideFile::update(cacheFilename, VelDomWriter::nodeToUtf8(root.findToolbar(), 1, VelDomWriter::BookmarkFileIndentDepth),
                            targetExists ? targetPermissions : QFileDevice::Permissions());
     } else {
         QFile::remove(cacheFilename);
