@@ -358,11 +358,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>https://dav.example.org/bookmarks.xbel</source>
-        <comment>@info:placeholder</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Kept in the keychain</source>
         <comment>@info:placeholder</comment>
         <translation type="unfinished"></translation>

@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>This editor was built without sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este editor foi compilado sem sincronização.</translation>
     </message>
 </context>
 <context>
@@ -350,92 +350,87 @@
     <message>
         <source>&amp;Test Connection</source>
         <comment>@action:button</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testar conexão</translation>
     </message>
     <message>
         <source>Sync Account</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>https://dav.example.org/bookmarks.xbel</source>
-        <comment>@info:placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conta de sincronização</translation>
     </message>
     <message>
         <source>Kept in the keychain</source>
         <comment>@info:placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardada no chaveiro</translation>
     </message>
     <message>
         <source>&amp;Server file:</source>
         <comment>@label:textbox address of the remote bookmark file</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo no servidor:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome de &amp;usuário:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senha:</translation>
     </message>
     <message>
         <source>The whole bookmark tree</source>
         <comment>@info what is synced</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toda a árvore de favoritos</translation>
     </message>
     <message>
         <source>Synced:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado:</translation>
     </message>
     <message>
         <source>Plain HTTP is only used for this computer; give an https address.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>HTTP sem criptografia só é usado para este computador; informe um endereço https.</translation>
     </message>
     <message>
         <source>Connecting…</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Connected: the server holds the bookmark file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: o servidor tem o arquivo de favoritos.</translation>
     </message>
     <message>
         <source>Connected: the file does not exist yet; the first sync creates it.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: o arquivo ainda não existe; a primeira sincronização o cria.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou o nome de usuário ou a senha.</translation>
     </message>
     <message>
         <source>The server does not allow this user to read the file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não permite que este usuário leia o arquivo.</translation>
     </message>
     <message>
         <source>The server sends the file elsewhere; give the address it is at.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>O servidor envia o arquivo para outro lugar; informe o endereço onde ele está.</translation>
     </message>
     <message>
         <source>The server answered with error %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>O servidor respondeu com o erro %1.</translation>
     </message>
     <message>
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -696,32 +691,32 @@
     <message>
         <source>Synced</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
     <message>
         <source>Syncing…</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Sync: offline</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização: offline</translation>
     </message>
     <message>
         <source>Sync failed</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falha na sincronização</translation>
     </message>
     <message>
         <source>Sync &amp;Account…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conta de sincronização…</translation>
     </message>
     <message>
         <source>&amp;Sync Now</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sincronizar agora</translation>
     </message>
 </context>
 </TS>

@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>This editor was built without sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей редактор зібрано без синхронізації.</translation>
     </message>
 </context>
 <context>
@@ -350,92 +350,87 @@
     <message>
         <source>&amp;Test Connection</source>
         <comment>@action:button</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перевірити з&apos;єднання</translation>
     </message>
     <message>
         <source>Sync Account</source>
         <comment>@title:window</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>https://dav.example.org/bookmarks.xbel</source>
-        <comment>@info:placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис синхронізації</translation>
     </message>
     <message>
         <source>Kept in the keychain</source>
         <comment>@info:placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Зберігається у в&apos;язці ключів</translation>
     </message>
     <message>
         <source>&amp;Server file:</source>
         <comment>@label:textbox address of the remote bookmark file</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл на сервері:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ім&apos;я користувача:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
         <comment>@label:textbox</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пароль:</translation>
     </message>
     <message>
         <source>The whole bookmark tree</source>
         <comment>@info what is synced</comment>
-        <translation type="unfinished"></translation>
+        <translation>Усе дерево закладок</translation>
     </message>
     <message>
         <source>Synced:</source>
         <comment>@label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізується:</translation>
     </message>
     <message>
         <source>Plain HTTP is only used for this computer; give an https address.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Незашифрований HTTP використовується лише для цього комп&apos;ютера; вкажіть адресу https.</translation>
     </message>
     <message>
         <source>Connecting…</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Під&apos;єднання…</translation>
     </message>
     <message>
         <source>Connected: the server holds the bookmark file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Під&apos;єднано: на сервері є файл закладок.</translation>
     </message>
     <message>
         <source>Connected: the file does not exist yet; the first sync creates it.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Під&apos;єднано: файлу ще немає; перша синхронізація створить його.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер відхилив ім&apos;я користувача або пароль.</translation>
     </message>
     <message>
         <source>The server does not allow this user to read the file.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не дозволяє цьому користувачеві читати файл.</translation>
     </message>
     <message>
         <source>The server sends the file elsewhere; give the address it is at.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер перенаправляє файл в інше місце; вкажіть адресу, де він є.</translation>
     </message>
     <message>
         <source>The server answered with error %1.</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер відповів помилкою %1.</translation>
     </message>
     <message>
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер недоступний: %1</translation>
     </message>
 </context>
 <context>
@@ -697,32 +692,32 @@
     <message>
         <source>Synced</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовано</translation>
     </message>
     <message>
         <source>Syncing…</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізація…</translation>
     </message>
     <message>
         <source>Sync: offline</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізація: немає зв&apos;язку</translation>
     </message>
     <message>
         <source>Sync failed</source>
         <comment>@info:status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Помилка синхронізації</translation>
     </message>
     <message>
         <source>Sync &amp;Account…</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обліковий запис синхронізації…</translation>
     </message>
     <message>
         <source>&amp;Sync Now</source>
         <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Синхронізувати зараз</translation>
     </message>
 </context>
 </TS>

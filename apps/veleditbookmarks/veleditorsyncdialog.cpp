@@ -34,7 +34,7 @@ VelEditorSyncDialog::VelEditorSyncDialog(QWidget *parent)
 {
     setWindowTitle(tr("Sync Account", "@title:window"));
     m_url->setObjectName(QStringLiteral("sync_url"));
-    m_url->setPlaceholderText(tr("https://dav.example.org/bookmarks.xbel", "@info:placeholder"));
+    m_url->setPlaceholderText(QStringLiteral("https://dav.example.org/bookmarks.xbel"));
     m_user->setObjectName(QStringLiteral("sync_user"));
     m_password->setObjectName(QStringLiteral("sync_password"));
     m_password->setEchoMode(QLineEdit::Password);
