@@ -163,6 +163,14 @@ QByteArray treeText(const QDomDocument &document)
     return xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth));
 }
 
+// Texts kept beside the document live as long as it does: without the
+// slack of the buffer that read or wrote them.
+QByteArray compact(QByteArray bytes)
+{
+    bytes.squeeze();
+    return bytes;
+}
+
 // Writes @p data completely and flushes it; on a full disk QSaveFile may
 // accept fewer bytes, or all of them into its buffer, without an error.
 bool writeAll(QSaveFile &file, const QByteArray &data)
@@ -259,8 +267,13 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     repairFrame(loaded.document, m_path);
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
-    m_base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth);
+    m_base = compact(result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
     m_shown = treeText(loaded.document);
+    // Mostly the file is what a save writes: one copy serves both.
+    if (m_shown == m_base)
+        m_shown = m_base;
+    else
+        m_shown.squeeze();
     return loaded;
 }
 
@@ -271,7 +284,7 @@ bool VelBookmarkFile::shows(const QDomDocument &document) const
 
 void VelBookmarkFile::setShown(const QDomDocument &document)
 {
-    m_shown = treeText(document);
+    m_shown = compact(treeText(document));
 }
 
 VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsaved)
@@ -310,14 +323,14 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
 
     repairFrame(theirs, m_path);
     // What the file holds, for telling later whether the tree has edits beyond it.
-    m_shown = treeText(theirs);
+    m_shown = compact(treeText(theirs));
     QDomDocument base(xbelTag);
     if (m_base.isEmpty() || !readDocument(base, m_base).ok)
         base = QDomDocument();
     // In place: handles to items that stay remain valid, and edits not yet
     // on disk stay edits.
     const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
-    m_base = file.data;
+    m_base = compact(file.data);
     m_state = state;
     m_skipBackup = false;
     reloaded.document = ours;
@@ -353,7 +366,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
     const QByteArray &theirBytes = file.data;
     if (theirBytes == m_base || theirBytes.isEmpty()) {
         m_state = theirState;
-        m_base = theirBytes;
+        m_base = compact(theirBytes);
         return outcome;
     }
 
@@ -378,7 +391,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
-    m_base = theirBytes;
+    m_base = compact(theirBytes);
     m_state = theirState;
     outcome.merged = true;
     if (conflicts > 0) {
@@ -464,7 +477,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // the document when it is the own file; a copy elsewhere leaves the
     // document as it was.
     const QStringList declared = VelNamespaceFixer::declareMissing(document);
-    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth));
+    const QByteArray bytes = compact(xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth)));
     if (!ownFile)
         VelNamespaceFixer::removeDeclarations(document, declared);
     if (const auto refusal = saveRefusal(filename, bytes)) {
