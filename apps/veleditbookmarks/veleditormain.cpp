@@ -2,7 +2,9 @@
 #include "veleditorcommandline.h"
 #include "veleditorhtmltransfer.h"
 #include "veleditorinstance.h"
+#ifdef VEL_EDITOR_HAS_SYNC
 #include "veleditorsync.h"
+#endif
 #include "veleditorwindow.h"
 
 #include "velbookmarkicons.h"
@@ -42,10 +44,15 @@ bool isTransfer(const VelEditorCommandLine::Result &result)
 int transfer(const VelEditorCommandLine::Options &options)
 {
     if (options.transfer == VelEditorCommandLine::Sync) {
+#ifdef VEL_EDITOR_HAS_SYNC
         const VelEditorSync::Outcome synced = VelEditorSync::run(options.file, QUrl::fromUserInput(options.syncUrl), options.syncUser);
         print(synced.output, stdout);
         print(synced.errors, stderr);
         return synced.exitStatus;
+#else
+        print(QCoreApplication::translate("VelEditorSync", "This editor was built without sync.") + QLatin1Char('\n'), stderr);
+        return 1;
+#endif
     }
     const VelEditorHtmlTransfer::Outcome outcome = VelEditorHtmlTransfer::run(options);
     if (!outcome.output.isEmpty())
