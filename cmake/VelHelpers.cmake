@@ -57,21 +57,9 @@ function(vel_add_library target)
         VEL_DEV_COMPONENT ${dev})
     string(TOLOWER ${target} lower)
     string(TOUPPER ${target} upper)
-    # Internals that tests reach are exported only from test builds.
-    set(autotest_content "
-#ifdef ${upper}_BUILD_AUTOTESTS
-#  define ${upper}_AUTOTEST_EXPORT ${upper}_EXPORT
-#else
-#  define ${upper}_AUTOTEST_EXPORT
-#endif
-")
     generate_export_header(${target}
         BASE_NAME ${upper}
-        EXPORT_FILE_NAME ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${lower}_export.h
-        CUSTOM_CONTENT_FROM_VARIABLE autotest_content)
-    if(VEL_BUILD_TESTS)
-        target_compile_definitions(${target} PUBLIC $<BUILD_INTERFACE:${upper}_BUILD_AUTOTESTS>)
-    endif()
+        EXPORT_FILE_NAME ${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks/${lower}_export.h)
     target_include_directories(${target} PUBLIC
         $<BUILD_INTERFACE:${VEL_FORWARD_INCLUDE_DIR}>
         $<BUILD_INTERFACE:${VEL_FORWARD_INCLUDE_DIR}/VelBookmarks>

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,10 +70,64 @@ QByteArray hashOfFile(const QString &path, qint64 size)
         return QByteArray();
     return hash.result();
 }
+
+// The mode bits @p permissions stand for; none given is what a new temporary
+// file gets.
+mode_t modeOf(QFileDevice::Permissions permissions)
+{
+    if (permissions == QFileDevice::Permissions())
+        return S_IRUSR | S_IWUSR;
+    static const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+    };
+    mode_t mode = 0;
+    for (const auto &bit : bits) {
+        if (permissions.testFlag(bit.first))
+            mode |= bit.second;
+    }
+    return mode;
+}
+
+// Whether @p path is a regular file, not a link, holding exactly @p data
+// with @p mode.
+bool holds(const QString &path, const QByteArray &data, mode_t mode)
+{
+    // Never follows a link nor blocks on a pipe put in its place.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) == mode
+        && info.st_size == data.size();
+    QByteArray chunk(qsizetype(std::min<qsizetype>(data.size(), 65536)) + 1, Qt::Uninitialized);
+    qsizetype at = 0;
+    while (same) {
+        const ssize_t got = ::read(fd, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0 && at == data.size();
+            break;
+        }
+        same = at + got <= data.size() && std::memcmp(chunk.constData(), data.constData() + at, size_t(got)) == 0;
+        at += got;
+    }
+    ::close(fd);
+    return same;
+}
 }
 
 namespace VelSideFile
 {
+
+bool update(const QString &path, const QByteArray &data, QFileDevice::Permissions permissions, QString *errorString)
+{
+    if (holds(path, data, modeOf(permissions)))
+        return true;
+    return write(path, data, permissions, errorString);
+}
 
 bool write(const QString &path, const QByteArray &data, QFileDevice::Permissions permissions, QString *errorString)
 {

@@ -31,6 +31,14 @@ bool write(const QString &path, const QByteArray &data,
            QFileDevice::Permissions permissions = {}, QString *errorString = nullptr);
 
 /**
+ * Like write(), but leaves a regular file at @p path alone when it holds
+ * @p data with those permissions already: nothing is written, its time
+ * stays, and watchers of it see no change.
+ */
+bool update(const QString &path, const QByteArray &data,
+            QFileDevice::Permissions permissions = {}, QString *errorString = nullptr);
+
+/**
  * Keeps @p data as one of the numbered copies @p base, @p base ".1",
  * @p base ".2", … (a higher number is newer). When a copy with the same size
  * and hash exists, that copy's name is returned and nothing is written;

@@ -64,11 +64,13 @@ public:
     /// A translated sentence on why the last import failed or stopped; empty after a complete import.
     QString errorString() const;
 
-protected:
+private:
+    // Closed: only these two are made on it.
+    friend class VelHtmlBookmarkImporter;
+    friend class VelBrowserBookmarkImporter;
     explicit VelBookmarkImporter(VelBookmarkImporterPrivate &dd);
     std::unique_ptr<VelBookmarkImporterPrivate> d_ptr;
 
-private:
     Q_DECLARE_PRIVATE(VelBookmarkImporter)
     Q_DISABLE_COPY(VelBookmarkImporter)
 };

@@ -90,6 +90,8 @@ std::vector<int> pathOf(const Node *node)
     return path;
 }
 
+// On the rows, not on the document: while a sync replays a change the rows
+// still have the old shape, and it is the rows that must not form a cycle.
 bool isSelfOrAncestor(const Node *candidate, const Node *node)
 {
     for (; node; node = node->parent) {
@@ -99,6 +101,7 @@ bool isSelfOrAncestor(const Node *candidate, const Node *node)
     return false;
 }
 
+// The row to announce; the handles would give an element to look up again.
 Node *commonAncestor(Node *a, Node *b)
 {
     QSet<const Node *> ancestors;

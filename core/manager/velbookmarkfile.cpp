@@ -356,9 +356,9 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     return reloaded;
 }
 
-// Run under the save lock before writing the own file: when the file is no
-// longer as last seen, another program's change is merged into @p ours in
-// place.
+// Run before the save lock is taken and again under it, before writing the
+// own file: when the file is no longer as last seen, another program's
+// change is merged into @p ours in place.
 VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
 {
     Saved outcome;
@@ -422,6 +422,21 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // One writer at a time; a lock that cannot be made at all (no folder
     // yet, no room) leaves the save to report its own failure.
     const bool ownFile = filename == m_path;
+    // Another program's change is merged before the lock is taken, so that
+    // the lock is held only to look at the file again and write it: other
+    // writers wait for a write, not for a merge. Under the lock only what
+    // changed meanwhile is merged. Only the own file holds its base: another
+    // target is written as it is.
+    Saved saved = ownFile ? mergeConcurrentChange(document) : Saved();
+    if (saved.merged)
+        document = saved.document;
+    // A save that fails has still merged what it merged.
+    const auto failed = [&saved, &document](QString error) {
+        Saved result = saved;
+        result.document = document;
+        result.error = std::move(error);
+        return result;
+    };
     auto lock = std::make_unique<VelSaveLock>(filename);
     // The lock file is read when taken: a pipe there would hang the save.
     VelSideFile::clearNonRegular(lock->fileName());
@@ -431,27 +446,25 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
         if (lock->obstacle() != VelSaveLock::Obstacle::None) {
             qCCritical(VELBOOKMARKS_LOG).noquote()
                 << QStringLiteral("Unable to save bookmarks in %1: the lock %2 cannot be taken or removed.").arg(filename, lock->fileName());
-            Saved blocked;
-            blocked.document = document;
-            blocked.error = VelBookmarkMessages::lockObstacleError(filename, lock->fileName(),
-                                                                   lock->obstacle() == VelSaveLock::Obstacle::Folder);
-            return blocked;
+            return failed(VelBookmarkMessages::lockObstacleError(filename, lock->fileName(),
+                                                                 lock->obstacle() == VelSaveLock::Obstacle::Folder));
         }
         if (lock->error() == QLockFile::LockFailedError) {
             qCCritical(VELBOOKMARKS_LOG).noquote() << QStringLiteral("Unable to save bookmarks in %1: locked by another process.").arg(filename);
-            Saved locked;
-            locked.document = document;
-            locked.error = VelBookmarkMessages::lockedError(filename);
-            return locked;
+            return failed(VelBookmarkMessages::lockedError(filename));
         }
         qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::saveAs : cannot create the lock" << lock->fileName();
     }
-    // Only the own file holds its base: another target is written as it is.
-    Saved saved = ownFile ? mergeConcurrentChange(document) : Saved();
-    if (saved.merged)
-        document = saved.document;
-    else
-        saved.document = document;
+    if (ownFile) {
+        const Saved meanwhile = mergeConcurrentChange(document);
+        if (meanwhile.merged) {
+            document = meanwhile.document;
+            saved.merged = true;
+        }
+        if (!meanwhile.notice.isEmpty())
+            saved.notice = saved.notice.isEmpty() ? meanwhile.notice : saved.notice + QLatin1Char('\n') + meanwhile.notice;
+    }
+    saved.document = document;
 
     // A file the user made private keeps its bits, and so do its neighbours.
     const QFileInfo target(filename);
@@ -462,7 +475,8 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     const QString cacheFilename = filename + QLatin1String(".tbcache");
     if (toolbarCache && !root.isToolbarGroup()) {
         // Never written through a link that someone put in its place.
-        VelSideFile::write(cacheFilename, VelDomWriter::nodeToUtf8(root.findToolbar(), 1, VelDomWriter::BookmarkFileIndentDepth),
+        // Rewritten only when it changed, so its readers are not woken for nothing.
+        VelSideFile::update(cacheFilename, VelDomWriter::nodeToUtf8(root.findToolbar(), 1, VelDomWriter::BookmarkFileIndentDepth),
                            targetExists ? targetPermissions : QFileDevice::Permissions());
     } else {
         QFile::remove(cacheFilename);

@@ -49,7 +49,9 @@ public:
      * Writes @p document to @p target under the save lock, with a ".bak"
      * of what was there and, when @p toolbarCache, the toolbar folder beside
      * it. Saving to the own path first merges a change another program made
-     * since the last load or save; undeclared prefixes the document uses are
+     * since the last load or save, before the lock is taken (under the lock
+     * only a change made meanwhile is merged, so the lock is held for little
+     * more than the write); undeclared prefixes the document uses are
      * declared in it then, and only in the file elsewhere.
      */
     Saved save(QDomDocument document, const QString &target, bool toolbarCache);

@@ -301,10 +301,15 @@ void tst_ConcurrentSaves::lockHeldTooLong()
     QVERIFY(writeFile(path, original));
     VelBookmarkManager manager(path);
     manager.root().addBookmark(QStringLiteral("Mine"), QUrl(QStringLiteral("https://example.org/Mine")), QString());
+    // The holder of the lock saved before: its change is merged while the
+    // save waits, so that the lock, once had, is held only for the write.
+    const QByteArray theirs = xbelOf({QStringLiteral("A"), QStringLiteral("Theirs")});
+    QVERIFY(replaceFile(path, theirs));
 
     QLockFile held(path + QLatin1String(".lock"));
     QVERIFY(held.lock());
     QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    QSignalSpy changes(&manager, &VelBookmarkManager::changed);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in .*: locked by another process")));
     QElapsedTimer timer;
     timer.start();
@@ -315,11 +320,13 @@ void tst_ConcurrentSaves::lockHeldTooLong()
              QStringLiteral("Unable to save bookmarks in %1: another program has been saving this file for too long. "
                             "Try again in a moment.")
                  .arg(path));
-    QCOMPARE(readFile(path), original);
+    QCOMPARE(readFile(path), theirs);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(titlesOf(manager.root()), QStringList({QStringLiteral("A"), QStringLiteral("Theirs"), QStringLiteral("Mine")}));
 
     held.unlock();
     QVERIFY(manager.save());
-    QCOMPARE(titlesIn(path), QStringList({QStringLiteral("A"), QStringLiteral("Mine")}));
+    QCOMPARE(titlesIn(path), QStringList({QStringLiteral("A"), QStringLiteral("Theirs"), QStringLiteral("Mine")}));
 }
 
 QTEST_GUILESS_MAIN(tst_ConcurrentSaves)

@@ -57,6 +57,7 @@ bool isKnownItem(const QDomElement &element)
 }
 
 // Every change of an ancestor may have moved the folder, so it rebuilds too.
+// By address: after a move or removal neither address need resolve any more.
 bool isSelfOrAncestor(const QString &address, const QString &folderAddress)
 {
     return address.isEmpty() || address == folderAddress || folderAddress.startsWith(address + QLatin1Char('/'));

@@ -1,5 +1,6 @@
 #include "managertestutils.h"
 
+#include "velbookmark.h"
 #include "velbookmarkmanager.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
 using namespace ManagerTest;
 
 namespace
@@ -24,6 +27,12 @@ constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDev
 QFileDevice::Permissions modeOf(const QString &path)
 {
     return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 QString cacheText(const QDomElement &toolbar)
@@ -48,6 +57,8 @@ private Q_SLOTS:
     void previousFileGoesToBackup();
     void toolbarCache_data();
     void toolbarCache();
+    void toolbarCacheRewrittenOnlyWhenChanged_data();
+    void toolbarCacheRewrittenOnlyWhenChanged();
     void saveIntoMissingDirectory();
     void saveAsOtherPath();
     void failedSaveEmitsErrorEachTime();
@@ -206,6 +217,64 @@ void tst_VelBookmarkManagerSaving::toolbarCache()
         QVERIFY(readFile(cache).contains("<title>" + expectedTitle.toUtf8() + "</title>"));
         QVERIFY(!readFile(cache).contains("<?xml"));
     }
+}
+
+void tst_VelBookmarkManagerSaving::toolbarCacheRewrittenOnlyWhenChanged_data()
+{
+    QTest::addColumn<QString>("change"); // what happens between two saves
+    QTest::addColumn<bool>("rewritten");
+
+    QTest::newRow("nothing") << QString() << false;
+    QTest::newRow("toolbar renamed") << QStringLiteral("rename") << true;
+    QTest::newRow("cache readable by all") << QStringLiteral("chmod") << true;
+    QTest::newRow("cache edited in place, same size") << QStringLiteral("edit") << true;
+    QTest::newRow("cache is a link to the same bytes") << QStringLiteral("link") << true;
+}
+
+// A cache that already holds the toolbar is left alone; anything else about
+// it is set right.
+void tst_VelBookmarkManagerSaving::toolbarCacheRewrittenOnlyWhenChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, rewritten);
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    const QString cache = path + QLatin1String(".tbcache");
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(writeFile(path, sampleXbel()));
+    QVERIFY(QFile::setPermissions(path, ownerOnly));
+
+    VelBookmarkManager manager(path);
+    QVERIFY(manager.save(true));
+    const QByteArray first = readFile(cache);
+    QVERIFY(first.contains("<title>TB</title>"));
+
+    if (change == QLatin1String("rename")) {
+        VelBookmark(manager.root().findToolbar()).setFullText(QStringLiteral("Bar"));
+    } else if (change == QLatin1String("chmod")) {
+        QVERIFY(QFile::setPermissions(cache, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    } else if (change == QLatin1String("edit")) {
+        QFile file(cache);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(first.indexOf("TB")));
+        QCOMPARE(file.write("XY"), qint64(2));
+    } else if (change == QLatin1String("link")) {
+        QVERIFY(writeFile(elsewhere, first));
+        QVERIFY(QFile::remove(cache));
+        QVERIFY(QFile::link(elsewhere, cache));
+    }
+    const ino_t before = inodeOf(cache);
+    QVERIFY(before != 0);
+
+    QVERIFY(manager.save(true));
+    QCOMPARE(inodeOf(cache) != before, rewritten);
+    QCOMPARE(QFileInfo(cache).isSymLink(), false);
+    QCOMPARE(modeOf(cache), ownerOnly);
+    QCOMPARE(readFile(cache), cacheText(manager.root().findToolbar()).toUtf8());
+    if (change == QLatin1String("link"))
+        QCOMPARE(readFile(elsewhere), first);
 }
 
 void tst_VelBookmarkManagerSaving::saveIntoMissingDirectory()
