@@ -229,8 +229,9 @@ void findChromium(const QString &base, const Location &location, QList<Profile> 
 }
 
 VelBrowserProfiles::VelBrowserProfiles(const QString &homePath)
-    : d(new VelBrowserProfilesPrivate)
+    : d_ptr(new VelBrowserProfilesPrivate)
 {
+    Q_D(VelBrowserProfiles);
     d->userHome = homePath.isEmpty();
     d->home = d->userHome ? QDir::homePath() : homePath;
 }
@@ -239,11 +240,13 @@ VelBrowserProfiles::~VelBrowserProfiles() = default;
 
 QString VelBrowserProfiles::homePath() const
 {
+    Q_D(const VelBrowserProfiles);
     return d->home;
 }
 
 QList<VelBrowserProfiles::Profile> VelBrowserProfiles::profiles() const
 {
+    Q_D(const VelBrowserProfiles);
     const QDir home(d->home);
     // The user's own configuration folder may be moved; a given home keeps everything below it.
     QString config = home.filePath(QStringLiteral(".config"));

@@ -72,8 +72,9 @@ public:
     Profile profile(const QString &id) const;
 
 private:
+    Q_DECLARE_PRIVATE(VelBrowserProfiles)
     Q_DISABLE_COPY(VelBrowserProfiles)
-    std::unique_ptr<VelBrowserProfilesPrivate> d;
+    std::unique_ptr<VelBrowserProfilesPrivate> d_ptr;
 };
 
 #endif

@@ -164,6 +164,14 @@ QByteArray treeText(const QDomDocument &document)
     return xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth));
 }
 
+// Texts kept beside the document live as long as it does: without the
+// slack of the buffer that read or wrote them.
+QByteArray compact(QByteArray bytes)
+{
+    bytes.squeeze();
+    return bytes;
+}
+
 // Writes @p data completely and flushes it; on a full disk QSaveFile may
 // accept fewer bytes, or all of them into its buffer, without an error.
 bool writeAll(QSaveFile &file, const QByteArray &data)
@@ -262,7 +270,7 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     repairFrame(loaded.document, m_path);
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
-    m_base = result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth);
+    m_base = compact(result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
     m_shownFromBase = true;
     m_shown.clear();
     return loaded;
@@ -276,6 +284,8 @@ const QByteArray &VelBookmarkFile::shownText() const
         readDocument(document, m_base);
         repairFrame(document, m_path, true);
         m_shown = treeText(document);
+        // Mostly the file is what a save writes: one copy serves both.
+        m_shown = m_shown == m_base ? m_base : compact(m_shown);
         m_shownFromBase = false;
     }
     return m_shown;
@@ -288,7 +298,7 @@ bool VelBookmarkFile::shows(const QDomDocument &document) const
 
 void VelBookmarkFile::setShown(const QDomDocument &document)
 {
-    m_shown = treeText(document);
+    m_shown = compact(treeText(document));
     m_shownFromBase = false;
 }
 
@@ -341,7 +351,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         // What load() would make of these bytes, without reading them again.
         reloaded.document = theirs;
     }
-    m_base = file.data;
+    m_base = compact(file.data);
     // What the file holds, for telling later whether the tree has edits beyond it.
     m_shownFromBase = true;
     m_shown.clear();
@@ -376,9 +386,12 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
     const QByteArray &theirBytes = file.data;
+    // The base changes below; the tree last shown does not.
+    if (theirBytes != m_base)
+        shownText();
     if (theirBytes == m_base || theirBytes.isEmpty()) {
         m_state = theirState;
-        m_base = theirBytes;
+        m_base = compact(theirBytes);
         return outcome;
     }
 
@@ -403,7 +416,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
-    m_base = theirBytes;
+    m_base = compact(theirBytes);
     m_state = theirState;
     outcome.merged = true;
     if (conflicts > 0) {
@@ -489,7 +502,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // the document when it is the own file; a copy elsewhere leaves the
     // document as it was.
     const QStringList declared = VelNamespaceFixer::declareMissing(document);
-    const QByteArray bytes = xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth));
+    const QByteArray bytes = compact(xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth)));
     if (!ownFile)
         VelNamespaceFixer::removeDeclarations(document, declared);
     if (const auto refusal = saveRefusal(filename, bytes)) {
