@@ -340,6 +340,98 @@
         <source>Items that went out to the server: %1</source>
         <translation>Zum Server hinausgegangene Einträge: %1</translation>
     </message>
+    <message>
+        <source>This editor was built without sync.</source>
+        <translation>Dieser Editor wurde ohne Synchronisation gebaut.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSyncDialog</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <comment>@action:button</comment>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>Sync Account</source>
+        <comment>@title:window</comment>
+        <translation>Synchronisationskonto</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <comment>@info:placeholder</comment>
+        <translation>Im Schlüsselbund aufbewahrt</translation>
+    </message>
+    <message>
+        <source>&amp;Server file:</source>
+        <comment>@label:textbox address of the remote bookmark file</comment>
+        <translation>&amp;Datei auf dem Server:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>The whole bookmark tree</source>
+        <comment>@info what is synced</comment>
+        <translation>Der ganze Lesezeichenbaum</translation>
+    </message>
+    <message>
+        <source>Synced:</source>
+        <comment>@label</comment>
+        <translation>Synchronisiert:</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address.</source>
+        <comment>@info</comment>
+        <translation>Unverschlüsseltes HTTP wird nur für diesen Rechner verwendet; geben Sie eine https-Adresse an.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <comment>@info</comment>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Connected: the server holds the bookmark file.</source>
+        <comment>@info</comment>
+        <translation>Verbunden: Der Server hat die Lesezeichendatei.</translation>
+    </message>
+    <message>
+        <source>Connected: the file does not exist yet; the first sync creates it.</source>
+        <comment>@info</comment>
+        <translation>Verbunden: Die Datei existiert noch nicht; die erste Synchronisation legt sie an.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <comment>@info</comment>
+        <translation>Der Server hat Benutzername oder Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server does not allow this user to read the file.</source>
+        <comment>@info</comment>
+        <translation>Der Server erlaubt diesem Benutzer nicht, die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>The server sends the file elsewhere; give the address it is at.</source>
+        <comment>@info</comment>
+        <translation>Der Server verweist für die Datei woandershin; geben Sie die Adresse an, unter der sie liegt.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <comment>@info</comment>
+        <translation>Der Server antwortete mit Fehler %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: %1</source>
+        <comment>@info</comment>
+        <translation>Der Server ist nicht erreichbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorWindow</name>
@@ -595,6 +687,36 @@
         <source>%1 [not saved]</source>
         <comment>@title:window file name of a file whose last changes could not be written</comment>
         <translation>%1 [nicht gespeichert]</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Wird synchronisiert…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation: offline</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Account…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Synchronisations&amp;konto…</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Now</source>
+        <comment>@action:inmenu</comment>
+        <translation>Jetzt &amp;synchronisieren</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,98 @@
         <source>Items that went out to the server: %1</source>
         <translation>Elementos que salieron al servidor: %1</translation>
     </message>
+    <message>
+        <source>This editor was built without sync.</source>
+        <translation>Este editor se compiló sin sincronización.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSyncDialog</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Probar conexión</translation>
+    </message>
+    <message>
+        <source>Sync Account</source>
+        <comment>@title:window</comment>
+        <translation>Cuenta de sincronización</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <comment>@info:placeholder</comment>
+        <translation>Guardada en el llavero</translation>
+    </message>
+    <message>
+        <source>&amp;Server file:</source>
+        <comment>@label:textbox address of the remote bookmark file</comment>
+        <translation>&amp;Archivo en el servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>@label:textbox</comment>
+        <translation>Nombre de &amp;usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>The whole bookmark tree</source>
+        <comment>@info what is synced</comment>
+        <translation>Todo el árbol de marcadores</translation>
+    </message>
+    <message>
+        <source>Synced:</source>
+        <comment>@label</comment>
+        <translation>Sincronizado:</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address.</source>
+        <comment>@info</comment>
+        <translation>HTTP sin cifrar solo se usa para este equipo; indique una dirección https.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <comment>@info</comment>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Connected: the server holds the bookmark file.</source>
+        <comment>@info</comment>
+        <translation>Conectado: el servidor tiene el archivo de marcadores.</translation>
+    </message>
+    <message>
+        <source>Connected: the file does not exist yet; the first sync creates it.</source>
+        <comment>@info</comment>
+        <translation>Conectado: el archivo aún no existe; la primera sincronización lo crea.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <comment>@info</comment>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server does not allow this user to read the file.</source>
+        <comment>@info</comment>
+        <translation>El servidor no permite a este usuario leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The server sends the file elsewhere; give the address it is at.</source>
+        <comment>@info</comment>
+        <translation>El servidor envía el archivo a otra parte; indique la dirección donde está.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <comment>@info</comment>
+        <translation>El servidor respondió con el error %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: %1</source>
+        <comment>@info</comment>
+        <translation>No se pudo contactar con el servidor: %1</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorWindow</name>
@@ -595,6 +687,36 @@
         <source>%1 [not saved]</source>
         <comment>@title:window file name of a file whose last changes could not be written</comment>
         <translation>%1 [sin guardar]</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Sincronización: sin conexión</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>La sincronización falló</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Account…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Cuenta de sincronización…</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Now</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Sincronizar ahora</translation>
     </message>
 </context>
 </TS>

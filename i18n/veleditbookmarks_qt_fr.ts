@@ -340,6 +340,98 @@
         <source>Items that went out to the server: %1</source>
         <translation>Éléments envoyés au serveur : %1</translation>
     </message>
+    <message>
+        <source>This editor was built without sync.</source>
+        <translation>Cet éditeur a été compilé sans synchronisation.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSyncDialog</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Sync Account</source>
+        <comment>@title:window</comment>
+        <translation>Compte de synchronisation</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <comment>@info:placeholder</comment>
+        <translation>Conservé dans le trousseau</translation>
+    </message>
+    <message>
+        <source>&amp;Server file:</source>
+        <comment>@label:textbox address of the remote bookmark file</comment>
+        <translation>&amp;Fichier sur le serveur :</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>@label:textbox</comment>
+        <translation>Nom d&apos;&amp;utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>The whole bookmark tree</source>
+        <comment>@info what is synced</comment>
+        <translation>Toute l&apos;arborescence des marque-pages</translation>
+    </message>
+    <message>
+        <source>Synced:</source>
+        <comment>@label</comment>
+        <translation>Synchronisé :</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address.</source>
+        <comment>@info</comment>
+        <translation>Le HTTP non chiffré n&apos;est utilisé que pour cet ordinateur ; indiquez une adresse https.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <comment>@info</comment>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Connected: the server holds the bookmark file.</source>
+        <comment>@info</comment>
+        <translation>Connecté : le serveur contient le fichier de marque-pages.</translation>
+    </message>
+    <message>
+        <source>Connected: the file does not exist yet; the first sync creates it.</source>
+        <comment>@info</comment>
+        <translation>Connecté : le fichier n&apos;existe pas encore ; la première synchronisation le crée.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <comment>@info</comment>
+        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The server does not allow this user to read the file.</source>
+        <comment>@info</comment>
+        <translation>Le serveur n&apos;autorise pas cet utilisateur à lire le fichier.</translation>
+    </message>
+    <message>
+        <source>The server sends the file elsewhere; give the address it is at.</source>
+        <comment>@info</comment>
+        <translation>Le serveur renvoie le fichier ailleurs ; indiquez l&apos;adresse où il se trouve.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <comment>@info</comment>
+        <translation>Le serveur a répondu avec l&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: %1</source>
+        <comment>@info</comment>
+        <translation>Le serveur est injoignable : %1</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorWindow</name>
@@ -595,6 +687,36 @@
         <source>%1 [not saved]</source>
         <comment>@title:window file name of a file whose last changes could not be written</comment>
         <translation>%1 [non enregistré]</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisé</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation : hors ligne</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Échec de la synchronisation</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Account…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Compte de synchronisation…</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Now</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Synchroniser maintenant</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,98 @@
         <source>Items that went out to the server: %1</source>
         <translation>Itens que foram para o servidor: %1</translation>
     </message>
+    <message>
+        <source>This editor was built without sync.</source>
+        <translation>Este editor foi compilado sem sincronização.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSyncDialog</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Testar conexão</translation>
+    </message>
+    <message>
+        <source>Sync Account</source>
+        <comment>@title:window</comment>
+        <translation>Conta de sincronização</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <comment>@info:placeholder</comment>
+        <translation>Guardada no chaveiro</translation>
+    </message>
+    <message>
+        <source>&amp;Server file:</source>
+        <comment>@label:textbox address of the remote bookmark file</comment>
+        <translation>&amp;Arquivo no servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>@label:textbox</comment>
+        <translation>Nome de &amp;usuário:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Senha:</translation>
+    </message>
+    <message>
+        <source>The whole bookmark tree</source>
+        <comment>@info what is synced</comment>
+        <translation>Toda a árvore de favoritos</translation>
+    </message>
+    <message>
+        <source>Synced:</source>
+        <comment>@label</comment>
+        <translation>Sincronizado:</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address.</source>
+        <comment>@info</comment>
+        <translation>HTTP sem criptografia só é usado para este computador; informe um endereço https.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <comment>@info</comment>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Connected: the server holds the bookmark file.</source>
+        <comment>@info</comment>
+        <translation>Conectado: o servidor tem o arquivo de favoritos.</translation>
+    </message>
+    <message>
+        <source>Connected: the file does not exist yet; the first sync creates it.</source>
+        <comment>@info</comment>
+        <translation>Conectado: o arquivo ainda não existe; a primeira sincronização o cria.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <comment>@info</comment>
+        <translation>O servidor recusou o nome de usuário ou a senha.</translation>
+    </message>
+    <message>
+        <source>The server does not allow this user to read the file.</source>
+        <comment>@info</comment>
+        <translation>O servidor não permite que este usuário leia o arquivo.</translation>
+    </message>
+    <message>
+        <source>The server sends the file elsewhere; give the address it is at.</source>
+        <comment>@info</comment>
+        <translation>O servidor envia o arquivo para outro lugar; informe o endereço onde ele está.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <comment>@info</comment>
+        <translation>O servidor respondeu com o erro %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: %1</source>
+        <comment>@info</comment>
+        <translation>Não foi possível acessar o servidor: %1</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorWindow</name>
@@ -595,6 +687,36 @@
         <source>%1 [not saved]</source>
         <comment>@title:window file name of a file whose last changes could not be written</comment>
         <translation>%1 [não salvo]</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Sincronização: offline</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Falha na sincronização</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Account…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Conta de sincronização…</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Now</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Sincronizar agora</translation>
     </message>
 </context>
 </TS>

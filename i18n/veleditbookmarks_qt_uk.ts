@@ -340,6 +340,98 @@
         <source>Items that went out to the server: %1</source>
         <translation>Елементів пішло на сервер: %1</translation>
     </message>
+    <message>
+        <source>This editor was built without sync.</source>
+        <translation>Цей редактор зібрано без синхронізації.</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorSyncDialog</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Перевірити з&apos;єднання</translation>
+    </message>
+    <message>
+        <source>Sync Account</source>
+        <comment>@title:window</comment>
+        <translation>Обліковий запис синхронізації</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <comment>@info:placeholder</comment>
+        <translation>Зберігається у в&apos;язці ключів</translation>
+    </message>
+    <message>
+        <source>&amp;Server file:</source>
+        <comment>@label:textbox address of the remote bookmark file</comment>
+        <translation>&amp;Файл на сервері:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Ім&apos;я користувача:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Пароль:</translation>
+    </message>
+    <message>
+        <source>The whole bookmark tree</source>
+        <comment>@info what is synced</comment>
+        <translation>Усе дерево закладок</translation>
+    </message>
+    <message>
+        <source>Synced:</source>
+        <comment>@label</comment>
+        <translation>Синхронізується:</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address.</source>
+        <comment>@info</comment>
+        <translation>Незашифрований HTTP використовується лише для цього комп&apos;ютера; вкажіть адресу https.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <comment>@info</comment>
+        <translation>Під&apos;єднання…</translation>
+    </message>
+    <message>
+        <source>Connected: the server holds the bookmark file.</source>
+        <comment>@info</comment>
+        <translation>Під&apos;єднано: на сервері є файл закладок.</translation>
+    </message>
+    <message>
+        <source>Connected: the file does not exist yet; the first sync creates it.</source>
+        <comment>@info</comment>
+        <translation>Під&apos;єднано: файлу ще немає; перша синхронізація створить його.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <comment>@info</comment>
+        <translation>Сервер відхилив ім&apos;я користувача або пароль.</translation>
+    </message>
+    <message>
+        <source>The server does not allow this user to read the file.</source>
+        <comment>@info</comment>
+        <translation>Сервер не дозволяє цьому користувачеві читати файл.</translation>
+    </message>
+    <message>
+        <source>The server sends the file elsewhere; give the address it is at.</source>
+        <comment>@info</comment>
+        <translation>Сервер перенаправляє файл в інше місце; вкажіть адресу, де він є.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <comment>@info</comment>
+        <translation>Сервер відповів помилкою %1.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: %1</source>
+        <comment>@info</comment>
+        <translation>Сервер недоступний: %1</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorWindow</name>
@@ -596,6 +688,36 @@
         <source>%1 [not saved]</source>
         <comment>@title:window file name of a file whose last changes could not be written</comment>
         <translation>%1 [не збережено]</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Синхронізовано</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Синхронізація…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Синхронізація: немає зв&apos;язку</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Помилка синхронізації</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Account…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Обліковий запис синхронізації…</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Now</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Синхронізувати зараз</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-class VelQuickBookmarkTreeModel::Private
+class VelQuickBookmarkTreeModelPrivate
 {
 public:
     QPointer<VelQuickBookmarkManager> manager;
@@ -17,7 +17,7 @@ public:
 
 VelQuickBookmarkTreeModel::VelQuickBookmarkTreeModel(QObject *parent)
     : QSortFilterProxyModel(parent)
-    , d(std::make_unique<Private>())
+    , d_ptr(std::make_unique<VelQuickBookmarkTreeModelPrivate>())
 {
     // The document's order, never sorted.
     setDynamicSortFilter(false);
@@ -30,11 +30,13 @@ VelQuickBookmarkTreeModel::~VelQuickBookmarkTreeModel()
 
 VelQuickBookmarkManager *VelQuickBookmarkTreeModel::manager() const
 {
+    Q_D(const VelQuickBookmarkTreeModel);
     return d->manager;
 }
 
 void VelQuickBookmarkTreeModel::setManager(VelQuickBookmarkManager *manager)
 {
+    Q_D(VelQuickBookmarkTreeModel);
     if (manager == d->manager)
         return;
     disconnect(d->pathConnection);
@@ -47,6 +49,7 @@ void VelQuickBookmarkTreeModel::setManager(VelQuickBookmarkManager *manager)
 
 void VelQuickBookmarkTreeModel::rebuild()
 {
+    Q_D(VelQuickBookmarkTreeModel);
     // The item model is bound to one file's manager for its life.
     std::unique_ptr<VelBookmarkModel> old = std::move(d->source);
     d->source = std::make_unique<VelBookmarkModel>(d->manager ? d->manager->manager() : nullptr);
@@ -55,6 +58,7 @@ void VelQuickBookmarkTreeModel::rebuild()
 
 QModelIndex VelQuickBookmarkTreeModel::indexForAddress(const QString &address) const
 {
+    Q_D(const VelQuickBookmarkTreeModel);
     if (!d->source || !VelQuickBookmarkRoles::isWellFormedAddress(address))
         return QModelIndex();
     return mapFromSource(d->source->indexForAddress(address));
@@ -62,6 +66,7 @@ QModelIndex VelQuickBookmarkTreeModel::indexForAddress(const QString &address) c
 
 QVariant VelQuickBookmarkTreeModel::data(const QModelIndex &index, int role) const
 {
+    Q_D(const VelQuickBookmarkTreeModel);
     if (role < VelQuickBookmarkRoles::TitleRole || !index.isValid())
         return QSortFilterProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
@@ -71,6 +76,7 @@ QVariant VelQuickBookmarkTreeModel::data(const QModelIndex &index, int role) con
 
 bool VelQuickBookmarkTreeModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    Q_D(VelQuickBookmarkTreeModel);
     int column = -1;
     switch (role) {
     case Qt::EditRole:

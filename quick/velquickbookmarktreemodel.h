@@ -28,6 +28,8 @@ class VelBookmarkModel;
  * }
  * \endcode
  */
+class VelQuickBookmarkTreeModelPrivate;
+
 class VELBOOKMARKSQUICK_EXPORT VelQuickBookmarkTreeModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -56,8 +58,9 @@ protected:
 private:
     void rebuild();
 
-    class Private;
-    std::unique_ptr<Private> d;
+    // Ours, beside QObject's own d_ptr that Qt's private data lives in.
+    Q_DECLARE_PRIVATE(VelQuickBookmarkTreeModel)
+    std::unique_ptr<VelQuickBookmarkTreeModelPrivate> d_ptr;
 };
 
 #endif

@@ -1,7 +1,9 @@
 #include "veleditormain.h"
 #include "veleditorcommandline.h"
 #include "veleditorhtmltransfer.h"
+#ifdef VEL_EDITOR_HAS_SYNC
 #include "veleditorsync.h"
+#endif
 #include "veleditorwindow.h"
 
 #include "velbookmarkicons.h"
@@ -41,10 +43,15 @@ bool isTransfer(const VelEditorCommandLine::Result &result)
 int transfer(const VelEditorCommandLine::Options &options)
 {
     if (options.transfer == VelEditorCommandLine::Sync) {
+#ifdef VEL_EDITOR_HAS_SYNC
         const VelEditorSync::Outcome synced = VelEditorSync::run(options.file, QUrl::fromUserInput(options.syncUrl), options.syncUser);
         print(synced.output, stdout);
         print(synced.errors, stderr);
         return synced.exitStatus;
+#else
+        print(QCoreApplication::translate("VelEditorSync", "This editor was built without sync.") + QLatin1Char('\n'), stderr);
+        return 1;
+#endif
     }
     const VelEditorHtmlTransfer::Outcome outcome = VelEditorHtmlTransfer::run(options);
     if (!outcome.output.isEmpty())

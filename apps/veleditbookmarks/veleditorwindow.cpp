@@ -12,6 +12,10 @@
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
 #include "velnoticebox.h"
+#ifdef VEL_EDITOR_HAS_SYNC
+#include "veleditorsyncdialog.h"
+#include "velbookmarksync.h"
+#endif
 
 #include <algorithm>
 
@@ -19,6 +23,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCryptographicHash>
+#include <QSettings>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -143,6 +149,18 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     }
     resize(960, 640);
 
+#ifdef VEL_EDITOR_HAS_SYNC
+    if (!m_document->isReadOnly()) {
+        QSettings settings;
+        settings.beginGroup(syncSettingsGroup());
+        const QUrl url = settings.value(QStringLiteral("url")).toUrl();
+        if (url.isValid() && !url.isEmpty()) {
+            createSync(url, settings.value(QStringLiteral("user")).toString());
+            if (!m_sync->userName().isEmpty())
+                m_sync->readPasswordFromKeychain();
+        }
+    }
+#endif
     expandStored(QModelIndex());
     if (options.hasAddress && !options.address.isEmpty() && !selectAddress(options.address))
         statusBar()->showMessage(tr("There is no bookmark at %1.", "@info:status").arg(options.address));
@@ -173,6 +191,132 @@ QTreeView *VelEditorWindow::view() const
 {
     return m_view;
 }
+
+VelBookmarkSync *VelEditorWindow::bookmarkSync() const
+{
+    return m_sync;
+}
+
+QString VelEditorWindow::syncSettingsGroup() const
+{
+    // One account per bookmark file; the path itself is no settings key.
+    const QByteArray path = QFileInfo(m_document->manager()->path()).absoluteFilePath().toUtf8();
+    return QStringLiteral("Sync/") + QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex());
+}
+
+#ifdef VEL_EDITOR_HAS_SYNC
+void VelEditorWindow::createSync(const QUrl &url, const QString &userName)
+{
+    delete m_sync;
+    m_sync = new VelBookmarkSync(m_document->manager(), this);
+    m_sync->setUrl(url);
+    m_sync->setUserName(userName);
+    connect(m_sync, &VelBookmarkSync::stateChanged, this, &VelEditorWindow::updateSyncState);
+    connect(m_sync, &VelBookmarkSync::finished, this, &VelEditorWindow::updateSyncState);
+    connect(m_sync, &VelBookmarkSync::notice, this, [this](const QString &message) { statusBar()->showMessage(message); });
+    connect(m_sync, &VelBookmarkSync::keychainFinished, this, [this](const QString &error) {
+        if (!error.isEmpty())
+            statusBar()->showMessage(error);
+    });
+    if (!m_syncState) {
+        m_syncState = new QLabel(this);
+        m_syncState->setObjectName(QStringLiteral("sync_state"));
+        statusBar()->addPermanentWidget(m_syncState);
+    }
+    updateSyncState();
+}
+
+void VelEditorWindow::updateSyncState()
+{
+    if (QAction *now = action(QStringLiteral("sync_now")))
+        now->setEnabled(m_sync && m_sync->state() != VelBookmarkSync::Syncing);
+    if (!m_syncState)
+        return;
+    m_syncState->setVisible(m_sync);
+    if (!m_sync)
+        return;
+    QString text;
+    switch (m_sync->state()) {
+    case VelBookmarkSync::Idle:
+        text = tr("Synced", "@info:status");
+        break;
+    case VelBookmarkSync::Syncing:
+        text = tr("Syncing…", "@info:status");
+        break;
+    case VelBookmarkSync::Offline:
+        text = tr("Sync: offline", "@info:status");
+        break;
+    case VelBookmarkSync::Error:
+        text = tr("Sync failed", "@info:status");
+        break;
+    }
+    m_syncState->setText(text);
+    m_syncState->setToolTip(m_sync->errorString().isEmpty() ? m_sync->url().toDisplayString(QUrl::RemoveUserInfo)
+                                                            : m_sync->errorString());
+}
+
+void VelEditorWindow::setSyncAccount(const QUrl &url, const QString &userName, const QString &password)
+{
+    QSettings settings;
+    settings.beginGroup(syncSettingsGroup());
+    if (url.isEmpty()) {
+        settings.remove(QString());
+        delete m_sync;
+        m_sync = nullptr;
+        updateSyncState();
+        return;
+    }
+    settings.setValue(QStringLiteral("url"), url.adjusted(QUrl::RemoveUserInfo));
+    settings.setValue(QStringLiteral("user"), userName);
+    createSync(url.adjusted(QUrl::RemoveUserInfo), userName);
+    if (!password.isEmpty())
+        m_sync->writePasswordToKeychain(password);
+    else if (!userName.isEmpty())
+        m_sync->readPasswordFromKeychain();
+}
+
+bool VelEditorWindow::execSyncDialog(VelEditorSyncDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void VelEditorWindow::editSyncAccount()
+{
+    VelEditorSyncDialog dialog(this);
+    if (m_sync) {
+        dialog.setUrl(m_sync->url());
+        dialog.setUserName(m_sync->userName());
+    }
+    if (execSyncDialog(dialog))
+        setSyncAccount(dialog.url(), dialog.userName(), dialog.password());
+}
+
+void VelEditorWindow::syncNow()
+{
+    if (m_sync)
+        m_sync->sync();
+}
+#else
+void VelEditorWindow::setSyncAccount(const QUrl &, const QString &, const QString &)
+{
+}
+bool VelEditorWindow::execSyncDialog(VelEditorSyncDialog &)
+{
+    return false;
+}
+void VelEditorWindow::editSyncAccount()
+{
+}
+void VelEditorWindow::syncNow()
+{
+}
+void VelEditorWindow::createSync(const QUrl &, const QString &)
+{
+}
+void VelEditorWindow::updateSyncState()
+{
+}
+#endif
 
 QAction *VelEditorWindow::action(const QString &name) const
 {
@@ -236,6 +380,13 @@ void VelEditorWindow::createActions()
                QStringLiteral("document-import"), QKeySequence(), &VelEditorWindow::importFromBrowser);
     makeAction(QStringLiteral("file_export_html"), tr("&Export Bookmarks…", "@action:inmenu"),
                QStringLiteral("document-export"), QKeySequence(), &VelEditorWindow::exportBookmarks);
+#ifdef VEL_EDITOR_HAS_SYNC
+    makeAction(QStringLiteral("sync_account"), tr("Sync &Account…", "@action:inmenu"), QStringLiteral("configure"),
+               QKeySequence(), &VelEditorWindow::editSyncAccount);
+    makeAction(QStringLiteral("sync_now"), tr("&Sync Now", "@action:inmenu"), QStringLiteral("view-refresh"),
+               QKeySequence(), &VelEditorWindow::syncNow)
+        ->setEnabled(false);
+#endif
     QAction *quit = makeAction(QStringLiteral("file_quit"), tr("&Quit", "@action:inmenu"),
                                QStringLiteral("application-exit"), QKeySequence::Quit, nullptr);
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -248,6 +399,10 @@ void VelEditorWindow::createMenus()
     QMenu *file = menuBar()->addMenu(tr("&File", "@title:menu"));
     file->addActions({a("file_import_html"), a("file_import_browser"), a("file_export_html")});
     file->addSeparator();
+#ifdef VEL_EDITOR_HAS_SYNC
+    file->addActions({a("sync_now"), a("sync_account")});
+    file->addSeparator();
+#endif
     file->addAction(a("file_quit"));
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit", "@title:menu"));

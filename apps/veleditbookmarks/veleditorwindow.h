@@ -18,6 +18,9 @@ class QTimer;
 class QTreeView;
 class VelEditorDocument;
 class VelEditorProxyModel;
+class VelEditorSyncDialog;
+class QLabel;
+class VelBookmarkSync;
 
 /**
  * The bookmark editor's window: the whole tree of one bookmark file in a
@@ -28,7 +31,11 @@ class VelEditorProxyModel;
  * "edit_cut", "edit_copy", "edit_paste", "edit_delete", "edit_rename",
  * "edit_find", "new_bookmark", "new_folder", "new_separator",
  * "sort_by_name", "file_import_html", "file_import_browser", "file_export_html",
- * "file_quit".
+ * "file_quit", and with sync built "sync_now" and "sync_account".
+ *
+ * A sync account (the address of the remote file and the user name, per
+ * bookmark file in the settings; the password in the keychain) shows its
+ * state in the status bar ("sync_state").
  *
  * Import and export ask for the file, import asks whether to leave out the
  * bookmarks already in the collection, and both tell what they did in a
@@ -61,6 +68,11 @@ public:
     /// The title, file, current address and columns, for tests of a started program.
     QJsonObject stateReport() const;
 
+    /// The file's sync account, or null when none is configured (or sync is not built).
+    VelBookmarkSync *bookmarkSync() const;
+    /// Sets the account, stores the password in the keychain; an empty URL removes it.
+    void setSyncAccount(const QUrl &url, const QString &userName, const QString &password);
+
 public Q_SLOTS:
     void newBookmark();
     void newFolder();
@@ -75,6 +87,9 @@ public Q_SLOTS:
     void exportBookmarks();
     /// Offers the browser profiles found (VelEditorBrowserImportDialog) and imports the chosen one.
     void importFromBrowser();
+    /// Asks for the sync account (VelEditorSyncDialog) and applies it.
+    void editSyncAccount();
+    void syncNow();
 
 protected:
     /**
@@ -85,6 +100,8 @@ protected:
     virtual bool confirmDeletion(const VelBookmark::List &items);
     /// Whether deleting @p items asks first.
     static bool needsConfirmation(const VelBookmark::List &items);
+    /// Shows the account dialog; the editor's tests fill it in instead.
+    virtual bool execSyncDialog(VelEditorSyncDialog &dialog);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -114,6 +131,9 @@ private:
     void showSaveError(const QString &message);
     void showNotice(const QString &message);
     void showStateMessage(const QString &message);
+    void createSync(const QUrl &url, const QString &userName);
+    void updateSyncState();
+    QString syncSettingsGroup() const;
     QAction *makeAction(const QString &name, const QString &text, const QString &icon, const QKeySequence &shortcut,
                        void (VelEditorWindow::*slot)());
 
@@ -136,6 +156,8 @@ private:
     /// The folder of the last imported or exported file; the answer to the duplicates question.
     QString m_transferFolder;
     bool m_skipDuplicates = false;
+    VelBookmarkSync *m_sync = nullptr;
+    QLabel *m_syncState = nullptr;
 };
 
 #endif
