@@ -43,14 +43,15 @@ ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 
 // Repairs what loading relies on: a root element and exactly one XML
 // declaration, the fixed one, as the document's first node.
-void repairFrame(QDomDocument &document, const QString &filePath)
+void repairFrame(QDomDocument &document, const QString &filePath, bool quiet = false)
 {
     if (document.documentElement().isNull()) {
-        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : main tag is missing, creating default " << filePath;
+        if (!quiet)
+            qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : main tag is missing, creating default " << filePath;
         document.appendChild(document.createElement(xbelTag));
     }
     const QDomElement root = document.documentElement();
-    if (root.tagName() != xbelTag)
+    if (root.tagName() != xbelTag && !quiet)
         qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << root.tagName();
 
     for (QDomNode node = document.firstChild(); !node.isNull() && node != root; node = node.nextSibling()) {
@@ -250,6 +251,8 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
         loaded.document = QDomDocument(xbelTag);
         buildDefaultRoot(loaded.document);
         m_state = VelFileState::of(m_path);
+        // The tree shown before stays the one to compare with.
+        shownText();
         m_base.clear();
         return loaded;
     }
@@ -268,29 +271,41 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
     m_base = compact(result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
-    m_shown = treeText(loaded.document);
-    // Mostly the file is what a save writes: one copy serves both.
-    if (m_shown == m_base)
-        m_shown = m_base;
-    else
-        m_shown.squeeze();
+    m_shownFromBase = true;
+    m_shown.clear();
     return loaded;
+}
+
+const QByteArray &VelBookmarkFile::shownText() const
+{
+    if (m_shownFromBase) {
+        // m_base read and framed as load() did it; it read at load.
+        QDomDocument document(xbelTag);
+        readDocument(document, m_base);
+        repairFrame(document, m_path, true);
+        m_shown = treeText(document);
+        // Mostly the file is what a save writes: one copy serves both.
+        m_shown = m_shown == m_base ? m_base : compact(m_shown);
+        m_shownFromBase = false;
+    }
+    return m_shown;
 }
 
 bool VelBookmarkFile::shows(const QDomDocument &document) const
 {
-    return treeText(document) == m_shown;
+    return treeText(document) == shownText();
 }
 
 void VelBookmarkFile::setShown(const QDomDocument &document)
 {
     m_shown = compact(treeText(document));
+    m_shownFromBase = false;
 }
 
 VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsaved)
 {
     Reloaded reloaded;
-    const bool edited = unsaved || treeText(ours) != m_shown;
+    const bool edited = unsaved || !shows(ours);
     VelFileState state;
     const VelFileReader::Result file =
         VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&state](int fd) { state = VelFileState::ofDescriptor(fd); });
@@ -314,7 +329,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         reloaded.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
         return reloaded;
     }
-    if (!edited || !readable || !read.ok) {
+    if (!readable || !read.ok) {
         const Loaded loaded = load();
         reloaded.document = loaded.document;
         reloaded.notice = loaded.notice;
@@ -322,19 +337,26 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     }
 
     repairFrame(theirs, m_path);
-    // What the file holds, for telling later whether the tree has edits beyond it.
-    m_shown = compact(treeText(theirs));
-    QDomDocument base(xbelTag);
-    if (m_base.isEmpty() || !readDocument(base, m_base).ok)
-        base = QDomDocument();
-    // In place: handles to items that stay remain valid, and edits not yet
-    // on disk stay edits.
-    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    int conflicts = 0;
+    if (edited) {
+        QDomDocument base(xbelTag);
+        if (m_base.isEmpty() || !readDocument(base, m_base).ok)
+            base = QDomDocument();
+        // In place: handles to items that stay remain valid, and edits not
+        // yet on disk stay edits.
+        conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+        reloaded.document = ours;
+        reloaded.kept = true;
+    } else {
+        // What load() would make of these bytes, without reading them again.
+        reloaded.document = theirs;
+    }
     m_base = compact(file.data);
+    // What the file holds, for telling later whether the tree has edits beyond it.
+    m_shownFromBase = true;
+    m_shown.clear();
     m_state = state;
     m_skipBackup = false;
-    reloaded.document = ours;
-    reloaded.kept = true;
     if (conflicts > 0) {
         const QString copy = keepConflictCopy(m_path, file.data);
         qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse :" << conflicts
@@ -364,6 +386,9 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
     const QByteArray &theirBytes = file.data;
+    // The base changes below; the tree last shown does not.
+    if (theirBytes != m_base)
+        shownText();
     if (theirBytes == m_base || theirBytes.isEmpty()) {
         m_state = theirState;
         m_base = compact(theirBytes);
@@ -514,6 +539,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 m_state = VelFileState::pinned(filename);
                 m_base = bytes;
                 m_shown = bytes;
+                m_shownFromBase = false;
             }
             if (written && !saved.ok) {
                 cause = errno;

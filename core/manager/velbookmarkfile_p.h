@@ -87,6 +87,7 @@ public:
 
 private:
     Saved mergeConcurrentChange(QDomDocument ours);
+    const QByteArray &shownText() const;
 
     const QString m_path;
     // The file as last read or written, and those bytes: a save that finds
@@ -95,7 +96,10 @@ private:
     QByteArray m_base;
     // The text of the tree as last loaded, saved or merged with the file:
     // a tree that no longer gives it holds edits that are not on disk.
-    QByteArray m_shown;
+    // After a read it is the tree of m_base, made only when asked for, so
+    // that loading never serialises the tree.
+    mutable QByteArray m_shown;
+    mutable bool m_shownFromBase = false;
     // Set while the file on disk is known to be unreadable: backing it up
     // would only replace the last good ".bak" with it (it is kept aside as
     // ".corrupt" already). Cleared by the next successful save or load.

@@ -836,6 +836,31 @@ void tst_VelHtmlBookmarkImporter::deepImportSavesSmall_data()
     QTest::newRow("lists never closed") << QByteArray(QByteArray("<DL><p>\n" + bookmark).repeated(6000));
 }
 
+namespace {
+// Elements with their attributes in name order and their text: the DOM
+// hands out attributes in an order that differs from process to process.
+QString canonical(const QDomNode &node)
+{
+    QString out;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement()) {
+            const QDomNamedNodeMap attributes = child.attributes();
+            QStringList pairs;
+            for (int i = 0; i < attributes.count(); ++i) {
+                const QDomAttr attribute = attributes.item(i).toAttr();
+                pairs.append(attribute.name() + QLatin1Char('=') + attribute.value());
+            }
+            pairs.sort();
+            out += QLatin1Char('<') + child.nodeName() + QLatin1Char(' ') + pairs.join(QLatin1Char(' ')) + QLatin1Char('>')
+                + canonical(child) + QLatin1String("</>");
+        } else if (child.isText()) {
+            out += child.nodeValue();
+        }
+    }
+    return out;
+}
+}
+
 // A saved import stays within a few times the size of its input, however
 // deep the input nests, and reads back as the same tree.
 void tst_VelHtmlBookmarkImporter::deepImportSavesSmall()
@@ -851,12 +876,12 @@ void tst_VelHtmlBookmarkImporter::deepImportSavesSmall()
         importer.importData(data, manager.root());
         QVERIFY(importer.report().bookmarks > 0);
         QVERIFY(manager.save(false));
-        before = manager.internalDocument().toString(-1);
+        before = canonical(manager.internalDocument());
     }
     const qint64 saved = QFileInfo(path).size();
     QVERIFY2(saved < 16 * data.size(), qPrintable(QStringLiteral("%1 bytes saved from %2").arg(saved).arg(data.size())));
     VelBookmarkManager reloaded(path);
-    QCOMPARE(reloaded.internalDocument().toString(-1), before);
+    QCOMPARE(canonical(reloaded.internalDocument()), before);
 }
 
 void tst_VelHtmlBookmarkImporter::depthCountsFromTarget()
