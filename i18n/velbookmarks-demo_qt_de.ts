@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>Die letzten Änderungen konnten nicht in die Lesezeichendatei geschrieben werden. Sie bleiben erhalten und werden gespeichert, sobald die Datei geschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Wird synchronisiert…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation: offline</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

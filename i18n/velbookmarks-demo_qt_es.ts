@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>Los últimos cambios no se pudieron escribir en el archivo de marcadores. Se conservan y se guardarán en cuanto se pueda escribir el archivo.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Sincronización: sin conexión</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>La sincronización falló</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

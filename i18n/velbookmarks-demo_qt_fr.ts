@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>Les dernières modifications n’ont pas pu être écrites dans le fichier de marque-pages. Elles sont conservées et seront enregistrées dès que le fichier pourra être écrit.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisé</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Synchronisation : hors ligne</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Échec de la synchronisation</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>Le ultime modifiche non sono state scritte nel file dei segnalibri. Sono conservate e verranno salvate non appena il file potrà essere scritto.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizzato</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizzazione…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizzazione: non in linea</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizzazione non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

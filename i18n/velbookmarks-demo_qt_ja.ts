@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>最後の変更をブックマークファイルに書き込めませんでした。変更は保持され、ファイルに書き込めるようになり次第保存されます。</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>同期済み</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>同期しています…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>同期: オフライン</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>同期に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

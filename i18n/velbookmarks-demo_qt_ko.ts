@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>마지막 변경 사항을 북마크 파일에 쓸 수 없었습니다. 변경 사항은 유지되며 파일에 쓸 수 있게 되는 즉시 저장됩니다.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>동기화됨</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>동기화 중…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>동기화: 오프라인</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>동기화 실패</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

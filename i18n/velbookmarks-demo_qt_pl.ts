@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>Ostatnich zmian nie udało się zapisać w pliku zakładek. Zostają zachowane i zostaną zapisane, gdy tylko plik będzie można zapisać.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Zsynchronizowano</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Synchronizowanie…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Synchronizacja: offline</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Synchronizacja nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>As últimas alterações não puderam ser gravadas no arquivo de favoritos. Elas são mantidas e serão salvas assim que o arquivo puder ser gravado.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Sincronização: offline</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Falha na sincronização</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

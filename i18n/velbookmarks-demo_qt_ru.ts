@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>Последние изменения не удалось записать в файл закладок. Они сохранены в памяти и будут записаны, как только файл станет доступен для записи.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Синхронизировано</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Синхронизация…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Синхронизация: нет связи</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Ошибка синхронизации</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

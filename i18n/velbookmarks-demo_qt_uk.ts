@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>Останні зміни не вдалося записати до файлу закладок. Їх збережено в пам’яті, і їх буде записано, щойно файл стане доступним для запису.</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>Синхронізовано</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>Синхронізація…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>Синхронізація: немає зв&apos;язку</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>Помилка синхронізації</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

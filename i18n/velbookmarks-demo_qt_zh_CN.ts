@@ -117,6 +117,26 @@
         <comment>@info:tooltip</comment>
         <translation>最近的更改未能写入书签文件。这些更改会被保留，并在文件可写时立即保存。</translation>
     </message>
+    <message>
+        <source>Synced</source>
+        <comment>@info:status</comment>
+        <translation>已同步</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>@info:status</comment>
+        <translation>正在同步…</translation>
+    </message>
+    <message>
+        <source>Sync: offline</source>
+        <comment>@info:status</comment>
+        <translation>同步：离线</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <comment>@info:status</comment>
+        <translation>同步失败</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

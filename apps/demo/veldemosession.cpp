@@ -3,6 +3,11 @@
 #include "veldemobookmarks.h"
 #include "veldemowindow.h"
 #include "velnoticebox.h"
+#ifdef VEL_DEMO_HAS_SYNC
+#include "velsyncaccount.h"
+
+#include <VelBookmarks/velbookmarksync.h>
+#endif
 
 #include <VelBookmarks/velbookmarkaction.h>
 #include <VelBookmarks/velbookmarkmanager.h>
@@ -23,6 +28,23 @@ VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
     connect(m_manager.get(), &VelBookmarkManager::error, this, &VelDemoSession::showError);
     connect(m_manager->notices(), &VelBookmarkNotices::notice, this, &VelDemoSession::showNotice);
     qApp->installEventFilter(this);
+#ifdef VEL_DEMO_HAS_SYNC
+    const auto settings = VelSyncAccount::settings();
+    settings->beginGroup(VelSyncAccount::group(bookmarksFile));
+    const QUrl url = settings->value(QStringLiteral("url")).toUrl();
+    if (url.isValid() && !url.isEmpty()) {
+        m_sync = new VelBookmarkSync(m_manager.get(), this);
+        m_sync->setUrl(url);
+        m_sync->setUserName(settings->value(QStringLiteral("user")).toString());
+        if (!m_sync->userName().isEmpty())
+            m_sync->readPasswordFromKeychain();
+    }
+#endif
+}
+
+VelBookmarkSync *VelDemoSession::bookmarkSync() const
+{
+    return m_sync;
 }
 
 VelDemoSession::~VelDemoSession()
@@ -31,6 +53,7 @@ VelDemoSession::~VelDemoSession()
     for (const QPointer<VelDemoWindow> &window : std::as_const(m_windows)) {
         delete window.data();
     }
+    delete m_sync;
 }
 
 VelBookmarkManager *VelDemoSession::manager() const

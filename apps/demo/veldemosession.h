@@ -10,6 +10,7 @@
 
 class QMessageBox;
 class VelBookmarkManager;
+class VelBookmarkSync;
 class VelDemoWindow;
 
 /**
@@ -25,6 +26,8 @@ public:
     ~VelDemoSession() override;
 
     VelBookmarkManager *manager() const;
+    /// The sync of the file's account as the editor set it up, or null when there is none.
+    VelBookmarkSync *bookmarkSync() const;
 
     /// A new window with one tab showing @p url (the start page when empty); not yet shown.
     VelDemoWindow *newWindow(const QUrl &url = QUrl(), const QString &title = QString());
@@ -62,6 +65,7 @@ private:
     QPointer<QMessageBox> m_errorBox;
     bool m_errorShown = false;
     QPointer<QMessageBox> m_noticeBox;
+    VelBookmarkSync *m_sync = nullptr;
 };
 
 #endif

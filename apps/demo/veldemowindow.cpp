@@ -6,6 +6,9 @@
 
 #include <VelBookmarks/velbookmarkgroup.h>
 #include <VelBookmarks/velbookmarkmanager.h>
+#ifdef VEL_DEMO_HAS_SYNC
+#include <VelBookmarks/velbookmarksync.h>
+#endif
 #include <VelBookmarks/velbookmarkmenu.h>
 #include <VelBookmarks/velbookmarktitle.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
@@ -108,6 +111,33 @@ void VelDemoWindow::createMenus()
     showSaveState();
     connect(m_session->manager(), &VelBookmarkManager::changed, this, showSaveState);
     connect(m_session->manager(), &VelBookmarkManager::error, this, showSaveState);
+#ifdef VEL_DEMO_HAS_SYNC
+    if (VelBookmarkSync *sync = m_session->bookmarkSync()) {
+        m_syncState = new QLabel(this);
+        m_syncState->setObjectName(QStringLiteral("sync_state"));
+        statusBar()->addPermanentWidget(m_syncState);
+        const auto showSyncState = [this, sync] {
+            switch (sync->state()) {
+            case VelBookmarkSync::Idle:
+                m_syncState->setText(tr("Synced", "@info:status"));
+                break;
+            case VelBookmarkSync::Syncing:
+                m_syncState->setText(tr("Syncing…", "@info:status"));
+                break;
+            case VelBookmarkSync::Offline:
+                m_syncState->setText(tr("Sync: offline", "@info:status"));
+                break;
+            case VelBookmarkSync::Error:
+                m_syncState->setText(tr("Sync failed", "@info:status"));
+                break;
+            }
+            m_syncState->setToolTip(sync->errorString().isEmpty() ? sync->url().toDisplayString(QUrl::RemoveUserInfo)
+                                                                  : sync->errorString());
+        };
+        showSyncState();
+        connect(sync, &VelBookmarkSync::stateChanged, m_syncState, showSyncState);
+    }
+#endif
     connect(m_bookmarkMenu->addBookmarkAction(), &QAction::triggered, this,
             [this] { confirmAdded(m_bookmarkMenu.get()); });
     connect(m_bookmarksMenu, &QMenu::triggered, this, [this](QAction *chosen) {

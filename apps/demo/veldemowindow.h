@@ -82,6 +82,7 @@ private:
     bool m_justChanged = false;
     bool m_saveFailed = false;
     QLabel *m_unsavedNotice = nullptr;
+    QLabel *m_syncState = nullptr;
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include "velhtmlbookmarkexporter.h"
 #include "velhtmlbookmarkimporter.h"
 #include "velnoticebox.h"
+#include "velsyncaccount.h"
 #ifdef VEL_EDITOR_HAS_SYNC
 #include "veleditorsyncdialog.h"
 #include "velbookmarksync.h"
@@ -23,8 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCryptographicHash>
-#include <QSettings>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -151,11 +150,11 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
 
 #ifdef VEL_EDITOR_HAS_SYNC
     if (!m_document->isReadOnly()) {
-        QSettings settings;
-        settings.beginGroup(syncSettingsGroup());
-        const QUrl url = settings.value(QStringLiteral("url")).toUrl();
+        const auto settings = VelSyncAccount::settings();
+        settings->beginGroup(syncSettingsGroup());
+        const QUrl url = settings->value(QStringLiteral("url")).toUrl();
         if (url.isValid() && !url.isEmpty()) {
-            createSync(url, settings.value(QStringLiteral("user")).toString());
+            createSync(url, settings->value(QStringLiteral("user")).toString());
             if (!m_sync->userName().isEmpty())
                 m_sync->readPasswordFromKeychain();
         }
@@ -199,9 +198,7 @@ VelBookmarkSync *VelEditorWindow::bookmarkSync() const
 
 QString VelEditorWindow::syncSettingsGroup() const
 {
-    // One account per bookmark file; the path itself is no settings key.
-    const QByteArray path = QFileInfo(m_document->manager()->path()).absoluteFilePath().toUtf8();
-    return QStringLiteral("Sync/") + QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex());
+    return VelSyncAccount::group(m_document->manager()->path());
 }
 
 #ifdef VEL_EDITOR_HAS_SYNC
@@ -257,17 +254,17 @@ void VelEditorWindow::updateSyncState()
 
 void VelEditorWindow::setSyncAccount(const QUrl &url, const QString &userName, const QString &password)
 {
-    QSettings settings;
-    settings.beginGroup(syncSettingsGroup());
+    const auto settings = VelSyncAccount::settings();
+    settings->beginGroup(syncSettingsGroup());
     if (url.isEmpty()) {
-        settings.remove(QString());
+        settings->remove(QString());
         delete m_sync;
         m_sync = nullptr;
         updateSyncState();
         return;
     }
-    settings.setValue(QStringLiteral("url"), url.adjusted(QUrl::RemoveUserInfo));
-    settings.setValue(QStringLiteral("user"), userName);
+    settings->setValue(QStringLiteral("url"), url.adjusted(QUrl::RemoveUserInfo));
+    settings->setValue(QStringLiteral("user"), userName);
     createSync(url.adjusted(QUrl::RemoveUserInfo), userName);
     if (!password.isEmpty())
         m_sync->writePasswordToKeychain(password);

@@ -3,6 +3,7 @@
 
 #include "veleditorsyncdialog.h"
 #include "veleditorwindow.h"
+#include "velsyncaccount.h"
 
 #include <velbookmarkmanager.h>
 #include <velbookmarksync.h>
@@ -68,7 +69,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QSettings().clear(); }
+    void init() { VelSyncAccount::settings()->clear(); }
 
     void testConnection_data()
     {
@@ -187,9 +188,9 @@ private Q_SLOTS:
             QVERIFY(state->toolTip().contains(remoteName));
         }
         // Address and user are kept for the file, the password never in the settings.
-        QSettings settings;
-        settings.sync();
-        QFile stored(settings.fileName());
+        const auto settings = VelSyncAccount::settings();
+        settings->sync();
+        QFile stored(settings->fileName());
         QVERIFY(stored.open(QIODevice::ReadOnly));
         const QByteArray bytes = stored.readAll();
         QVERIFY(bytes.contains(remoteName.toUtf8()));
