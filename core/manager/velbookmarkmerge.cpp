@@ -783,6 +783,8 @@ private:
     {
         std::vector<char> &changed = m_changed[side];
         changed.assign(m_trees[Base].size(), 0);
+        std::vector<char> &kept = m_keeps[side];
+        kept.assign(m_trees[Base].size(), 1);
         for (size_t i = m_trees[Base].size(); i-- > 0;) {
             const Node &b = m_trees[Base][i];
             const int s = m_baseTo[side][i];
@@ -791,11 +793,12 @@ private:
                 continue;
             }
             const Node &n = node(side, s);
-            bool differs = n.own != b.own || n.children.size() != b.children.size() || !n.inOrder
+            bool differs = n.own != b.own || n.children.size() != b.children.size()
                            || (i > 0 && parentIdentity(side, s) != parentIdentity(Base, int(i)));
             for (size_t c = 0; !differs && c < b.children.size(); ++c)
                 differs = changed[size_t(b.children[c])] || node(side, n.children[c]).identity != b.children[c];
-            changed[i] = differs;
+            kept[i] = differs;
+            changed[i] = differs || !n.inOrder;
         }
     }
 
@@ -842,8 +845,8 @@ private:
                 identity.exists = m_identities[size_t(baseParent)].exists
                                   && parentIdentity(keeper, identity.node[keeper]) == baseParent;
             else
-                identity.exists = m_changed[keeper][size_t(b)];
-            if (!identity.exists && m_changed[keeper][size_t(b)])
+                identity.exists = m_keeps[keeper][size_t(b)];
+            if (!identity.exists && m_keeps[keeper][size_t(b)])
                 identity.exists = true;
         }
     }
@@ -1216,6 +1219,9 @@ private:
     std::vector<Node> m_trees[3];
     std::vector<int> m_baseTo[3];
     std::vector<char> m_changed[3];
+    // Changed beyond a new place among the same siblings, which alone does not
+    // outweigh a deletion: of two swapped neighbours, which one moved is a guess.
+    std::vector<char> m_keeps[3];
     std::vector<Identity> m_identities;
     std::vector<std::vector<int>> m_children;
     int m_conflicts = 0;

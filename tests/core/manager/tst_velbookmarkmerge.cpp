@@ -155,6 +155,12 @@ void tst_VelBookmarkMerge::merge_data()
     QTest::newRow("visits and a rename on both sides") << "a=A{v2} b=B" << "a=X{v3} b=B" << "a=A{v5} b=B2" << "a=X{v6} b=B2" << 0;
     QTest::newRow("swapped neighbours: moved out vs reordered")
         << "F3[] F4[x=X m=M]" << "F3[] F4[m=M x=X]" << "F3[m=M] F4[x=X]" << "F3[m=M] F4[x=X]" << 0;
+    // b went to F and back to the end: which of b and c moved is a guess,
+    // and a guessed move must not undo a deletion of the other.
+    QTest::newRow("deleted vs a neighbour moved out and back")
+        << "a=A b=B c=C F[]" << "a=A b=B F[]" << "a=A c=C b=B F[]" << "a=A b=B F[]" << 0;
+    QTest::newRow("deleted vs a neighbour moved out and back, theirs")
+        << "a=A b=B c=C F[]" << "a=A c=C b=B F[]" << "a=A b=B F[]" << "a=A b=B F[]" << 0;
     QTest::newRow("empty folder renamed vs added into") << "a=A F[] b=B" << "a=A G[] b=B" << "a=A F[n=N] b=B" << "a=A G[n=N] b=B" << 0;
     QTest::newRow("folder of separators renamed vs added into")
         << "F[- -]" << "G[- -]" << "F[- - n=N]" << "G[- - n=N]" << 0;
