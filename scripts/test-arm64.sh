@@ -34,7 +34,7 @@ start=$(date +%s)
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
       -DVEL_BUILD_TESTS=ON -DVEL_BUILD_APPS=OFF -DVEL_WERROR=ON \
-      -DVEL_BUILD_QUICK=OFF
+      -DVEL_BUILD_QUICK=OFF -DVEL_BUILD_SYNC=OFF
 cmake --build "$build" -j "$jobs"
 echo "arm64 build took $(( $(date +%s) - start ))s"
 

@@ -1,6 +1,7 @@
 #include "veleditormain.h"
 #include "veleditorcommandline.h"
 #include "veleditorhtmltransfer.h"
+#include "veleditorinstance.h"
 #ifdef VEL_EDITOR_HAS_SYNC
 #include "veleditorsync.h"
 #endif
@@ -113,10 +114,26 @@ int velEditorMain(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(
         options.caption.isEmpty() ? QCoreApplication::translate("VelEditorWindow", "Bookmark Editor", "@title:window")
                                   : options.caption);
+    const QString report = qEnvironmentVariable("VELEDITBOOKMARKS_REPORT_FILE");
+    // A test's report run stands alone, whatever else has the file open.
+    VelEditorInstance instance(options.file);
+    if (report.isEmpty()) {
+        if (instance.handOver(options.hasAddress, options.address))
+            return 0;
+        instance.listen();
+    }
     VelEditorWindow window(options);
+    QObject::connect(&instance, &VelEditorInstance::activationRequested, &window,
+                     [&window](bool hasAddress, const QString &address) {
+                         if (hasAddress)
+                             window.selectAddress(address);
+                         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+                         window.show();
+                         window.raise();
+                         window.activateWindow();
+                     });
     window.show();
 
-    const QString report = qEnvironmentVariable("VELEDITBOOKMARKS_REPORT_FILE");
     if (!report.isEmpty()) {
         QTimer::singleShot(0, &window, [&]() {
             const bool written = writeReport(report, window);

@@ -3,6 +3,7 @@
 
 #include "file/velfilereader_p.h"
 #include "veleditbookmarks.h"
+#include "veleditorinstance.h"
 #include "velbookmarkmanager.h"
 #include "velhtmlbookmarkimporter.h"
 
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,9 @@ private Q_SLOTS:
     void damagedBookmarkFile();
     void undeclaredPrefixIsNotDamage_data();
     void undeclaredPrefixIsNotDamage();
+    void oneEditorPerFile_data();
+    void oneEditorPerFile();
+    void handsTheAddressOver();
 
 private:
     struct Run {
@@ -75,6 +81,7 @@ void tst_VelEditBookmarksProgram::cleanup()
 {
     qputenv("PATH", m_path);
     qunsetenv("VELEDITBOOKMARKS_REPORT_FILE");
+    qunsetenv("XDG_RUNTIME_DIR");
     QGuiApplication::setApplicationDisplayName(QString());
 }
 
@@ -654,4 +661,99 @@ void tst_VelEditBookmarksProgram::undeclaredPrefixIsNotDamage()
 }
 
 QTEST_MAIN(tst_VelEditBookmarksProgram)
+// Two real editors: the second one on a file the first shows, however its
+// path is spelt, gives way; on another file, or after the first crashed, it
+// opens its own window.
+void tst_VelEditBookmarksProgram::oneEditorPerFile_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("crashFirst");
+    QTest::addColumn<bool>("givesWay");
+    QTest::newRow("same path") << "bookmarks.xml" << false << true;
+    QTest::newRow("other spelling") << "sub/../bookmarks.xml" << false << true;
+    QTest::newRow("through a link") << "link.xml" << false << true;
+    QTest::newRow("other file") << "other.xml" << false << false;
+    QTest::newRow("first crashed") << "bookmarks.xml" << true << false;
+}
+
+void tst_VelEditBookmarksProgram::oneEditorPerFile()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, crashFirst);
+    QFETCH(bool, givesWay);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")) && QDir(dir.path()).mkpath(QStringLiteral("runtime")));
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, fixture));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("other.xml")), fixture));
+    QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("link.xml"))));
+    // The test asks the editors as a third one would.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(VELEDITBOOKMARKS_PROGRAM), {QStringLiteral("--nobrowser"), file});
+    QVERIFY(first.waitForStarted());
+    auto stop = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(VelEditorInstance(file).handOver(false, QString()), 20000);
+    if (crashFirst) {
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QVERIFY(!VelEditorInstance(file).handOver(false, QString()));
+    }
+
+    QProcess later;
+    later.setProcessEnvironment(env);
+    later.setWorkingDirectory(dir.path());
+    later.start(QStringLiteral(VELEDITBOOKMARKS_PROGRAM), {QStringLiteral("--nobrowser"), second});
+    QVERIFY(later.waitForStarted());
+    auto stopLater = qScopeGuard([&later] {
+        later.kill();
+        later.waitForFinished();
+    });
+    if (givesWay) {
+        QVERIFY(later.state() == QProcess::NotRunning || later.waitForFinished(20000));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+    } else {
+        // It answers for its own file, so it kept its window.
+        QTRY_VERIFY_WITH_TIMEOUT(VelEditorInstance(dir.filePath(second)).handOver(false, QString()), 20000);
+        QCOMPARE(later.state(), QProcess::Running);
+    }
+}
+
+// What the first editor is asked: to come forward at the later one's address.
+void tst_VelEditBookmarksProgram::handsTheAddressOver()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(file, fixture));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    VelEditorInstance instance(file);
+    QVERIFY(instance.listen());
+    QSignalSpy asked(&instance, &VelEditorInstance::activationRequested);
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    QProcess later;
+    later.setProcessEnvironment(env);
+    later.start(QStringLiteral(VELEDITBOOKMARKS_PROGRAM), {QStringLiteral("--address"), QStringLiteral("/0/1"), file});
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 20000);
+    QVERIFY(later.state() == QProcess::NotRunning || later.waitForFinished(20000));
+    QCOMPARE(later.exitCode(), 0);
+    QCOMPARE(asked.at(0).at(0).toBool(), true);
+    QCOMPARE(asked.at(0).at(1).toString(), QStringLiteral("/0/1"));
+}
+
 #include "tst_veleditbookmarks_program.moc"
