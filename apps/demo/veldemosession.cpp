@@ -53,7 +53,10 @@ VelDemoSession::~VelDemoSession()
     for (const QPointer<VelDemoWindow> &window : std::as_const(m_windows)) {
         delete window.data();
     }
+#ifdef VEL_DEMO_HAS_SYNC
+    // Before the manager it syncs.
     delete m_sync;
+#endif
 }
 
 VelBookmarkManager *VelDemoSession::manager() const
