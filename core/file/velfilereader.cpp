@@ -1,61 +1,47 @@
 #include "velfilereader_p.h"
 
-#include <QFile>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
 
 namespace
 {
 using VelFileReader::Result;
 using VelFileReader::Status;
+namespace Native = VelFileReader::Native;
 
-QString systemError(int code)
+Status typeOf(Native::Kind kind, qint64 size, qint64 maxSize)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-Status typeOf(const struct stat &info, qint64 maxSize)
-{
-    if (S_ISDIR(info.st_mode))
+    if (kind == Native::Kind::Directory)
         return Status::Directory;
-    if (!S_ISREG(info.st_mode))
+    if (kind != Native::Kind::Regular)
         return Status::NotRegular;
-    if (info.st_size > maxSize)
+    if (size > maxSize)
         return Status::TooLarge;
     return Status::Read;
 }
 
 // The descriptor of a regular file within the limit, or -1 with @p result
-// telling why not.
+// telling why not. Type and size come from the open file, not the name.
 int openChecked(const QString &path, qint64 maxSize, Result &result)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    bool missing = false;
+    const int fd = Native::open(path, &missing, &result.errorString);
     if (fd < 0) {
-        result.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::OpenFailed;
-        result.errorString = systemError(errno);
+        result.status = missing ? Status::Missing : Status::OpenFailed;
         return -1;
     }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
+    Native::Kind kind = Native::Kind::Other;
+    qint64 size = 0;
+    if (!Native::kindOf(fd, &kind, &size, &result.errorString)) {
         result.status = Status::OpenFailed;
-        result.errorString = systemError(errno);
-        ::close(fd);
+        Native::close(fd);
         return -1;
     }
-    result.status = typeOf(info, maxSize);
+    result.status = typeOf(kind, size, maxSize);
     if (result.status != Status::Read) {
-        ::close(fd);
+        Native::close(fd);
         return -1;
     }
-    result.size = info.st_size;
+    result.size = size;
     return fd;
 }
 }
@@ -66,10 +52,7 @@ namespace VelFileReader
 qint64 maxFileSize()
 {
     static const qint64 limit = [] {
-        const long pages = ::sysconf(_SC_PHYS_PAGES);
-        const long pageSize = ::sysconf(_SC_PAGESIZE);
-        const qint64 memory = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
-        return qMax(MinMaxFileSize, memory / MemoryFraction);
+        return qMax(MinMaxFileSize, Native::physicalMemory() / MemoryFraction);
     }();
     return limit;
 }
@@ -79,7 +62,7 @@ Result probe(const QString &path, qint64 maxSize)
     Result result;
     const int fd = openChecked(path, maxSize, result);
     if (fd >= 0)
-        ::close(fd);
+        Native::close(fd);
     return result;
 }
 
@@ -92,20 +75,17 @@ Result readHead(const QString &path, qint64 bytes, qint64 maxSize)
     QByteArray data(qsizetype(std::max<qint64>(bytes, 0)), Qt::Uninitialized);
     qsizetype total = 0;
     while (total < data.size()) {
-        const ssize_t got = ::read(fd, data.data() + total, size_t(data.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = Native::read(fd, data.data() + total, data.size() - total, &result.errorString);
         if (got < 0) {
             result.status = Status::ReadFailed;
-            result.errorString = systemError(errno);
-            ::close(fd);
+            Native::close(fd);
             return result;
         }
         if (got == 0)
             break;
         total += got;
     }
-    ::close(fd);
+    Native::close(fd);
     data.truncate(total);
     result.data = std::move(data);
     return result;
@@ -128,13 +108,10 @@ Result read(const QString &path, qint64 maxSize, const std::function<void(int de
                 break;
             data.resize(qsizetype(std::min<qint64>(maxSize + 1, std::max<qint64>(total * 2, 64 * 1024))));
         }
-        const ssize_t got = ::read(fd, data.data() + total, size_t(data.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = Native::read(fd, data.data() + total, data.size() - total, &result.errorString);
         if (got < 0) {
             result.status = Status::ReadFailed;
-            result.errorString = systemError(errno);
-            ::close(fd);
+            Native::close(fd);
             return result;
         }
         if (got == 0)
@@ -142,13 +119,13 @@ Result read(const QString &path, qint64 maxSize, const std::function<void(int de
         total += got;
     }
     if (total > maxSize) {
-        ::close(fd);
+        Native::close(fd);
         result.status = Status::TooLarge;
         return result;
     }
     if (whileOpen)
         whileOpen(fd);
-    ::close(fd);
+    Native::close(fd);
     data.truncate(qsizetype(total));
     result.data = std::move(data);
     return result;
@@ -163,12 +140,9 @@ Result copy(const QString &path, qint64 maxSize, const std::function<bool(const 
     QByteArray buffer(1024 * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), size_t(buffer.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = Native::read(fd, buffer.data(), buffer.size(), &result.errorString);
         if (got < 0) {
             result.status = Status::ReadFailed;
-            result.errorString = systemError(errno);
             break;
         }
         if (got == 0)
@@ -184,16 +158,15 @@ Result copy(const QString &path, qint64 maxSize, const std::function<bool(const 
             break;
         }
     }
-    ::close(fd);
+    Native::close(fd);
     return result;
 }
 
 bool mayReplace(const QString &path, Status *status, qint64 maxSize)
 {
-    struct stat info;
-    Status found = Status::Missing;
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
-        found = typeOf(info, maxSize);
+    Native::Kind kind = Native::Kind::Other;
+    qint64 size = 0;
+    const Status found = Native::kindAt(path, &kind, &size) ? typeOf(kind, size, maxSize) : Status::Missing;
     if (status)
         *status = found;
     return found == Status::Missing || found == Status::Read;

@@ -93,6 +93,24 @@ bool mayReplace(const QString &path, Status *status = nullptr, qint64 maxSize = 
 
 /** An untranslated sentence for the log, naming @p status. */
 QString describe(const Result &result, qint64 maxSize = maxFileSize());
+
+/// The system's side of the above, one source per platform; not for callers.
+namespace Native
+{
+enum class Kind { Regular, Directory, Other };
+
+/// Opens @p path for reading without blocking; -1 when not, @p missing telling whether nothing is there.
+int open(const QString &path, bool *missing, QString *errorString);
+/// The kind and size of the open file @p fd.
+bool kindOf(int fd, Kind *kind, qint64 *size, QString *errorString);
+/// The kind and size of what @p path names, links followed; false when nothing is there.
+bool kindAt(const QString &path, Kind *kind, qint64 *size);
+/// Reads at most @p size bytes; 0 at the end, -1 on an error.
+qint64 read(int fd, char *data, qint64 size, QString *errorString);
+void close(int fd);
+/// 0 when unknown.
+qint64 physicalMemory();
+}
 }
 
 #endif
