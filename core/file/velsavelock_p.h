@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <functional>
+
 /**
  * The lock that every process's save of one bookmark file takes for its
  * check, merge and write: a QLockFile beside the file itself, its links
@@ -47,6 +49,22 @@ public:
 private:
     // True when something was removed, so that taking the lock is worth another try.
     bool clearAbandoned();
+
+    // The system's side, in velsavelock_unix.cpp.
+    enum class FolderCheck { NotAFolder, Removed, Stays };
+    /// Removes an empty folder standing at @p path, links not followed; Stays: a folder that could not be.
+    static FolderCheck removeEmptyFolder(const QString &path);
+    enum class Removal { Gone, Kept, Removed, NotPermitted };
+    /**
+     * Removes the regular file at @p path (never through a link) when no
+     * process holds its lock, it is older than @p graceNs, has at most
+     * @p maxSize bytes and @p abandoned says so of its content; only that
+     * file, never one that has taken the name since. Gone: nothing was there.
+     */
+    static Removal removeIfAbandoned(const QString &path, qint64 graceNs, qint64 maxSize,
+                                     const std::function<bool(const QByteArray &content)> &abandoned);
+    /// Whether process @p pid of this machine runs (also when it is another user's).
+    static bool processExists(qint64 pid);
 
     QString m_path;
     QLockFile m_lock;
