@@ -10,24 +10,12 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-bool lstatPath(const QString &path, struct stat *info)
-{
-    return ::lstat(QFile::encodeName(path).constData(), info) == 0;
-}
+namespace Native = VelSideFile::Native;
 
 // A complete temporary file beside @p path holding @p data; it removes itself
 // unless the caller takes it into place.
@@ -46,9 +34,15 @@ bool writeTemporary(QTemporaryFile &file, const QString &path, const QByteArray 
             *errorString = file.errorString();
         return false;
     }
-    if (file.write(data) != data.size() || !file.flush() || ::fdatasync(file.handle()) != 0) {
+    if (file.write(data) != data.size() || !file.flush()) {
         if (errorString)
-            *errorString = file.errorString().isEmpty() ? systemError(errno) : file.errorString();
+            *errorString = file.errorString();
+        return false;
+    }
+    QString syncError;
+    if (!Native::syncData(file.handle(), &syncError)) {
+        if (errorString)
+            *errorString = syncError;
         return false;
     }
     return true;
@@ -71,42 +65,18 @@ QByteArray hashOfFile(const QString &path, qint64 size)
     return hash.result();
 }
 
-// The mode bits @p permissions stand for; none given is what a new temporary
-// file gets.
-mode_t modeOf(QFileDevice::Permissions permissions)
-{
-    if (permissions == QFileDevice::Permissions())
-        return S_IRUSR | S_IWUSR;
-    static const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
-        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
-    };
-    mode_t mode = 0;
-    for (const auto &bit : bits) {
-        if (permissions.testFlag(bit.first))
-            mode |= bit.second;
-    }
-    return mode;
-}
-
 // Whether @p path is a regular file, not a link, holding exactly @p data
-// with @p mode.
-bool holds(const QString &path, const QByteArray &data, mode_t mode)
+// with @p permissions.
+bool holds(const QString &path, const QByteArray &data, QFileDevice::Permissions permissions)
 {
-    // Never follows a link nor blocks on a pipe put in its place.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = Native::openMatching(path, permissions, data.size());
     if (fd < 0)
         return false;
-    struct stat info;
-    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) == mode
-        && info.st_size == data.size();
+    bool same = true;
     QByteArray chunk(qsizetype(std::min<qsizetype>(data.size(), 65536)) + 1, Qt::Uninitialized);
     qsizetype at = 0;
     while (same) {
-        const ssize_t got = ::read(fd, chunk.data(), size_t(chunk.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = Native::read(fd, chunk.data(), chunk.size());
         if (got <= 0) {
             same = got == 0 && at == data.size();
             break;
@@ -114,7 +84,7 @@ bool holds(const QString &path, const QByteArray &data, mode_t mode)
         same = at + got <= data.size() && std::memcmp(chunk.constData(), data.constData() + at, size_t(got)) == 0;
         at += got;
     }
-    ::close(fd);
+    Native::close(fd);
     return same;
 }
 }
@@ -124,7 +94,7 @@ namespace VelSideFile
 
 bool update(const QString &path, const QByteArray &data, QFileDevice::Permissions permissions, QString *errorString)
 {
-    if (holds(path, data, modeOf(permissions)))
+    if (holds(path, data, permissions))
         return true;
     return write(path, data, permissions, errorString);
 }
@@ -135,9 +105,10 @@ bool write(const QString &path, const QByteArray &data, QFileDevice::Permissions
     if (!writeTemporary(file, path, data, permissions, errorString))
         return false;
     // rename() replaces a link as a name instead of following it.
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    QString renameError;
+    if (!Native::rename(file.fileName(), path, &renameError)) {
         if (errorString)
-            *errorString = systemError(errno);
+            *errorString = renameError;
         return false;
     }
     file.setAutoRemove(false);
@@ -164,9 +135,8 @@ QString keepCopy(const QString &base, const QByteArray &data, QFileDevice::Permi
             continue;
         const int number = match.capturedView(1).isEmpty() ? 0 : match.capturedView(1).toInt();
         highest = std::max(highest, number);
-        struct stat info;
         const QString path = dir.filePath(name);
-        if (lstatPath(path, &info) && S_ISREG(info.st_mode))
+        if (Native::kindAt(path) == Native::Kind::Regular)
             copies.emplace(number, path);
     }
 
@@ -183,12 +153,13 @@ QString keepCopy(const QString &base, const QByteArray &data, QFileDevice::Permi
     // link() never replaces or follows what has the name already.
     for (int number = highest + 1, attempts = 0; attempts < 100; ++number, ++attempts) {
         const QString candidate = number == 0 ? base : base + QLatin1Char('.') + QString::number(number);
-        if (::link(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(candidate).constData()) == 0) {
+        const Native::LinkResult linked = Native::link(file.fileName(), candidate);
+        if (linked == Native::LinkResult::Linked) {
             kept = candidate;
             copies.emplace(number, candidate);
             break;
         }
-        if (errno != EEXIST)
+        if (linked == Native::LinkResult::Failed)
             return QString();
     }
     if (kept.isEmpty())
@@ -205,15 +176,15 @@ QString keepCopy(const QString &base, const QByteArray &data, QFileDevice::Permi
 
 bool clearNonRegular(const QString &path)
 {
-    struct stat info;
-    if (!lstatPath(path, &info) || S_ISREG(info.st_mode))
+    const Native::Kind kind = Native::kindAt(path);
+    if (kind == Native::Kind::Missing || kind == Native::Kind::Regular)
         return true;
-    if (S_ISDIR(info.st_mode)) {
+    if (kind == Native::Kind::Directory) {
         qCWarning(VELBOOKMARKS_LOG) << "A folder stands where the file" << path << "should be";
         return false;
     }
     qCWarning(VELBOOKMARKS_LOG) << "Removing the link or special file" << path << "that stands where a file of the library belongs";
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    return Native::unlink(path);
 }
 
 }

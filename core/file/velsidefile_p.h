@@ -59,6 +59,33 @@ QString keepCopy(const QString &base, const QByteArray &data,
  * True when nothing or a regular file is there afterwards.
  */
 bool clearNonRegular(const QString &path);
+
+/// The system's side of the above, one source per platform; not for callers.
+namespace Native
+{
+enum class Kind { Missing, Regular, Directory, Other };
+
+/// What @p path names itself, a link not followed.
+Kind kindAt(const QString &path);
+/// Puts the data of the open file @p fd on the disk.
+bool syncData(int fd, QString *errorString);
+/**
+ * Opens @p path for reading if it is a regular file, not a link, of @p size
+ * bytes with @p permissions (none given: the owner may read and write);
+ * -1 otherwise.
+ */
+int openMatching(const QString &path, QFileDevice::Permissions permissions, qint64 size);
+/// Reads at most @p size bytes; 0 at the end, -1 on an error.
+qint64 read(int fd, char *data, qint64 size);
+void close(int fd);
+/// Gives @p from the name @p to, replacing what has it as a name (a link is not followed).
+bool rename(const QString &from, const QString &to, QString *errorString);
+enum class LinkResult { Linked, NameTaken, Failed };
+/// A second name @p name for the file @p existing, never replacing or following what has it.
+LinkResult link(const QString &existing, const QString &name);
+/// Removes the name @p path (a link itself, not its target).
+bool unlink(const QString &path);
+}
 }
 
 #endif
