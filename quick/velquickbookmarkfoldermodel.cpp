@@ -12,10 +12,10 @@
 
 #include <vector>
 
-class VelQuickBookmarkFolderModel::Private
+class VelQuickBookmarkFolderModelPrivate
 {
 public:
-    explicit Private(VelQuickBookmarkFolderModel *model)
+    explicit VelQuickBookmarkFolderModelPrivate(VelQuickBookmarkFolderModel *model)
         : q(model)
     {
         // One update per burst of changes, at the next turn of the event loop.
@@ -143,7 +143,7 @@ public:
 
 VelQuickBookmarkFolderModel::VelQuickBookmarkFolderModel(QObject *parent)
     : QAbstractListModel(parent)
-    , d(std::make_unique<Private>(this))
+    , d_ptr(std::make_unique<VelQuickBookmarkFolderModelPrivate>(this))
 {
 }
 
@@ -151,11 +151,13 @@ VelQuickBookmarkFolderModel::~VelQuickBookmarkFolderModel() = default;
 
 VelQuickBookmarkManager *VelQuickBookmarkFolderModel::manager() const
 {
+    Q_D(const VelQuickBookmarkFolderModel);
     return d->manager;
 }
 
 void VelQuickBookmarkFolderModel::setManager(VelQuickBookmarkManager *manager)
 {
+    Q_D(VelQuickBookmarkFolderModel);
     if (manager == d->manager)
         return;
     disconnect(d->changedConnection);
@@ -163,7 +165,7 @@ void VelQuickBookmarkFolderModel::setManager(VelQuickBookmarkManager *manager)
     d->manager = manager;
     if (manager) {
         d->changedConnection =
-            connect(manager, &VelQuickBookmarkManager::changed, this, [this](const QString &address) {
+            connect(manager, &VelQuickBookmarkManager::changed, this, [d](const QString &address) {
                 if (!d->concerns(address))
                     return;
                 // The caller of an edit reads the model next; changes from
@@ -174,7 +176,7 @@ void VelQuickBookmarkFolderModel::setManager(VelQuickBookmarkManager *manager)
                     d->pending.start();
             });
         // Another file: nothing of the old rows is left.
-        d->pathConnection = connect(manager, &VelQuickBookmarkManager::pathChanged, this, [this] { d->reset(); });
+        d->pathConnection = connect(manager, &VelQuickBookmarkManager::pathChanged, this, [d] { d->reset(); });
     }
     d->reset();
     Q_EMIT managerChanged();
@@ -182,11 +184,13 @@ void VelQuickBookmarkFolderModel::setManager(VelQuickBookmarkManager *manager)
 
 QString VelQuickBookmarkFolderModel::folderAddress() const
 {
+    Q_D(const VelQuickBookmarkFolderModel);
     return d->address;
 }
 
 void VelQuickBookmarkFolderModel::setFolderAddress(const QString &address)
 {
+    Q_D(VelQuickBookmarkFolderModel);
     if (address == d->address)
         return;
     d->address = address;
@@ -196,16 +200,19 @@ void VelQuickBookmarkFolderModel::setFolderAddress(const QString &address)
 
 bool VelQuickBookmarkFolderModel::isValid() const
 {
+    Q_D(const VelQuickBookmarkFolderModel);
     return d->valid;
 }
 
 int VelQuickBookmarkFolderModel::count() const
 {
+    Q_D(const VelQuickBookmarkFolderModel);
     return int(d->items.size());
 }
 
 QVariantMap VelQuickBookmarkFolderModel::get(int row) const
 {
+    Q_D(const VelQuickBookmarkFolderModel);
     const VelBookmark item = d->item(row);
     if (item.isNull())
         return QVariantMap();
@@ -214,17 +221,20 @@ QVariantMap VelQuickBookmarkFolderModel::get(int row) const
 
 void VelQuickBookmarkFolderModel::ensureUpToDate()
 {
+    Q_D(VelQuickBookmarkFolderModel);
     if (d->pending.isActive())
         d->refresh();
 }
 
 int VelQuickBookmarkFolderModel::rowCount(const QModelIndex &parent) const
 {
+    Q_D(const VelQuickBookmarkFolderModel);
     return parent.isValid() ? 0 : int(d->items.size());
 }
 
 QVariant VelQuickBookmarkFolderModel::data(const QModelIndex &index, int role) const
 {
+    Q_D(const VelQuickBookmarkFolderModel);
     const VelBookmark item = d->item(index.row());
     if (!index.isValid() || item.isNull())
         return QVariant();

@@ -11,6 +11,8 @@
 
 #include "velquickbookmarkmanager.h"
 
+class VelQuickBookmarkFolderModelPrivate;
+
 /**
  * @brief The items of one folder as a flat list: `BookmarkFolderModel` in QML.
  *
@@ -66,8 +68,9 @@ Q_SIGNALS:
     void refreshed();
 
 private:
-    class Private;
-    std::unique_ptr<Private> d;
+    // Ours, beside QObject's own d_ptr that Qt's private data lives in.
+    Q_DECLARE_PRIVATE(VelQuickBookmarkFolderModel)
+    std::unique_ptr<VelQuickBookmarkFolderModelPrivate> d_ptr;
 };
 
 #endif

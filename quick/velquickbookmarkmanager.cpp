@@ -18,7 +18,7 @@ namespace
 using VelQuickBookmarkRoles::resolve;
 }
 
-class VelQuickBookmarkManager::Private
+class VelQuickBookmarkManagerPrivate
 {
 public:
     VelQuickBookmarkManager *q = nullptr;
@@ -33,12 +33,12 @@ public:
     {
         if (!manager) {
             manager = std::make_unique<VelBookmarkManager>(path);
-            connect(manager.get(), &VelBookmarkManager::changed, q, [this](const QString &address) {
+            QObject::connect(manager.get(), &VelBookmarkManager::changed, q, [this](const QString &address) {
                 updateToolbarAddress();
                 Q_EMIT q->changed(address);
             });
-            connect(manager.get(), &VelBookmarkManager::error, q, &VelQuickBookmarkManager::error);
-            connect(manager->notices(), &VelBookmarkNotices::notice, q, &VelQuickBookmarkManager::notice);
+            QObject::connect(manager.get(), &VelBookmarkManager::error, q, &VelQuickBookmarkManager::error);
+            QObject::connect(manager->notices(), &VelBookmarkNotices::notice, q, &VelQuickBookmarkManager::notice);
         }
         return manager.get();
     }
@@ -73,7 +73,7 @@ public:
     {
         const VelBookmark found = resolve(ensureManager(), address);
         if (found.isNull())
-            fail(tr("There is no bookmark at %1.", "@info").arg(address));
+            fail(VelQuickBookmarkManager::tr("There is no bookmark at %1.", "@info").arg(address));
         return found;
     }
 
@@ -81,7 +81,7 @@ public:
     VelBookmark child(const QString &address)
     {
         if (address.isEmpty() && VelQuickBookmarkRoles::isWellFormedAddress(address)) {
-            fail(tr("The root folder cannot be changed this way.", "@info"));
+            fail(VelQuickBookmarkManager::tr("The root folder cannot be changed this way.", "@info"));
             return VelBookmark();
         }
         return item(address);
@@ -91,7 +91,7 @@ public:
     {
         const VelBookmark found = resolve(ensureManager(), address);
         if (found.isNull() || !found.isGroup()) {
-            fail(tr("There is no bookmark folder at %1.", "@info").arg(address));
+            fail(VelQuickBookmarkManager::tr("There is no bookmark folder at %1.", "@info").arg(address));
             return VelBookmarkGroup();
         }
         return found.toGroup();
@@ -111,17 +111,13 @@ public:
         manager->emitChanged(changedFolder);
         --ownEdits;
     }
-
-    static QString tr(const char *text, const char *comment)
-    {
-        return VelQuickBookmarkManager::tr(text, comment);
-    }
 };
 
 VelQuickBookmarkManager::VelQuickBookmarkManager(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Private>())
+    , d_ptr(std::make_unique<VelQuickBookmarkManagerPrivate>())
 {
+    Q_D(VelQuickBookmarkManager);
     d->q = this;
 }
 
@@ -134,11 +130,13 @@ QString VelQuickBookmarkManager::defaultPath()
 
 QString VelQuickBookmarkManager::path() const
 {
+    Q_D(const VelQuickBookmarkManager);
     return d->path;
 }
 
 void VelQuickBookmarkManager::setPath(const QString &path)
 {
+    Q_D(VelQuickBookmarkManager);
     if (path == d->path)
         return;
     d->path = path;
@@ -156,11 +154,13 @@ void VelQuickBookmarkManager::setPath(const QString &path)
 
 QString VelQuickBookmarkManager::errorString() const
 {
+    Q_D(const VelQuickBookmarkManager);
     return d->errorString;
 }
 
 QString VelQuickBookmarkManager::toolbarAddress() const
 {
+    Q_D(const VelQuickBookmarkManager);
     if (!d->manager) {
         d->ensureManager();
         d->updateToolbarAddress();
@@ -175,6 +175,7 @@ bool VelQuickBookmarkManager::editorAvailable() const
 
 VelBookmarkManager *VelQuickBookmarkManager::manager() const
 {
+    Q_D(const VelQuickBookmarkManager);
     if (!d->manager) {
         d->ensureManager();
         d->updateToolbarAddress();
@@ -190,6 +191,7 @@ bool VelQuickBookmarkManager::save()
 QString VelQuickBookmarkManager::addBookmark(const QString &title, const QUrl &url, const QString &folderAddress,
                                              int position)
 {
+    Q_D(VelQuickBookmarkManager);
     VelBookmarkGroup folder = d->folder(folderAddress);
     if (folder.isNull())
         return QString();
@@ -205,6 +207,7 @@ QString VelQuickBookmarkManager::addBookmark(const QString &title, const QUrl &u
 
 QString VelQuickBookmarkManager::addFolder(const QString &title, const QString &folderAddress, int position)
 {
+    Q_D(VelQuickBookmarkManager);
     VelBookmarkGroup folder = d->folder(folderAddress);
     if (folder.isNull())
         return QString();
@@ -216,6 +219,7 @@ QString VelQuickBookmarkManager::addFolder(const QString &title, const QString &
 
 QString VelQuickBookmarkManager::addSeparator(const QString &folderAddress, int position)
 {
+    Q_D(VelQuickBookmarkManager);
     VelBookmarkGroup folder = d->folder(folderAddress);
     if (folder.isNull())
         return QString();
@@ -228,6 +232,7 @@ QString VelQuickBookmarkManager::addSeparator(const QString &folderAddress, int 
 QString VelQuickBookmarkManager::addTabsAsFolder(const QString &title, const QVariantList &tabs,
                                                  const QString &folderAddress)
 {
+    Q_D(VelQuickBookmarkManager);
     VelBookmarkGroup folder = d->folder(folderAddress);
     if (folder.isNull())
         return QString();
@@ -244,6 +249,7 @@ QString VelQuickBookmarkManager::addTabsAsFolder(const QString &title, const QVa
 
 bool VelQuickBookmarkManager::rename(const QString &address, const QString &title)
 {
+    Q_D(VelQuickBookmarkManager);
     VelBookmark item = d->child(address);
     if (item.isNull())
         return false;
@@ -256,6 +262,7 @@ bool VelQuickBookmarkManager::rename(const QString &address, const QString &titl
 
 bool VelQuickBookmarkManager::setUrl(const QString &address, const QUrl &url)
 {
+    Q_D(VelQuickBookmarkManager);
     VelBookmark item = d->child(address);
     if (item.isNull())
         return false;
@@ -270,6 +277,7 @@ bool VelQuickBookmarkManager::setUrl(const QString &address, const QUrl &url)
 
 bool VelQuickBookmarkManager::setDescription(const QString &address, const QString &description)
 {
+    Q_D(VelQuickBookmarkManager);
     VelBookmark item = d->child(address);
     if (item.isNull())
         return false;
@@ -282,6 +290,7 @@ bool VelQuickBookmarkManager::setDescription(const QString &address, const QStri
 
 QString VelQuickBookmarkManager::move(const QString &address, const QString &folderAddress, int position)
 {
+    Q_D(VelQuickBookmarkManager);
     const VelBookmark item = d->child(address);
     if (item.isNull())
         return QString();
@@ -299,6 +308,7 @@ QString VelQuickBookmarkManager::move(const QString &address, const QString &fol
 
 bool VelQuickBookmarkManager::remove(const QString &address)
 {
+    Q_D(VelQuickBookmarkManager);
     const VelBookmark item = d->child(address);
     if (item.isNull())
         return false;
@@ -353,6 +363,7 @@ QList<QUrl> VelQuickBookmarkManager::folderUrls(const QString &folderAddress) co
 
 bool VelQuickBookmarkManager::editBookmarks()
 {
+    Q_D(VelQuickBookmarkManager);
     VelEditBookmarks editor;
     const VelEditBookmarks::LaunchResult result = editor.openForFile(d->path);
     if (!result.started)
@@ -363,6 +374,7 @@ bool VelQuickBookmarkManager::editBookmarks()
 
 bool VelQuickBookmarkManager::editBookmarksAt(const QString &address)
 {
+    Q_D(VelQuickBookmarkManager);
     const VelBookmark item = d->item(address);
     if (item.isNull())
         return false;
@@ -376,6 +388,7 @@ bool VelQuickBookmarkManager::editBookmarksAt(const QString &address)
 
 bool VelQuickBookmarkManager::copyLink(const QString &address)
 {
+    Q_D(VelQuickBookmarkManager);
     const VelBookmark item = d->child(address);
     if (item.isNull())
         return false;
@@ -406,16 +419,19 @@ int VelQuickBookmarkManager::keyboardModifiers() const
 
 bool VelQuickBookmarkManager::isAnnouncingOwnEdit() const
 {
+    Q_D(const VelQuickBookmarkManager);
     return d->ownEdits > 0;
 }
 
 void VelQuickBookmarkManager::classBegin()
 {
+    Q_D(VelQuickBookmarkManager);
     d->completed = false;
 }
 
 void VelQuickBookmarkManager::componentComplete()
 {
+    Q_D(VelQuickBookmarkManager);
     d->completed = true;
     manager();
 }

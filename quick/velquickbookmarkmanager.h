@@ -13,6 +13,7 @@
 #include <memory>
 
 class VelBookmarkManager;
+class VelQuickBookmarkManagerPrivate;
 
 /**
  * @brief The bookmark file for QML: `BookmarkManager` in the module "VelBookmarks".
@@ -139,8 +140,9 @@ private:
     // Whether changed() comes from an edit of this object, which the models show at once.
     bool isAnnouncingOwnEdit() const;
 
-    class Private;
-    std::unique_ptr<Private> d;
+    // Ours, beside QObject's own d_ptr that Qt's private data lives in.
+    Q_DECLARE_PRIVATE(VelQuickBookmarkManager)
+    std::unique_ptr<VelQuickBookmarkManagerPrivate> d_ptr;
 };
 
 #endif

@@ -15,7 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
-class VelBookmarkContextMenu::VelBookmarkContextMenuPrivate
+class VelBookmarkContextMenuPrivate
 {
 public:
     VelBookmarkContextMenuPrivate(const VelBookmark &bookmark, VelBookmarkManager *manager, VelBookmarkOwner *owner)
@@ -34,7 +34,7 @@ public:
 VelBookmarkContextMenu::VelBookmarkContextMenu(const VelBookmark &bookmark, VelBookmarkManager *manager,
                                                VelBookmarkOwner *owner, QWidget *parent)
     : QMenu(parent)
-    , d(std::make_unique<VelBookmarkContextMenuPrivate>(bookmark, manager, owner))
+    , d_ptr(std::make_unique<VelBookmarkContextMenuPrivate>(bookmark, manager, owner))
 {
     connect(this, &QMenu::aboutToShow, this, &VelBookmarkContextMenu::slotAboutToShow);
 }
@@ -48,6 +48,7 @@ void VelBookmarkContextMenu::slotAboutToShow()
 
 void VelBookmarkContextMenu::addActions()
 {
+    Q_D(VelBookmarkContextMenu);
     if (d->bm.isGroup()) {
         addOpenFolderInTabs();
         addBookmark();
@@ -60,6 +61,7 @@ void VelBookmarkContextMenu::addActions()
 
 void VelBookmarkContextMenu::addBookmark()
 {
+    Q_D(VelBookmarkContextMenu);
     if (d->owner && d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark)) {
         QAction *action = addAction(VelBookmarkIcons::icon(QStringLiteral("bookmark-new")),
                                     tr("Add Bookmark Here", "@action:inmenu"));
@@ -96,6 +98,7 @@ void VelBookmarkContextMenu::addBookmarkActions()
 
 void VelBookmarkContextMenu::addOpenFolderInTabs()
 {
+    Q_D(VelBookmarkContextMenu);
     if (d->owner && d->owner->hasTabs()) {
         QAction *action =
             addAction(VelBookmarkIcons::icon(QStringLiteral("tab-new")), tr("Open Folder in Tabs", "@action:inmenu"));
@@ -105,6 +108,7 @@ void VelBookmarkContextMenu::addOpenFolderInTabs()
 
 void VelBookmarkContextMenu::slotEditAt()
 {
+    Q_D(VelBookmarkContextMenu);
     VelEditBookmarks editor;
     editor.setBrowserMode(d->browserMode);
     const auto result = editor.openForFileAtAddress(d->manager->path(), d->bm.address());
@@ -116,6 +120,7 @@ void VelBookmarkContextMenu::slotEditAt()
 
 void VelBookmarkContextMenu::slotProperties()
 {
+    Q_D(VelBookmarkContextMenu);
     auto *dialog = new VelBookmarkDialog(d->manager, velDialogParent());
     dialog->editBookmark(d->bm);
     delete dialog;
@@ -123,6 +128,7 @@ void VelBookmarkContextMenu::slotProperties()
 
 void VelBookmarkContextMenu::slotInsert()
 {
+    Q_D(VelBookmarkContextMenu);
     if (!d->owner)
         return;
 
@@ -152,6 +158,7 @@ void VelBookmarkContextMenu::slotInsert()
 
 void VelBookmarkContextMenu::slotRemove()
 {
+    Q_D(VelBookmarkContextMenu);
     const bool folder = d->bm.isGroup();
     const QString caption = folder ? tr("Bookmark Folder Deletion", "@title:window")
                                    : tr("Bookmark Deletion", "@title:window");
@@ -173,6 +180,7 @@ void VelBookmarkContextMenu::slotRemove()
 
 void VelBookmarkContextMenu::slotCopyLocation()
 {
+    Q_D(VelBookmarkContextMenu);
     if (d->bm.isGroup())
         return;
     // The clipboard takes ownership, so each mode gets its own copy.
@@ -186,31 +194,37 @@ void VelBookmarkContextMenu::slotCopyLocation()
 
 void VelBookmarkContextMenu::slotOpenFolderInTabs()
 {
+    Q_D(VelBookmarkContextMenu);
     if (d->owner)
         d->owner->openFolderinTabs(d->bm.toGroup());
 }
 
 VelBookmarkOwner *VelBookmarkContextMenu::owner() const
 {
+    Q_D(const VelBookmarkContextMenu);
     return d->owner;
 }
 
 VelBookmark VelBookmarkContextMenu::bookmark() const
 {
+    Q_D(const VelBookmarkContextMenu);
     return d->bm;
 }
 
 VelBookmarkManager *VelBookmarkContextMenu::manager() const
 {
+    Q_D(const VelBookmarkContextMenu);
     return d->manager;
 }
 
 bool VelBookmarkContextMenu::browserMode() const
 {
+    Q_D(const VelBookmarkContextMenu);
     return d->browserMode;
 }
 
 void VelBookmarkContextMenu::setBrowserMode(bool browserMode)
 {
+    Q_D(VelBookmarkContextMenu);
     d->browserMode = browserMode;
 }

@@ -10,6 +10,7 @@
 
 class VelBookmarkManager;
 class VelBookmarkOwner;
+class VelBookmarkContextMenuPrivate;
 
 /**
  * @brief The right-click menu on one bookmark or folder.
@@ -81,8 +82,8 @@ private Q_SLOTS:
     void slotAboutToShow();
 
 private:
-    class VelBookmarkContextMenuPrivate;
-    std::unique_ptr<VelBookmarkContextMenuPrivate> d;
+    Q_DECLARE_PRIVATE(VelBookmarkContextMenu)
+    std::unique_ptr<VelBookmarkContextMenuPrivate> d_ptr;
 };
 
 #endif

@@ -234,7 +234,7 @@ VelBookmark VelBookmarkDialogPrivate::orRoot(const VelBookmark &parent) const
 
 VelBookmarkDialog::VelBookmarkDialog(VelBookmarkManager *manager, QWidget *parent)
     : QDialog(parent)
-    , d(std::make_unique<VelBookmarkDialogPrivate>(this, manager))
+    , d_ptr(std::make_unique<VelBookmarkDialogPrivate>(this, manager))
 {
 }
 
@@ -243,6 +243,7 @@ VelBookmarkDialog::~VelBookmarkDialog() = default;
 VelBookmark VelBookmarkDialog::addBookmark(const QString &title, const QUrl &url, const QString &icon,
                                            VelBookmark parent)
 {
+    Q_D(VelBookmarkDialog);
     d->prepareAdding(tr("Add Bookmark", "@title:window"), title, true, parent);
     d->url->setText(url.toString());
     d->addNewFolderButton();
@@ -254,6 +255,7 @@ VelBookmark VelBookmarkDialog::addBookmark(const QString &title, const QUrl &url
 VelBookmarkGroup VelBookmarkDialog::addBookmarks(const QList<VelBookmarkOwner::FutureBookmark> &list,
                                                  const QString &name, VelBookmarkGroup parent)
 {
+    Q_D(VelBookmarkDialog);
     d->prepareAdding(tr("Add Bookmarks", "@title:window"), name, false, parent);
     d->addNewFolderButton();
     d->relabelOk(tr("Add", "@action:button"), QStringLiteral("bookmark-new"));
@@ -263,12 +265,14 @@ VelBookmarkGroup VelBookmarkDialog::addBookmarks(const QList<VelBookmarkOwner::F
 
 VelBookmarkGroup VelBookmarkDialog::createNewFolder(const QString &name, VelBookmark parent)
 {
+    Q_D(VelBookmarkDialog);
     d->prepareAdding(tr("New Folder", "@title:window"), name, false, parent);
     return d->run(VelBookmarkDialogPrivate::CreateFolderMode) ? d->bm.toGroup() : VelBookmarkGroup();
 }
 
 VelBookmark VelBookmarkDialog::editBookmark(const VelBookmark &bookmark)
 {
+    Q_D(VelBookmarkDialog);
     d->buildWidgets();
     setWindowTitle(tr("Bookmark Properties", "@title:window"));
     d->title->setText(bookmark.fullText());
@@ -285,6 +289,7 @@ VelBookmark VelBookmarkDialog::editBookmark(const VelBookmark &bookmark)
 
 VelBookmarkGroup VelBookmarkDialog::selectFolder(VelBookmark start)
 {
+    Q_D(VelBookmarkDialog);
     d->buildWidgets();
     setWindowTitle(tr("Select Folder", "@title:window"));
     d->showRow(d->titleLabel, d->title, false);
@@ -298,6 +303,7 @@ VelBookmarkGroup VelBookmarkDialog::selectFolder(VelBookmark start)
 
 void VelBookmarkDialog::accept()
 {
+    Q_D(VelBookmarkDialog);
     const VelBookmarkGroup parent = d->selectedFolder();
     switch (d->mode) {
     case VelBookmarkDialogPrivate::CreateFolderMode:
@@ -340,6 +346,7 @@ void VelBookmarkDialog::accept()
 
 void VelBookmarkDialog::newFolderButton()
 {
+    Q_D(VelBookmarkDialog);
     VelBookmarkGroup parent = d->selectedFolder();
     const QString caption = parent.fullText().isEmpty()
         ? tr("Create New Bookmark Folder", "@title:window")

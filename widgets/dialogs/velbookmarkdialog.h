@@ -58,8 +58,8 @@ public Q_SLOTS:
     void newFolderButton();
 
 private:
-    friend class VelBookmarkDialogPrivate;
-    std::unique_ptr<VelBookmarkDialogPrivate> const d;
+    Q_DECLARE_PRIVATE(VelBookmarkDialog)
+    std::unique_ptr<VelBookmarkDialogPrivate> const d_ptr;
 };
 
 #endif

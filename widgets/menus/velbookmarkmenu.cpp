@@ -108,8 +108,9 @@ QString emptyName()
 
 VelBookmarkMenu::VelBookmarkMenu(VelBookmarkManager *manager, VelBookmarkOwner *owner, QMenu *parentMenu)
     : QObject()
-    , d(new VelBookmarkMenuPrivate(true, manager, owner, parentMenu, QString()))
+    , d_ptr(new VelBookmarkMenuPrivate(true, manager, owner, parentMenu, QString()))
 {
+    Q_D(VelBookmarkMenu);
     init();
     connect(manager, &VelBookmarkManager::changed, this, &VelBookmarkMenu::slotBookmarksChanged);
     d->dirty = true;
@@ -120,14 +121,16 @@ VelBookmarkMenu::VelBookmarkMenu(VelBookmarkManager *manager, VelBookmarkOwner *
 VelBookmarkMenu::VelBookmarkMenu(VelBookmarkManager *manager, VelBookmarkOwner *owner, QMenu *parentMenu,
                                  const QString &parentAddress)
     : QObject()
-    , d(new VelBookmarkMenuPrivate(false, manager, owner, parentMenu, parentAddress))
+    , d_ptr(new VelBookmarkMenuPrivate(false, manager, owner, parentMenu, parentAddress))
 {
+    Q_D(VelBookmarkMenu);
     init();
     d->dirty = true;
 }
 
 void VelBookmarkMenu::init()
 {
+    Q_D(VelBookmarkMenu);
     VelMenuScrolling::makeScrollable(d->parentMenu);
     connect(d->parentMenu, &QMenu::aboutToShow, this, &VelBookmarkMenu::slotAboutToShow);
     if (VelBookmarkSettings::self()->contextMenuActions) {
@@ -145,7 +148,7 @@ VelBookmarkMenu::~VelBookmarkMenu()
     subMenus.clear();
     qDeleteAll(menuActions);
     menuActions.clear();
-    delete d;
+    delete d_ptr;
 }
 
 void VelBookmarkMenu::ensureUpToDate()
@@ -155,6 +158,7 @@ void VelBookmarkMenu::ensureUpToDate()
 
 void VelBookmarkMenu::slotAboutToShow()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->dirty) {
         return;
     }
@@ -166,6 +170,7 @@ void VelBookmarkMenu::slotAboutToShow()
 
 void VelBookmarkMenu::clear()
 {
+    Q_D(VelBookmarkMenu);
     qDeleteAll(subMenus);
     subMenus.clear();
 
@@ -181,6 +186,7 @@ void VelBookmarkMenu::clear()
 
 void VelBookmarkMenu::refill()
 {
+    Q_D(VelBookmarkMenu);
     if (d->isRoot) {
         addActions();
         fillBookmarks();
@@ -192,6 +198,7 @@ void VelBookmarkMenu::refill()
 
 void VelBookmarkMenu::fillBookmarks()
 {
+    Q_D(VelBookmarkMenu);
     const VelBookmarkGroup parentBookmark = d->manager->findByAddress(d->parentAddress).toGroup();
 
     if (d->isRoot && !parentBookmark.first().isNull()) {
@@ -210,6 +217,7 @@ void VelBookmarkMenu::fillBookmarks()
 
 QAction *VelBookmarkMenu::actionForBookmark(const VelBookmark &bookmark)
 {
+    Q_D(VelBookmarkMenu);
     if (bookmark.isGroup()) {
         auto *actionMenu = new VelBookmarkActionMenu(bookmark, this);
         // The entry says "(untitled)" where the folder's own text shows nothing.
@@ -245,6 +253,7 @@ QAction *VelBookmarkMenu::actionForBookmark(const VelBookmark &bookmark)
 
 void VelBookmarkMenu::slotBookmarksChanged(const QString &groupAddress)
 {
+    Q_D(VelBookmarkMenu);
     qCDebug(VELBOOKMARKSWIDGETS_LOG) << "VelBookmarkMenu::slotBookmarksChanged groupAddress: " << groupAddress;
 
     if (groupAddress == d->parentAddress) {
@@ -258,6 +267,7 @@ void VelBookmarkMenu::slotBookmarksChanged(const QString &groupAddress)
 
 QMenu *VelBookmarkMenu::contextMenu(QAction *action)
 {
+    Q_D(VelBookmarkMenu);
     auto *act = dynamic_cast<VelBookmarkActionInterface *>(action);
     if (!act) {
         return nullptr;
@@ -267,6 +277,7 @@ QMenu *VelBookmarkMenu::contextMenu(QAction *action)
 
 void VelBookmarkMenu::slotCustomContextMenu(const QPoint &pos)
 {
+    Q_D(VelBookmarkMenu);
     QAction *action = d->parentMenu->actionAt(pos);
     QMenu *menu = contextMenu(action);
     if (!menu) {
@@ -291,6 +302,7 @@ void VelBookmarkMenu::slotCustomContextMenu(const QPoint &pos)
 
 void VelBookmarkMenu::addActions()
 {
+    Q_D(VelBookmarkMenu);
     if (d->isRoot) {
         addAddBookmark();
         addAddBookmarksList();
@@ -309,6 +321,7 @@ void VelBookmarkMenu::addActions()
 
 void VelBookmarkMenu::addAddBookmark()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner || !d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark) || !bookmarksAuthorized()) {
         return;
     }
@@ -329,6 +342,7 @@ void VelBookmarkMenu::addAddBookmark()
 
 void VelBookmarkMenu::addAddBookmarksList()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner || !d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark) || !d->owner->hasTabs()
         || !bookmarksAuthorized()) {
         return;
@@ -349,6 +363,7 @@ void VelBookmarkMenu::addAddBookmarksList()
 
 void VelBookmarkMenu::addNewFolder()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner || !d->owner->enableOption(VelBookmarkOwner::OfferAddBookmark) || !bookmarksAuthorized()) {
         return;
     }
@@ -368,6 +383,7 @@ void VelBookmarkMenu::addNewFolder()
 
 void VelBookmarkMenu::addEditBookmarks()
 {
+    Q_D(VelBookmarkMenu);
     if ((d->owner && !d->owner->enableOption(VelBookmarkOwner::OfferEditBookmark))
         || QStandardPaths::findExecutable(QStringLiteral("veleditbookmarks")).isEmpty() || !bookmarksAuthorized()) {
         return;
@@ -385,6 +401,7 @@ void VelBookmarkMenu::addEditBookmarks()
 
 void VelBookmarkMenu::addOpenInTabs()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner || !d->owner->hasTabs() || !bookmarksAuthorized()) {
         return;
     }
@@ -400,6 +417,7 @@ void VelBookmarkMenu::addOpenInTabs()
 
 void VelBookmarkMenu::slotAddBookmark()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner) {
         return;
     }
@@ -427,6 +445,7 @@ void VelBookmarkMenu::slotAddBookmark()
 
 void VelBookmarkMenu::slotAddBookmarksList()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner || !d->owner->hasTabs()) {
         return;
     }
@@ -440,6 +459,7 @@ void VelBookmarkMenu::slotAddBookmarksList()
 
 void VelBookmarkMenu::slotNewFolder()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner) {
         return;
     }
@@ -453,6 +473,7 @@ void VelBookmarkMenu::slotNewFolder()
 
 void VelBookmarkMenu::slotOpenFolderInTabs()
 {
+    Q_D(VelBookmarkMenu);
     if (!d->owner) {
         return;
     }
@@ -461,6 +482,7 @@ void VelBookmarkMenu::slotOpenFolderInTabs()
 
 void VelBookmarkMenu::slotEditBookmarks()
 {
+    Q_D(VelBookmarkMenu);
     VelEditBookmarks editBookmarks;
     editBookmarks.setBrowserMode(d->browserMode);
     const auto result = editBookmarks.openForFile(d->manager->path());
@@ -474,60 +496,72 @@ void VelBookmarkMenu::slotEditBookmarks()
 
 QAction *VelBookmarkMenu::addBookmarkAction() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->addBookmarkAction;
 }
 
 QAction *VelBookmarkMenu::bookmarkTabsAsFolderAction() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->bookmarksToFolderAction;
 }
 
 QAction *VelBookmarkMenu::newBookmarkFolderAction() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->newBookmarkFolderAction;
 }
 
 QAction *VelBookmarkMenu::editBookmarksAction() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->editBookmarksAction;
 }
 
 bool VelBookmarkMenu::isRoot() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->isRoot;
 }
 
 bool VelBookmarkMenu::isDirty() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->dirty;
 }
 
 QString VelBookmarkMenu::parentAddress() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->parentAddress;
 }
 
 VelBookmarkManager *VelBookmarkMenu::manager() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->manager;
 }
 
 VelBookmarkOwner *VelBookmarkMenu::owner() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->owner;
 }
 
 QMenu *VelBookmarkMenu::parentMenu() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->parentMenu;
 }
 
 bool VelBookmarkMenu::browserMode() const
 {
+    Q_D(const VelBookmarkMenu);
     return d->browserMode;
 }
 
 void VelBookmarkMenu::setBrowserMode(bool browserMode)
 {
+    Q_D(VelBookmarkMenu);
     d->browserMode = browserMode;
 }

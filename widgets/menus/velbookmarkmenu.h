@@ -171,7 +171,8 @@ private Q_SLOTS:
 private:
     void init();
 
-    VelBookmarkMenuPrivate *const d;
+    Q_DECLARE_PRIVATE(VelBookmarkMenu)
+    VelBookmarkMenuPrivate *const d_ptr;
 };
 
 #endif

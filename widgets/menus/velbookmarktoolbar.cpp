@@ -435,11 +435,12 @@ bool VelBookmarkToolBarPrivate::drop(QDropEvent *event)
 VelBookmarkToolBar::VelBookmarkToolBar(VelBookmarkManager *manager, VelBookmarkOwner *owner, QToolBar *toolBar,
                                        QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<VelBookmarkToolBarPrivate>(this, manager, owner, toolBar))
+    , d_ptr(std::make_unique<VelBookmarkToolBarPrivate>(this, manager, owner, toolBar))
 {
+    Q_D(VelBookmarkToolBar);
     d->rebuildTimer.setSingleShot(true);
     d->rebuildTimer.setInterval(0);
-    connect(&d->rebuildTimer, &QTimer::timeout, this, [this] { d->rebuild(); });
+    connect(&d->rebuildTimer, &QTimer::timeout, this, [d] { d->rebuild(); });
     connect(manager, &VelBookmarkManager::changed, this, &VelBookmarkToolBar::slotBookmarksChanged);
 
     toolBar->setAcceptDrops(true);
@@ -454,52 +455,62 @@ VelBookmarkToolBar::VelBookmarkToolBar(VelBookmarkManager *manager, VelBookmarkO
 
 VelBookmarkToolBar::~VelBookmarkToolBar()
 {
+    Q_D(VelBookmarkToolBar);
     d->rebuildTimer.stop();
     d->clear();
 }
 
 QToolBar *VelBookmarkToolBar::toolBar() const
 {
+    Q_D(const VelBookmarkToolBar);
     return d->toolBar.data();
 }
 
 VelBookmarkManager *VelBookmarkToolBar::manager() const
 {
+    Q_D(const VelBookmarkToolBar);
     return d->manager;
 }
 
 VelBookmarkOwner *VelBookmarkToolBar::owner() const
 {
+    Q_D(const VelBookmarkToolBar);
     return d->owner;
 }
 
 void VelBookmarkToolBar::ensureUpToDate()
 {
+    Q_D(VelBookmarkToolBar);
     d->rebuild();
 }
 
 bool VelBookmarkToolBar::isDirty() const
 {
+    Q_D(const VelBookmarkToolBar);
     return d->dirty;
 }
 
 QString VelBookmarkToolBar::folderAddress() const
 {
+    Q_D(const VelBookmarkToolBar);
     return d->folderAddress;
 }
 
 QList<QAction *> VelBookmarkToolBar::entries() const
 {
+    Q_D(const VelBookmarkToolBar);
     return d->entries;
 }
 
 QList<VelBookmarkMenu *> VelBookmarkToolBar::folderMenus() const
 {
+    Q_D(const VelBookmarkToolBar);
     return d->folderMenus;
 }
 
 void VelBookmarkToolBar::slotBookmarksChanged(const QString &groupAddress)
 {
+    Q_D(VelBookmarkToolBar);
     qCDebug(VELBOOKMARKSWIDGETS_LOG) << "VelBookmarkToolBar::slotBookmarksChanged groupAddress: " << groupAddress;
 
     if (d->dirty) {
@@ -521,6 +532,7 @@ void VelBookmarkToolBar::slotBookmarksChanged(const QString &groupAddress)
 
 QMenu *VelBookmarkToolBar::contextMenu(QAction *action)
 {
+    Q_D(VelBookmarkToolBar);
     auto *entry = dynamic_cast<VelBookmarkActionInterface *>(action);
     if (!entry) {
         return nullptr;
@@ -530,6 +542,7 @@ QMenu *VelBookmarkToolBar::contextMenu(QAction *action)
 
 bool VelBookmarkToolBar::eventFilter(QObject *watched, QEvent *event)
 {
+    Q_D(VelBookmarkToolBar);
     if (d->toolBar.isNull()) {
         return false;
     }

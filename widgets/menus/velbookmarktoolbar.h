@@ -114,8 +114,8 @@ protected:
     virtual QMenu *contextMenu(QAction *action);
 
 private:
-    friend class VelBookmarkToolBarPrivate;
-    std::unique_ptr<VelBookmarkToolBarPrivate> const d;
+    Q_DECLARE_PRIVATE(VelBookmarkToolBar)
+    std::unique_ptr<VelBookmarkToolBarPrivate> const d_ptr;
 };
 
 #endif
