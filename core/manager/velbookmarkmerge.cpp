@@ -373,6 +373,9 @@ private:
             return false;
         pairByKey(baseLeft, sideLeft, byOwn, folders);
         pairByKey(baseLeft, sideLeft, byUrlAndTitle, folders);
+        // Moved and renamed by two saves of others: the address still tells
+        // it, or the item would stand twice, each copy with half its edits.
+        pairByKey(baseLeft, sideLeft, byUrl, folders);
         return !folders.empty();
     }
 

@@ -161,6 +161,9 @@ void tst_VelBookmarkMerge::merge_data()
         << "a=A b=B c=C F[]" << "a=A b=B F[]" << "a=A c=C b=B F[]" << "a=A b=B F[]" << 0;
     QTest::newRow("deleted vs a neighbour moved out and back, theirs")
         << "a=A b=B c=C F[]" << "a=A c=C b=B F[]" << "a=A b=B F[]" << "a=A b=B F[]" << 0;
+    QTest::newRow("visited vs moved and renamed")
+        << "a=A F[]" << "a=A{v1} F[]" << "F[a=A2]" << "F[a=A2{v1}]" << 0;
+    QTest::newRow("moved vs renamed and visited") << "a=A F[] G[]" << "F[a=A] G[]" << "F[] G[a=A2{v1}]" << "F[a=A2{v1}] G[]" << 1;
     QTest::newRow("empty folder renamed vs added into") << "a=A F[] b=B" << "a=A G[] b=B" << "a=A F[n=N] b=B" << "a=A G[n=N] b=B" << 0;
     QTest::newRow("folder of separators renamed vs added into")
         << "F[- -]" << "G[- -]" << "F[- - n=N]" << "G[- - n=N]" << 0;
