@@ -278,13 +278,16 @@ public:
      * Without duplicates, a folder of the import that holds nothing adds
      * nothing but one more copy of a folder: those are taken out again, the
      * new folder of NewFolder too, so that a second import of the same file
-     * makes nothing at all.
+     * makes nothing at all. The folder that took the toolbar mark stays: the
+     * mark is given once, so taking the folder out would leave the import
+     * without the toolbar that a later folder of the file asked for too (a
+     * second import finds the toolbar taken and makes nothing).
      */
     void dropEmptyFolders(VelHtmlBookmarkImporter::Placement placement)
     {
         // Folders were made after the folders that hold them.
         for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it) {
-            if (!holdsItems(*it)) {
+            if (!holdsItems(*it) && it->attribute(QStringLiteral("toolbar")) != QLatin1String("yes")) {
                 it->parentNode().removeChild(*it);
                 --m_report.folders;
             }

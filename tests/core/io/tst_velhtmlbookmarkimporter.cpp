@@ -35,6 +35,7 @@ private Q_SLOTS:
     void placement();
     void toolbarFolder();
     void duplicates();
+    void toolbarStaysWithoutDuplicates();
     void reimportWithoutDuplicates_data();
     void reimportWithoutDuplicates();
     void intoManager();
@@ -605,6 +606,27 @@ void tst_VelHtmlBookmarkImporter::duplicates()
     report = importer.report();
     QCOMPARE(report.bookmarks, 6);
     QCOMPARE(report.skippedDuplicates, 0);
+}
+
+// An empty folder that took the toolbar mark is not left out with the
+// empty folders: the later folder that asked for the mark never gets it.
+void tst_VelHtmlBookmarkImporter::toolbarStaysWithoutDuplicates()
+{
+    const QByteArray file = page("<DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">Bar</H3><DL><p></DL><p>"
+                                 "<DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">Old bar</H3>"
+                                 "<DL><p><DT><A HREF=\"https://one.example/\">One</A></DL><p>"
+                                 "<DT><H3>Empty</H3><DL><p></DL><p>");
+    QDomDocument doc = newDocument();
+    VelHtmlBookmarkImporter importer;
+    importer.setSkipDuplicates(true);
+    QVERIFY2(importer.importData(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QCOMPARE(dump(importer.importedGroup()), lines({QStringLiteral("F \"Bar\" toolbar"), QStringLiteral("F \"Old bar\" personal_toolbar_folder=true"),
+                                                    QStringLiteral("  B \"One\" <https://one.example/>")}));
+    QCOMPARE(VelBookmarkGroup(rootOf(doc).findToolbar()).fullText(), QStringLiteral("Bar"));
+
+    const QString before = doc.toString();
+    QVERIFY2(importer.importData(file, rootOf(doc)), qPrintable(importer.errorString()));
+    QCOMPARE(doc.toString(), before);
 }
 
 void tst_VelHtmlBookmarkImporter::reimportWithoutDuplicates_data()
