@@ -165,7 +165,16 @@ QString VelBookmark::icon() const
 
     const QMimeDatabase db;
     const QString type = mimeType();
-    const QMimeType mime = type.isEmpty() ? db.mimeTypeForUrl(url()) : db.mimeTypeForName(type);
+    QMimeType mime;
+    if (!type.isEmpty()) {
+        mime = db.mimeTypeForName(type);
+    } else {
+        const QUrl address = url();
+        // Qt's lookup by file name crashes on a name holding NUL characters,
+        // which a file from anywhere may hold; such a name has no type anyway.
+        mime = address.path().contains(QChar(u'\0')) ? db.mimeTypeForName(QStringLiteral("application/octet-stream"))
+                                                       : db.mimeTypeForUrl(address);
+    }
     return mime.isValid() ? mime.iconName() : QString();
 }
 

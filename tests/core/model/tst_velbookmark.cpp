@@ -432,6 +432,13 @@ void tst_VelBookmark::iconFromMimeDatabase()
     VelBookmark unknown(elementWithId(doc, u"unknown"_s));
     unknown.setMimeType(u"no-such/type-at-all"_s);
     QCOMPARE(unknown.icon(), QString());
+
+    // NUL characters in the name, as pasted data may carry: the generic
+    // type's icon, where Qt's lookup by name would crash.
+    VelBookmark nul(elementWithId(doc, u"unknown"_s));
+    nul.setMimeType(QString());
+    nul.setUrl(QUrl::fromEncoded("f%00%00%00%00%00%00%00%00%00%00%00%00%00%00%00%00%00%00A%00%00%00.o"));
+    QCOMPARE(nul.icon(), db.mimeTypeForName(u"application/octet-stream"_s).iconName());
 }
 
 void tst_VelBookmark::iconNeverChangesTheDocument()
