@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSignalSpy>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 // Right clicks on the entries of shown bookmark menus, sent through the
@@ -95,6 +97,20 @@ bool click(int button)
     return xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
+// A sentinel for "a submenu does not open": a timer started after the
+// hover, due after the menu's own delay has passed, has fired, so the
+// menu's timer (started before it, due earlier) has fired too.
+bool pastSubMenuDelay()
+{
+    QTimer sentinel;
+    sentinel.setSingleShot(true);
+    sentinel.setTimerType(Qt::PreciseTimer);
+    QSignalSpy fired(&sentinel, &QTimer::timeout);
+    const int delay = QApplication::style()->styleHint(QStyle::SH_Menu_SubMenuPopupDelay) + 100;
+    sentinel.start(delay);
+    return fired.wait(delay + 10000);
+}
+
 bool showAndWait(QMenu *menu)
 {
     return QTest::qWaitForWindowExposed(menu) && menu->windowHandle();
@@ -171,7 +187,7 @@ void tst_VelBookmarkMenuInput::rightClickOnEntry()
     // The folder's own menu neither covers it nor takes its clicks.
     if (target->menu()) {
         QVERIFY(!target->menu()->isVisible());
-        QTest::qWait(QApplication::style()->styleHint(QStyle::SH_Menu_SubMenuPopupDelay) + 100);
+        QVERIFY(pastSubMenuDelay());
         QVERIFY(!target->menu()->isVisible());
         QVERIFY(context->isVisible());
     }
@@ -291,7 +307,7 @@ void tst_VelBookmarkMenuInput::folderContextMenuByThePointer()
         }
     }
     // Past the delay after which a submenu of a hovered entry opens.
-    QTest::qWait(QApplication::style()->styleHint(QStyle::SH_Menu_SubMenuPopupDelay) + 100);
+    QVERIFY(pastSubMenuDelay());
     QVERIFY(!folder->menu()->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), context);
     QCOMPARE(context->activeAction(), properties);
