@@ -155,6 +155,7 @@ public:
     void startVerify();
     void startRelease();
     void retryLater();
+    void dropLock();
 
     void onGet(int status, bool underLock);
     bool mergeAndApply(bool underLock);
@@ -234,14 +235,8 @@ void VelBookmarkSyncPrivate::fail(VelBookmarkSync::State newState, const QString
     step = Step::None;
     setState(newState, message);
     // A lock taken for this sync goes, unless the server is gone.
-    if (locked && newState == VelBookmarkSync::Error) {
-        QNetworkRequest unlock = request(url);
-        unlock.setRawHeader("Lock-Token", lockToken);
-        QNetworkReply *r = network.sendCustomRequest(unlock, "UNLOCK");
-        QObject::connect(r, &QNetworkReply::finished, r, &QObject::deleteLater);
-        store.lockToken.clear();
-        store.save();
-    }
+    if (locked && newState == VelBookmarkSync::Error)
+        dropLock();
     locked = false;
     Q_EMIT q->finished(false);
     if (wasRunning && again)
@@ -574,16 +569,22 @@ void VelBookmarkSyncPrivate::retryLater()
         if (running)
             startGet(false);
     };
-    if (wasLocked) {
-        // Our own lock goes before we read again.
-        QNetworkRequest r = request(url);
-        r.setRawHeader("Lock-Token", lockToken);
-        QNetworkReply *unlock = network.sendCustomRequest(r, "UNLOCK");
-        QObject::connect(unlock, &QNetworkReply::finished, unlock, &QObject::deleteLater);
-        store.lockToken.clear();
-        store.save();
-    }
+    // Our own lock goes before we read again.
+    if (wasLocked)
+        dropLock();
     QTimer::singleShot(25 << attempt, q, restart);
+}
+
+// Releases our lock without waiting for the answer: an expired or refused
+// unlock leaves nothing to do, the server drops the lock at its timeout.
+void VelBookmarkSyncPrivate::dropLock()
+{
+    QNetworkRequest r = request(url);
+    r.setRawHeader("Lock-Token", lockToken);
+    QNetworkReply *unlock = network.sendCustomRequest(r, "UNLOCK");
+    QObject::connect(unlock, &QNetworkReply::finished, unlock, &QObject::deleteLater);
+    store.lockToken.clear();
+    store.save();
 }
 
 void VelBookmarkSyncPrivate::onGet(int status, bool underLock)
