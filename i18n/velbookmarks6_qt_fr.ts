@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkBackups</name>
+    <message>
+        <source>The backup %1 cannot be read: %2</source>
+        <comment>@info</comment>
+        <translation>La sauvegarde %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a regular file within the size limit.</source>
+        <comment>@info</comment>
+        <translation>elle est absente ou n’est pas un fichier ordinaire dans la limite de taille.</translation>
+    </message>
+    <message>
+        <source>it is damaged or larger than the size limit.</source>
+        <comment>@info</comment>
+        <translation>elle est endommagée ou dépasse la limite de taille.</translation>
+    </message>
+    <message>
+        <source>it does not hold bookmarks.</source>
+        <comment>@info</comment>
+        <translation>elle ne contient pas de signets.</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkManager</name>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>

@@ -208,6 +208,16 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
         Q_EMIT changed(group.address());
 }
 
+void VelBookmarkManager::setDailyBackupCount(int count)
+{
+    d->file.setDailyBackupCount(count);
+}
+
+int VelBookmarkManager::dailyBackupCount() const
+{
+    return d->file.dailyBackupCount();
+}
+
 bool VelBookmarkManager::hasUnsavedChanges() const
 {
     return d->unsaved;

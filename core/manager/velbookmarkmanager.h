@@ -97,6 +97,14 @@ public:
      */
     bool hasUnsavedChanges() const;
 
+    /**
+     * How many dated backups saves keep (see VelBookmarkBackups): one per
+     * day on which the file changed, the newest @p count; 0 keeps none. The
+     * default is 10. Not part of the meta-object.
+     */
+    void setDailyBackupCount(int count);
+    int dailyBackupCount() const;
+
     /// The document itself; changes through it change the manager's tree.
     QDomDocument internalDocument() const;
 
