@@ -1,6 +1,7 @@
 #include "velbookmarkfile_p.h"
 
 #include "velbackup.h"
+#include "velbookmarkapply_p.h"
 #include "velbookmarkgroup.h"
 #include "velbookmarkmerge_p.h"
 #include "velbookmarkmessages_p.h"
@@ -251,8 +252,9 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
         loaded.document = QDomDocument(xbelTag);
         buildDefaultRoot(loaded.document);
         m_state = VelFileState::of(m_path);
-        // The tree shown before stays the one to compare with.
-        shownText();
+        // The default tree is what there is, no edit: a file made later
+        // is read as it is, whatever it holds.
+        setShown(loaded.document);
         m_base.clear();
         return loaded;
     }
@@ -347,8 +349,12 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
         reloaded.document = ours;
         reloaded.kept = true;
+    } else if (VelBookmarkApply::applyInto(ours, theirs)) {
+        // What load() would make of these bytes, made of the tree shown:
+        // handles to the items still there stay valid.
+        reloaded.document = ours;
+        reloaded.kept = true;
     } else {
-        // What load() would make of these bytes, without reading them again.
         reloaded.document = theirs;
     }
     m_base = compact(file.data);
