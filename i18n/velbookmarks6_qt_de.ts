@@ -185,6 +185,11 @@
         <comment>@title:column</comment>
         <translation>Zuletzt besucht</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

@@ -185,6 +185,11 @@
         <comment>@title:column</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

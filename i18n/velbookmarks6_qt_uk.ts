@@ -185,6 +185,11 @@
         <comment>@title:column</comment>
         <translation>Останнє відвідування</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Додано</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

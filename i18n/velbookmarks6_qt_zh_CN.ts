@@ -185,6 +185,11 @@
         <comment>@title:column</comment>
         <translation>上次访问</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>添加时间</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>
