@@ -46,6 +46,34 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkIconCache</name>
+    <message>
+        <source>The icon is empty or larger than %1 KiB.</source>
+        <comment>@info</comment>
+        <translation>Ikona jest pusta lub większa niż %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The icon is not a PNG, ICO or SVG image that can be read here.</source>
+        <comment>@info</comment>
+        <translation>Ikona nie jest obrazem PNG, ICO ani SVG, który można tu odczytać.</translation>
+    </message>
+    <message>
+        <source>The icon refers to files or addresses outside itself.</source>
+        <comment>@info</comment>
+        <translation>Ikona odwołuje się do plików lub adresów poza sobą.</translation>
+    </message>
+    <message>
+        <source>The icon is damaged or larger than %1 pixels a side.</source>
+        <comment>@info</comment>
+        <translation>Ikona jest uszkodzona lub ma bok większy niż %1 pikseli.</translation>
+    </message>
+    <message>
+        <source>The icon could not be stored in %1: %2</source>
+        <comment>@info</comment>
+        <translation>Nie można zapisać ikony w %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkManager</name>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
@@ -156,6 +184,11 @@
         <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
         <comment>@info</comment>
         <translation>Nie można zapisać zakładek w %1: jego plik blokady %2 pozostawił program, który już nie działa, a ten użytkownik nie może go usunąć. Usuń go lub poproś o to jego właściciela.</translation>
+    </message>
+    <message>
+        <source>There is no page address for the icon.</source>
+        <comment>@info</comment>
+        <translation>Brak adresu strony dla ikony.</translation>
     </message>
 </context>
 <context>
