@@ -1095,7 +1095,10 @@ QJsonObject VelEditorWindow::stateReport() const
     report.insert(QStringLiteral("title"), windowTitle());
     report.insert(QStringLiteral("file"), m_document->manager()->path());
     report.insert(QStringLiteral("current"), currentAddress());
-    report.insert(QStringLiteral("columns"), m_proxy->columnCount());
+    int shownColumns = 0;
+    for (int column = 0; column < m_proxy->columnCount(); ++column)
+        shownColumns += m_view->isColumnHidden(column) ? 0 : 1;
+    report.insert(QStringLiteral("columns"), shownColumns);
     report.insert(QStringLiteral("rows"), m_proxy->rowCount());
     report.insert(QStringLiteral("expanded"), QJsonArray::fromStringList(expandedAddresses()));
     return report;
