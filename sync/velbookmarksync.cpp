@@ -218,6 +218,11 @@ void VelBookmarkSyncPrivate::start()
     remoteFetched = false;
     store.setDirectory(storeDirectory());
     store.load();
+    // The base belongs to the file it was merged with: against another file
+    // every item that file lacks would read as deleted, so it joins instead.
+    if (store.hasBase && !store.localFile.isEmpty() && store.localFile != manager->path())
+        store.forgetBase();
+    store.localFile = manager->path();
     setState(VelBookmarkSync::Syncing);
     if (!store.lockToken.isEmpty())
         startUnlockStale();
@@ -318,6 +323,10 @@ void VelBookmarkSyncPrivate::replied()
 {
     QNetworkReply *r = reply;
     const Step done = step;
+    if (!manager) {
+        fail(VelBookmarkSync::Error, VelBookmarkSync::tr("There is no bookmark collection to sync.", "@info"));
+        return;
+    }
     const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError netError = r->error();
     qCDebug(VELSYNC_LOG) << this << requestVerb << status << r->rawHeader("ETag");

@@ -1,6 +1,7 @@
 #include "velbookmarkfile_p.h"
 
 #include "velbackup.h"
+#include "velbookmarkbackups.h"
 #include "velbookmarkgroup.h"
 #include "velbookmarkmerge_p.h"
 #include "velbookmarkmessages_p.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -458,6 +460,12 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     const QFileInfo target(filename);
     const bool targetExists = target.exists();
     const QFileDevice::Permissions targetPermissions = target.permissions();
+    // The first save of a day keeps the file as the last day with changes
+    // left it, from the ".bak" that this save makes of it.
+    const QDate previousDay = targetExists ? target.lastModified().date() : QDate();
+    const bool dailyBackupDue = ownFile && m_dailyBackups > 0 && previousDay.isValid()
+        && previousDay < QDate::currentDate();
+    QByteArray dailyBackup;
 
     const VelBookmarkGroup root(document.documentElement());
     const QString cacheFilename = filename + QLatin1String(".tbcache");
@@ -506,8 +514,9 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
         if (file.open(QIODevice::WriteOnly)) {
             // An empty file holds nothing, and copying it would replace the
             // last good backup.
+            bool backedUp = false;
             if (!(ownFile && m_skipBackup) && target.size() > 0)
-                VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"), VelBackup::LinkBeforeReplace);
+                backedUp = VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"), VelBackup::LinkBeforeReplace);
             errno = 0;
             const bool written = writeAll(file, bytes);
             if (!written) {
@@ -524,6 +533,15 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 m_base = bytes;
                 m_shown = bytes;
                 m_shownFromBase = false;
+                if (dailyBackupDue && backedUp) {
+                    const QList<VelBookmarkBackups::Backup> kept = VelBookmarkBackups::list(m_path);
+                    if (std::none_of(kept.cbegin(), kept.cend(), [&previousDay](const VelBookmarkBackups::Backup &b) { return b.date == previousDay; })) {
+                        // Read under the lock, before another save replaces the ".bak".
+                        VelFileReader::Result old = VelFileReader::read(filename + QLatin1String(".bak"));
+                        if (old.status == VelFileReader::Status::Read)
+                            dailyBackup = std::move(old.data);
+                    }
+                }
             }
             if (written && !saved.ok) {
                 cause = errno;
@@ -543,6 +561,10 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
             m_skipBackup = false;
     }
     lock.reset();
+
+    // Compressed outside the lock; a backup that fails never fails the save.
+    if (!dailyBackup.isEmpty())
+        VelBookmarkBackups::keep(m_path, previousDay, dailyBackup, m_dailyBackups);
 
     if (!saved.ok) {
         saved.error = VelBookmarkMessages::saveError(filename, errorString, saveErrorCause(errorString, cause));
