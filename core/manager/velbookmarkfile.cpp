@@ -14,6 +14,7 @@
 #include "file/velsidefile_p.h"
 #include "xml/velxmlguard_p.h"
 #include "xml/velxmlloader_p.h"
+#include "xml/velxmltree_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,26 @@ using ParseResult = VelXmlLoader::Result;
 ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 {
     return VelXmlLoader::load(data, &document);
+}
+
+// Reads @p data into the light tree the merge reads base and theirs from,
+// through the same guard; a root that is not the format's is named, as
+// repairFrame() names it.
+ParseResult readTree(VelXmlTree &tree, const QByteArray &data, const QString &filePath = QString())
+{
+    const ParseResult result = VelXmlLoader::load(data, &tree);
+    if (result.ok && !filePath.isEmpty() && tree.node(tree.root()).name != xbelTag)
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << tree.node(tree.root()).name;
+    return result;
+}
+
+// The base of a merge: none when nothing was read or it no longer reads.
+VelXmlTree baseTree(const QByteArray &bytes)
+{
+    VelXmlTree base;
+    if (!bytes.isEmpty() && !readTree(base, bytes).ok)
+        base.clear();
+    return base;
 }
 
 // Repairs what loading relies on: a root element and exactly one XML
@@ -287,9 +308,13 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     const VelFileReader::Result file =
         VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&state](int fd) { state = VelFileState::ofDescriptor(fd); });
     const bool hasTree = !VelBookmarkGroup(ours.documentElement()).first().isNull();
+    // With edits the file is only merged in: read into the merge's light tree.
     QDomDocument theirs(xbelTag);
+    VelXmlTree theirTree;
     const bool readable = file.status == VelFileReader::Status::Read && !file.data.isEmpty();
-    const ParseResult read = readable ? readDocument(theirs, file.data) : ParseResult();
+    const ParseResult read = !readable ? ParseResult()
+        : edited                       ? readTree(theirTree, file.data, m_path)
+                                       : readDocument(theirs, file.data);
     // Only a file that was whole at the last load or save was damaged while
     // the tree was shown; one known to be damaged reads as before.
     if (readable && !read.ok && hasTree && !m_skipBackup) {
@@ -313,19 +338,16 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         return reloaded;
     }
 
-    repairFrame(theirs, m_path);
     int conflicts = 0;
     if (edited) {
-        QDomDocument base(xbelTag);
-        if (m_base.isEmpty() || !readDocument(base, m_base).ok)
-            base = QDomDocument();
         // In place: handles to items that stay remain valid, and edits not
         // yet on disk stay edits.
-        conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+        conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirTree);
         reloaded.document = ours;
         reloaded.kept = true;
     } else {
         // What load() would make of these bytes, without reading them again.
+        repairFrame(theirs, m_path);
         reloaded.document = theirs;
     }
     m_base = compact(file.data);
@@ -372,8 +394,8 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
 
-    QDomDocument theirs(xbelTag);
-    const ParseResult read = readDocument(theirs, theirBytes);
+    VelXmlTree theirs;
+    const ParseResult read = readTree(theirs, theirBytes);
     if (!read.ok) {
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
@@ -384,12 +406,8 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         outcome.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
         return outcome;
     }
-    QDomDocument base(xbelTag);
-    if (m_base.isEmpty() || !readDocument(base, m_base).ok)
-        base = QDomDocument();
-
     // In place: handles the host holds to items that stay remain valid.
-    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    const int conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirs);
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
