@@ -344,9 +344,10 @@ VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelB
 
 void VelEditorDocument::managerChanged()
 {
-    // A re-read replaces the document; a merge changes it in place. Either
-    // way the history's states no longer hold.
-    if (m_manager->internalDocument() != m_document || m_manager->lastSaveMerged()) {
+    // Re-reads and merges change the document in place, and the history
+    // goes on (commands check that their items are still there). Only a
+    // document the manager replaced leaves the history without a tree.
+    if (m_manager->internalDocument() != m_document) {
         m_document = m_manager->internalDocument();
         m_historyStale = true;
     }

@@ -22,8 +22,10 @@ class VelBrowserBookmarkImporter;
  *
  * Every edit is made through the handles, recorded as a VelEditorCommand and
  * pushed on the undo stack; the command saves and announces the folder
- * concerned through the manager. When the manager re-reads its file after a
- * change made elsewhere, the history no longer applies and is cleared.
+ * concerned through the manager. A change made elsewhere is applied to the
+ * same document when the manager re-reads its file, and the history stays
+ * usable for the items still there (see VelEditorCommand); only when the
+ * manager had to replace the document is the history cleared.
  *
  * Positions are given as the item that new or moved items go after, within
  * the target folder; a null item stands for the front of the folder.
@@ -104,7 +106,7 @@ public:
     VelBookmarkGroup importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer, const QString &title);
 
 Q_SIGNALS:
-    /// The file was read again after a change made elsewhere; the history is gone.
+    /// The manager replaced the document (its file was read anew); the history is gone.
     void reloaded();
     /// An edit of this document was saved to the file.
     void editSaved();

@@ -301,8 +301,9 @@ void tst_VelEditorWindow::outsideChangeKeepsSelectionAndExpansion()
     file.write(other);
     QVERIFY(file.commit());
 
-    QTRY_COMPARE(reloaded.count(), 1);
-    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo elsewhere,No location,,New"));
+    QTRY_COMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo elsewhere,No location,,New"));
+    // Applied in place: no new document, nothing of the history to drop.
+    QCOMPARE(reloaded.count(), 0);
     QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/0/1")}));
     QCOMPARE(window.selectedAddresses(), (QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/2")}));
     QCOMPARE(window.currentAddress(), QStringLiteral("/0/1/0"));

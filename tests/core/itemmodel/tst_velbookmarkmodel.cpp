@@ -927,10 +927,11 @@ void tst_VelBookmarkModel::documentReplaced()
 
     QSignalSpy aboutToReset(s.model.get(), &QAbstractItemModel::modelAboutToBeReset);
     QSignalSpy resets(s.model.get(), &QAbstractItemModel::modelReset);
-    // Another program rewrites the file; the manager reads it again.
+    // Another program rewrites the file with another document type, which
+    // no change in place can give: the manager reads it into a new document.
     QSaveFile file(s.path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE xbel><xbel><bookmark href=\"https://example.org/z\"><title>Z</title></bookmark>"
+    file.write("<!DOCTYPE xbel SYSTEM \"other.dtd\"><xbel><bookmark href=\"https://example.org/z\"><title>Z</title></bookmark>"
                "<folder><title>F</title><separator/></folder></xbel>");
     QVERIFY(file.commit());
     QTRY_COMPARE(resets.count(), 1);
