@@ -205,6 +205,13 @@ public:
      * invalid, with @p ok (if given) false, when none is recorded.
      */
     QDateTime lastVisited(bool *ok = nullptr) const;
+    /**
+     * When the item was added: the private item "time_added" (seconds, as
+     * updateAccessMetadata() and the browser imports record it), else the
+     * XBEL attribute "added" (ISO 8601, as other programs write it); invalid,
+     * with @p ok (if given) false, when neither holds a date.
+     */
+    QDateTime dateAdded(bool *ok = nullptr) const;
 
     /**
      * The keyword a user types in a host's address line to reach this
