@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace Bench
@@ -24,6 +25,7 @@ namespace
 constexpr int folderEvery = 25; // every 25th entry of the bar is a folder
 constexpr int perFolder = 10;
 constexpr int burst = 10;
+constexpr int maxBarEntries = 500; // the bar's own entries; the rest are in "More Bookmarks"
 
 // What the bare loop makes for one entry: what the bar's entry shows.
 struct BarEntry {
@@ -133,7 +135,9 @@ void registerToolbar(int n)
                             "event-loop turn after 10 emitChanged(root) (the saves not timed), each with the "
                             "layout's events. The bare loop adds the same actions (text, icon, tooltip; a submenu "
                             "for a folder) to a shown QToolBar and lets it lay them out; \"replacing\" first "
-                            "deletes the previous round's actions, as a rebuild deletes the old entries.");
+                            "deletes the previous round's actions, as a rebuild deletes the old entries. Past 500 entries the bar shows "
+                            "\"More Bookmarks\", whose entries are made when its menu is first shown: the rows "
+                            "time the bar without them (the bare loop puts all entries on its bar).");
     addCase(c, iterationsFor(n), [id, n, bare] {
         auto rig = std::make_shared<Rig>();
         rig->manager = std::make_unique<VelBookmarkManager>(writeToolbarCollection(id, n));
@@ -156,6 +160,12 @@ void registerToolbar(int n)
             entries.append({entry->menu<QMenu *>() != nullptr, entry->text(), entry->iconText(), item.icon(), entry->toolTip()});
             item = root.next(item);
         }
+        // entries() made the overflow's entries too; the rebuilds start from
+        // a bar whose "More Bookmarks" was never shown, as most are.
+        toolBar->slotBookmarksChanged(QString());
+        toolBar->ensureUpToDate();
+        rig->rebuilds = 0;
+        const int onBar = std::min(n, maxBarEntries) + (n > maxBarEntries ? 1 : 0);
 
         if (bare) {
             rig->replacedBar = shownBar();
@@ -176,7 +186,7 @@ void registerToolbar(int n)
                              bookmarks.reset();
                              return t;
                          }});
-        sides.push_back({QStringLiteral("rebuild after 10 changes"), [id, rig, n] {
+        sides.push_back({QStringLiteral("rebuild after 10 changes"), [id, rig, onBar] {
                              VelBookmarkManager *bookmarks = rig->manager.get();
                              VelBookmarkToolBar *bar = rig->toolBar.get();
                              int *rebuilds = &rig->rebuilds;
@@ -197,7 +207,7 @@ void registerToolbar(int n)
                              QDeadlineTimer echo(250);
                              while (!echo.hasExpired())
                                  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                             if (*rebuilds != 1 || bar->entries().size() != n)
+                             if (*rebuilds != 1 || bar->toolBar()->actions().size() != onBar)
                                  qFatal("%s: %d rebuilds after a burst of %d emitChanged(root), expected exactly 1",
                                         qPrintable(id), *rebuilds, burst);
                              return t;

@@ -23,6 +23,57 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkBackups</name>
+    <message>
+        <source>The backup %1 cannot be read: %2</source>
+        <comment>@info</comment>
+        <translation>Die Sicherung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a regular file within the size limit.</source>
+        <comment>@info</comment>
+        <translation>Sie fehlt oder ist keine gewöhnliche Datei innerhalb der Größengrenze.</translation>
+    </message>
+    <message>
+        <source>it is damaged or larger than the size limit.</source>
+        <comment>@info</comment>
+        <translation>Sie ist beschädigt oder größer als die Größengrenze.</translation>
+    </message>
+    <message>
+        <source>it does not hold bookmarks.</source>
+        <comment>@info</comment>
+        <translation>Sie enthält keine Lesezeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkIconCache</name>
+    <message>
+        <source>The icon is empty or larger than %1 KiB.</source>
+        <comment>@info</comment>
+        <translation>Das Symbol ist leer oder größer als %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The icon is not a PNG, ICO or SVG image that can be read here.</source>
+        <comment>@info</comment>
+        <translation>Das Symbol ist kein PNG-, ICO- oder SVG-Bild, das hier gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The icon refers to files or addresses outside itself.</source>
+        <comment>@info</comment>
+        <translation>Das Symbol verweist auf Dateien oder Adressen außerhalb seiner selbst.</translation>
+    </message>
+    <message>
+        <source>The icon is damaged or larger than %1 pixels a side.</source>
+        <comment>@info</comment>
+        <translation>Das Symbol ist beschädigt oder an einer Seite größer als %1 Pixel.</translation>
+    </message>
+    <message>
+        <source>The icon could not be stored in %1: %2</source>
+        <comment>@info</comment>
+        <translation>Das Symbol konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkManager</name>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
@@ -133,6 +184,11 @@
         <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
         <comment>@info</comment>
         <translation>Die Lesezeichen können nicht in %1 gespeichert werden: Ihre Sperrdatei %2 stammt von einem Programm, das nicht mehr läuft, und dieser Benutzer darf sie nicht entfernen. Entfernen Sie sie oder bitten Sie ihren Eigentümer darum.</translation>
+    </message>
+    <message>
+        <source>There is no page address for the icon.</source>
+        <comment>@info</comment>
+        <translation>Für das Symbol gibt es keine Seitenadresse.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,57 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkBackups</name>
+    <message>
+        <source>The backup %1 cannot be read: %2</source>
+        <comment>@info</comment>
+        <translation>No se puede leer la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a regular file within the size limit.</source>
+        <comment>@info</comment>
+        <translation>falta o no es un archivo normal dentro del límite de tamaño.</translation>
+    </message>
+    <message>
+        <source>it is damaged or larger than the size limit.</source>
+        <comment>@info</comment>
+        <translation>está dañada o supera el límite de tamaño.</translation>
+    </message>
+    <message>
+        <source>it does not hold bookmarks.</source>
+        <comment>@info</comment>
+        <translation>no contiene marcadores.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkIconCache</name>
+    <message>
+        <source>The icon is empty or larger than %1 KiB.</source>
+        <comment>@info</comment>
+        <translation>El icono está vacío o ocupa más de %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The icon is not a PNG, ICO or SVG image that can be read here.</source>
+        <comment>@info</comment>
+        <translation>El icono no es una imagen PNG, ICO o SVG que se pueda leer aquí.</translation>
+    </message>
+    <message>
+        <source>The icon refers to files or addresses outside itself.</source>
+        <comment>@info</comment>
+        <translation>El icono hace referencia a archivos o direcciones externos.</translation>
+    </message>
+    <message>
+        <source>The icon is damaged or larger than %1 pixels a side.</source>
+        <comment>@info</comment>
+        <translation>El icono está dañado o mide más de %1 píxeles de lado.</translation>
+    </message>
+    <message>
+        <source>The icon could not be stored in %1: %2</source>
+        <comment>@info</comment>
+        <translation>No se pudo guardar el icono en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkManager</name>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
@@ -133,6 +184,11 @@
         <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
         <comment>@info</comment>
         <translation>No se pueden guardar los marcadores en %1: su archivo de bloqueo %2 lo dejó un programa que ya no se está ejecutando, y este usuario no puede eliminarlo. Elimínelo o pida a su propietario que lo haga.</translation>
+    </message>
+    <message>
+        <source>There is no page address for the icon.</source>
+        <comment>@info</comment>
+        <translation>No hay dirección de página para el icono.</translation>
     </message>
 </context>
 <context>

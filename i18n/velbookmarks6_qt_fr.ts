@@ -23,6 +23,57 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkBackups</name>
+    <message>
+        <source>The backup %1 cannot be read: %2</source>
+        <comment>@info</comment>
+        <translation>La sauvegarde %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a regular file within the size limit.</source>
+        <comment>@info</comment>
+        <translation>elle est absente ou n’est pas un fichier ordinaire dans la limite de taille.</translation>
+    </message>
+    <message>
+        <source>it is damaged or larger than the size limit.</source>
+        <comment>@info</comment>
+        <translation>elle est endommagée ou dépasse la limite de taille.</translation>
+    </message>
+    <message>
+        <source>it does not hold bookmarks.</source>
+        <comment>@info</comment>
+        <translation>elle ne contient pas de signets.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkIconCache</name>
+    <message>
+        <source>The icon is empty or larger than %1 KiB.</source>
+        <comment>@info</comment>
+        <translation>L’icône est vide ou dépasse %1 Kio.</translation>
+    </message>
+    <message>
+        <source>The icon is not a PNG, ICO or SVG image that can be read here.</source>
+        <comment>@info</comment>
+        <translation>L’icône n’est pas une image PNG, ICO ou SVG lisible ici.</translation>
+    </message>
+    <message>
+        <source>The icon refers to files or addresses outside itself.</source>
+        <comment>@info</comment>
+        <translation>L’icône fait référence à des fichiers ou des adresses extérieurs à elle-même.</translation>
+    </message>
+    <message>
+        <source>The icon is damaged or larger than %1 pixels a side.</source>
+        <comment>@info</comment>
+        <translation>L’icône est endommagée ou dépasse %1 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>The icon could not be stored in %1: %2</source>
+        <comment>@info</comment>
+        <translation>Impossible d’enregistrer l’icône dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkManager</name>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
@@ -133,6 +184,11 @@
         <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
         <comment>@info</comment>
         <translation>Impossible d’enregistrer les marque-pages dans %1 : son fichier de verrou %2 a été laissé par un programme qui ne tourne plus, et cet utilisateur n’a pas le droit de le supprimer. Supprimez-le, ou demandez à son propriétaire de le faire.</translation>
+    </message>
+    <message>
+        <source>There is no page address for the icon.</source>
+        <comment>@info</comment>
+        <translation>Il n’y a pas d’adresse de page pour l’icône.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,57 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkBackups</name>
+    <message>
+        <source>The backup %1 cannot be read: %2</source>
+        <comment>@info</comment>
+        <translation>백업 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a regular file within the size limit.</source>
+        <comment>@info</comment>
+        <translation>없거나 크기 제한 안의 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>it is damaged or larger than the size limit.</source>
+        <comment>@info</comment>
+        <translation>손상되었거나 크기 제한보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>it does not hold bookmarks.</source>
+        <comment>@info</comment>
+        <translation>북마크가 들어 있지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkIconCache</name>
+    <message>
+        <source>The icon is empty or larger than %1 KiB.</source>
+        <comment>@info</comment>
+        <translation>아이콘이 비어 있거나 %1KiB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The icon is not a PNG, ICO or SVG image that can be read here.</source>
+        <comment>@info</comment>
+        <translation>아이콘이 여기서 읽을 수 있는 PNG, ICO 또는 SVG 이미지가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The icon refers to files or addresses outside itself.</source>
+        <comment>@info</comment>
+        <translation>아이콘이 자신 밖의 파일이나 주소를 참조합니다.</translation>
+    </message>
+    <message>
+        <source>The icon is damaged or larger than %1 pixels a side.</source>
+        <comment>@info</comment>
+        <translation>아이콘이 손상되었거나 한 변이 %1픽셀보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The icon could not be stored in %1: %2</source>
+        <comment>@info</comment>
+        <translation>아이콘을 %1에 저장할 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkManager</name>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
@@ -133,6 +184,11 @@
         <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
         <comment>@info</comment>
         <translation>북마크를 %1에 저장할 수 없습니다: 잠금 파일 %2은(는) 더 이상 실행 중이지 않은 프로그램이 남긴 것이며 이 사용자는 제거할 수 없습니다. 제거하거나 소유자에게 제거를 요청하십시오.</translation>
+    </message>
+    <message>
+        <source>There is no page address for the icon.</source>
+        <comment>@info</comment>
+        <translation>아이콘에 해당하는 페이지 주소가 없습니다.</translation>
     </message>
 </context>
 <context>

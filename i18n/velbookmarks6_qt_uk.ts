@@ -23,6 +23,57 @@
     </message>
 </context>
 <context>
+    <name>VelBookmarkBackups</name>
+    <message>
+        <source>The backup %1 cannot be read: %2</source>
+        <comment>@info</comment>
+        <translation>Не вдається прочитати резервну копію %1: %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a regular file within the size limit.</source>
+        <comment>@info</comment>
+        <translation>вона відсутня або не є звичайним файлом у межах обмеження розміру.</translation>
+    </message>
+    <message>
+        <source>it is damaged or larger than the size limit.</source>
+        <comment>@info</comment>
+        <translation>вона пошкоджена або перевищує обмеження розміру.</translation>
+    </message>
+    <message>
+        <source>it does not hold bookmarks.</source>
+        <comment>@info</comment>
+        <translation>вона не містить закладок.</translation>
+    </message>
+</context>
+<context>
+    <name>VelBookmarkIconCache</name>
+    <message>
+        <source>The icon is empty or larger than %1 KiB.</source>
+        <comment>@info</comment>
+        <translation>Піктограма порожня або більша за %1 КіБ.</translation>
+    </message>
+    <message>
+        <source>The icon is not a PNG, ICO or SVG image that can be read here.</source>
+        <comment>@info</comment>
+        <translation>Піктограма не є зображенням PNG, ICO або SVG, яке можна тут прочитати.</translation>
+    </message>
+    <message>
+        <source>The icon refers to files or addresses outside itself.</source>
+        <comment>@info</comment>
+        <translation>Піктограма посилається на файли або адреси поза собою.</translation>
+    </message>
+    <message>
+        <source>The icon is damaged or larger than %1 pixels a side.</source>
+        <comment>@info</comment>
+        <translation>Піктограма пошкоджена або більша за %1 пікселів по стороні.</translation>
+    </message>
+    <message>
+        <source>The icon could not be stored in %1: %2</source>
+        <comment>@info</comment>
+        <translation>Не вдалося зберегти піктограму в %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>VelBookmarkManager</name>
     <message>
         <source>Unable to save bookmarks in %1. Reported error was: %2. This error message will only be shown once. The cause of the error needs to be fixed as quickly as possible, which is most likely a full hard drive.</source>
@@ -133,6 +184,11 @@
         <source>Unable to save bookmarks in %1: its lock file %2 was left by a program that is no longer running, and this user may not remove it. Remove it, or ask its owner to.</source>
         <comment>@info</comment>
         <translation>Не вдається зберегти закладки в %1: його файл блокування %2 залишила програма, яка вже не працює, і цей користувач не може його вилучити. Вилучіть його або попросіть про це його власника.</translation>
+    </message>
+    <message>
+        <source>There is no page address for the icon.</source>
+        <comment>@info</comment>
+        <translation>Для піктограми немає адреси сторінки.</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 # Usage: scripts/setup-deps.sh [extra-package ...]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config zlib1g-dev
           qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev xvfb xauth
           qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtquick

@@ -13,7 +13,7 @@ skip() { echo "SKIPPED: arm64 run: $*"; exit 0; }
 
 arm_packages=(crossbuild-essential-arm64 qemu-user-static libc6:arm64
               qt6-base-dev:arm64 libqt6xml6:arm64 libqt6test6:arm64 libgl-dev:arm64
-              libqt6sql6:arm64 libqt6sql6-sqlite:arm64 libqt6svg6:arm64)
+              libqt6sql6:arm64 libqt6sql6-sqlite:arm64 libqt6svg6:arm64 zlib1g-dev:arm64)
 
 missing=()
 for p in "${arm_packages[@]}"; do

@@ -43,6 +43,8 @@ bool VelSyncStore::load()
     uploadHash.clear();
     lockToken.clear();
     lockUrl.clear();
+    localFile.clear();
+    folderMapped = false;
     QFile state(m_directory + QLatin1Char('/') + stateName);
     if (!state.open(QIODevice::ReadOnly))
         return false;
@@ -53,6 +55,8 @@ bool VelSyncStore::load()
     uploadHash = QByteArray::fromHex(object.value(QLatin1String("uploadHash")).toString().toLatin1());
     lockToken = object.value(QLatin1String("lockToken")).toString().toUtf8();
     lockUrl = object.value(QLatin1String("lockUrl")).toString();
+    localFile = object.value(QLatin1String("localFile")).toString();
+    folderMapped = object.value(QLatin1String("folderMapped")).toBool();
     QFile baseFile(m_directory + QLatin1Char('/') + baseName);
     // The base is this client's own copy of what it read; the reading path
     // checks it again when it is parsed.
@@ -77,7 +81,18 @@ bool VelSyncStore::save()
     object.insert(QLatin1String("uploadHash"), QString::fromLatin1(uploadHash.toHex()));
     object.insert(QLatin1String("lockToken"), QString::fromUtf8(lockToken));
     object.insert(QLatin1String("lockUrl"), lockUrl);
+    object.insert(QLatin1String("localFile"), localFile);
+    object.insert(QLatin1String("folderMapped"), folderMapped);
     return writeFile(m_directory + QLatin1Char('/') + stateName, QJsonDocument(object).toJson(), &m_error);
+}
+
+void VelSyncStore::forgetBase()
+{
+    base.clear();
+    hasBase = false;
+    etag.clear();
+    localHash.clear();
+    uploadHash.clear();
 }
 
 bool VelSyncStore::saveBase(const QByteArray &bytes, const QByteArray &newEtag)

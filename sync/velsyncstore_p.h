@@ -23,6 +23,8 @@ public:
     bool load();
     /// Writes the state; false with errorString() when the folder cannot be written.
     bool save();
+    /// Drops the base, its ETag and what was recorded against it: the next sync joins.
+    void forgetBase();
     /// Replaces the base and its ETag together.
     bool saveBase(const QByteArray &bytes, const QByteArray &etag);
     QString errorString() const { return m_error; }
@@ -42,6 +44,10 @@ public:
     /// The token of a lock taken and not yet released, with its URL.
     QByteArray lockToken;
     QString lockUrl;
+    /// The local bookmark file the base was merged with.
+    QString localFile;
+    /// Whether one folder of the tree, not the whole tree, is mapped to the remote file.
+    bool folderMapped = false;
 
 private:
     QString m_directory;

@@ -1,6 +1,7 @@
 #include "velbookmarkfile_p.h"
 
 #include "velbackup.h"
+#include "velbookmarkbackups.h"
 #include "velbookmarkgroup.h"
 #include "velbookmarkmerge_p.h"
 #include "velbookmarkmessages_p.h"
@@ -13,12 +14,14 @@
 #include "file/velsidefile_p.h"
 #include "xml/velxmlguard_p.h"
 #include "xml/velxmlloader_p.h"
+#include "xml/velxmltree_p.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -39,6 +42,26 @@ using ParseResult = VelXmlLoader::Result;
 ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 {
     return VelXmlLoader::load(data, &document);
+}
+
+// Reads @p data into the light tree the merge reads base and theirs from,
+// through the same guard; a root that is not the format's is named, as
+// repairFrame() names it.
+ParseResult readTree(VelXmlTree &tree, const QByteArray &data, const QString &filePath = QString())
+{
+    const ParseResult result = VelXmlLoader::load(data, &tree);
+    if (result.ok && !filePath.isEmpty() && tree.node(tree.root()).name != xbelTag)
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << tree.node(tree.root()).name;
+    return result;
+}
+
+// The base of a merge: none when nothing was read or it no longer reads.
+VelXmlTree baseTree(const QByteArray &bytes)
+{
+    VelXmlTree base;
+    if (!bytes.isEmpty() && !readTree(base, bytes).ok)
+        base.clear();
+    return base;
 }
 
 // Repairs what loading relies on: a root element and exactly one XML
@@ -310,9 +333,13 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     const VelFileReader::Result file =
         VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&state](int fd) { state = VelFileState::ofDescriptor(fd); });
     const bool hasTree = !VelBookmarkGroup(ours.documentElement()).first().isNull();
+    // With edits the file is only merged in: read into the merge's light tree.
     QDomDocument theirs(xbelTag);
+    VelXmlTree theirTree;
     const bool readable = file.status == VelFileReader::Status::Read && !file.data.isEmpty();
-    const ParseResult read = readable ? readDocument(theirs, file.data) : ParseResult();
+    const ParseResult read = !readable ? ParseResult()
+        : edited                       ? readTree(theirTree, file.data, m_path)
+                                       : readDocument(theirs, file.data);
     // Only a file that was whole at the last load or save was damaged while
     // the tree was shown; one known to be damaged reads as before.
     if (readable && !read.ok && hasTree && !m_skipBackup) {
@@ -336,19 +363,16 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         return reloaded;
     }
 
-    repairFrame(theirs, m_path);
     int conflicts = 0;
     if (edited) {
-        QDomDocument base(xbelTag);
-        if (m_base.isEmpty() || !readDocument(base, m_base).ok)
-            base = QDomDocument();
         // In place: handles to items that stay remain valid, and edits not
         // yet on disk stay edits.
-        conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+        conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirTree);
         reloaded.document = ours;
         reloaded.kept = true;
     } else {
         // What load() would make of these bytes, without reading them again.
+        repairFrame(theirs, m_path);
         reloaded.document = theirs;
     }
     m_base = compact(file.data);
@@ -395,8 +419,8 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
 
-    QDomDocument theirs(xbelTag);
-    const ParseResult read = readDocument(theirs, theirBytes);
+    VelXmlTree theirs;
+    const ParseResult read = readTree(theirs, theirBytes);
     if (!read.ok) {
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
@@ -407,12 +431,8 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         outcome.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
         return outcome;
     }
-    QDomDocument base(xbelTag);
-    if (m_base.isEmpty() || !readDocument(base, m_base).ok)
-        base = QDomDocument();
-
     // In place: handles the host holds to items that stay remain valid.
-    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    const int conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirs);
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
@@ -483,6 +503,12 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     const QFileInfo target(filename);
     const bool targetExists = target.exists();
     const QFileDevice::Permissions targetPermissions = target.permissions();
+    // The first save of a day keeps the file as the last day with changes
+    // left it, from the ".bak" that this save makes of it.
+    const QDate previousDay = targetExists ? target.lastModified().date() : QDate();
+    const bool dailyBackupDue = ownFile && m_dailyBackups > 0 && previousDay.isValid()
+        && previousDay < QDate::currentDate();
+    QByteArray dailyBackup;
 
     const VelBookmarkGroup root(document.documentElement());
     const QString cacheFilename = filename + QLatin1String(".tbcache");
@@ -522,8 +548,9 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
         if (file.open(QIODevice::WriteOnly)) {
             // An empty file holds nothing, and copying it would replace the
             // last good backup.
+            bool backedUp = false;
             if (!(ownFile && m_skipBackup) && target.size() > 0)
-                VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"), VelBackup::LinkBeforeReplace);
+                backedUp = VelBackup::simpleBackupFile(file.fileName(), QString(), QStringLiteral(".bak"), VelBackup::LinkBeforeReplace);
             errno = 0;
             const bool written = writeAll(file, bytes);
             if (!written) {
@@ -540,6 +567,15 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 m_base = bytes;
                 m_shown = bytes;
                 m_shownFromBase = false;
+                if (dailyBackupDue && backedUp) {
+                    const QList<VelBookmarkBackups::Backup> kept = VelBookmarkBackups::list(m_path);
+                    if (std::none_of(kept.cbegin(), kept.cend(), [&previousDay](const VelBookmarkBackups::Backup &b) { return b.date == previousDay; })) {
+                        // Read under the lock, before another save replaces the ".bak".
+                        VelFileReader::Result old = VelFileReader::read(filename + QLatin1String(".bak"));
+                        if (old.status == VelFileReader::Status::Read)
+                            dailyBackup = std::move(old.data);
+                    }
+                }
             }
             if (written && !saved.ok) {
                 cause = errno;
@@ -559,6 +595,10 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
             m_skipBackup = false;
     }
     lock.reset();
+
+    // Compressed outside the lock; a backup that fails never fails the save.
+    if (!dailyBackup.isEmpty())
+        VelBookmarkBackups::keep(m_path, previousDay, dailyBackup, m_dailyBackups);
 
     if (!saved.ok) {
         saved.error = VelBookmarkMessages::saveError(filename, errorString, saveErrorCause(errorString, cause));

@@ -24,6 +24,11 @@ public:
     /// The bookmark file's path, exactly as given.
     QString path() const { return m_path; }
 
+    /// How many dated backups saves of path() keep (0: none).
+    int dailyBackupCount() const { return m_dailyBackups; }
+    void setDailyBackupCount(int count) { m_dailyBackups = qMax(0, count); }
+    static constexpr int DefaultDailyBackups = 10;
+
     struct Loaded {
         /// The tree; always with a root element.
         QDomDocument document;
@@ -104,6 +109,7 @@ private:
     // would only replace the last good ".bak" with it (it is kept aside as
     // ".corrupt" already). Cleared by the next successful save or load.
     bool m_skipBackup = false;
+    int m_dailyBackups = DefaultDailyBackups;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "velbookmarkmap_p.h"
 #include "veldirwatch.h"
 #include "file/vellogging_p.h"
+#include "velbookmarkiconcache.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -41,7 +42,17 @@ public:
     int retryDelayMs = firstRetryDelayMs;
     static constexpr int firstRetryDelayMs = 2000;
     static constexpr int lastRetryDelayMs = 5 * 60 * 1000;
+    QString iconError;
 };
+
+namespace
+{
+// Addresses of one page as a browser compares them when it hands in an icon.
+QString pageKey(const QUrl &url)
+{
+    return url.adjusted(QUrl::StripTrailingSlash | QUrl::NormalizePathSegments).toString(QUrl::FullyEncoded);
+}
+}
 
 VelBookmarkManager::VelBookmarkManager(const QString &bookmarksFile, QObject *parent)
     : QObject(parent)
@@ -208,6 +219,16 @@ void VelBookmarkManager::emitChanged(const VelBookmarkGroup &group)
         Q_EMIT changed(group.address());
 }
 
+void VelBookmarkManager::setDailyBackupCount(int count)
+{
+    d->file.setDailyBackupCount(count);
+}
+
+int VelBookmarkManager::dailyBackupCount() const
+{
+    return d->file.dailyBackupCount();
+}
+
 bool VelBookmarkManager::hasUnsavedChanges() const
 {
     return d->unsaved;
@@ -237,6 +258,42 @@ bool VelBookmarkManager::updateAccessMetadata(const QString &url)
     for (VelBookmark bookmark : bookmarks)
         bookmark.updateAccessMetadata();
     return true;
+}
+
+bool VelBookmarkManager::setIconData(const QUrl &url, const QByteArray &data)
+{
+    d->iconError.clear();
+    if (url.isEmpty() || !url.isValid()) {
+        d->iconError = tr("There is no page address for the icon.", "@info");
+        return false;
+    }
+    const QString href = VelBookmarkIconCache::instance()->store(data);
+    if (href.isEmpty()) {
+        d->iconError = VelBookmarkIconCache::instance()->errorString();
+        return false;
+    }
+    const QString key = pageKey(url);
+    VelBookmark changedItem;
+    bool several = false;
+    const QDomNodeList bookmarks = d->document.elementsByTagName(QStringLiteral("bookmark"));
+    for (int i = 0; i < bookmarks.size(); ++i) {
+        VelBookmark bookmark(bookmarks.item(i).toElement());
+        if (bookmark.siteIcon() == href || pageKey(bookmark.url()) != key)
+            continue;
+        bookmark.setSiteIcon(href);
+        several = several || !changedItem.isNull();
+        changedItem = several ? VelBookmark::commonAncestor(changedItem, bookmark) : bookmark;
+    }
+    if (changedItem.isNull())
+        return true;
+    const VelBookmarkGroup folder = changedItem.isGroup() ? changedItem.toGroup() : changedItem.parentGroup();
+    emitChanged(folder.isNull() ? root() : folder);
+    return true;
+}
+
+QString VelBookmarkManager::iconErrorString() const
+{
+    return d->iconError;
 }
 
 void VelBookmarkManager::slotFileChanged(const QString &path)

@@ -97,6 +97,14 @@ public:
      */
     bool hasUnsavedChanges() const;
 
+    /**
+     * How many dated backups saves keep (see VelBookmarkBackups): one per
+     * day on which the file changed, the newest @p count; 0 keeps none. The
+     * default is 10. Not part of the meta-object.
+     */
+    void setDailyBackupCount(int count);
+    int dailyBackupCount() const;
+
     /// The document itself; changes through it change the manager's tree.
     QDomDocument internalDocument() const;
 
@@ -109,6 +117,20 @@ public:
 
     /// Records a visit on every bookmark whose "href" is exactly @p url; true when there was one.
     bool updateAccessMetadata(const QString &url);
+
+    /**
+     * For a host that has loaded the page at @p url and has its site icon:
+     * stores @p data in VelBookmarkIconCache::instance() and makes it the
+     * site icon (VelBookmark::siteIcon()) of every bookmark of that page
+     * (the same address, a trailing slash and the letter case of scheme and
+     * host aside), then saves and emits changed() when one of them changed.
+     * Returns false, with iconErrorString() set and nothing changed, when
+     * @p data is not an icon that the cache accepts. Nothing is fetched.
+     * Not part of the meta-object.
+     */
+    bool setIconData(const QUrl &url, const QByteArray &data);
+    /// Why the last setIconData() failed; translated.
+    QString iconErrorString() const;
 
 Q_SIGNALS:
     /// The folder at @p groupAddress ("" for the whole tree) has changed.

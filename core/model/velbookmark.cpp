@@ -191,6 +191,27 @@ void VelBookmark::setIcon(const QString &icon)
         e.removeAttribute(tag("icon"));
 }
 
+QString VelBookmark::siteIcon() const
+{
+    return metaData(QLatin1String(sharedMetadataOwner), false)
+        .firstChildElement(tag("bookmark:icon"))
+        .attribute(tag("href"));
+}
+
+void VelBookmark::setSiteIcon(const QString &href)
+{
+    if (href.isEmpty()) {
+        QDomElement icon = metaData(QLatin1String(sharedMetadataOwner), false).firstChildElement(tag("bookmark:icon"));
+        if (!icon.isNull())
+            icon.removeAttribute(tag("href"));
+        return;
+    }
+    QDomElement block = metaData(QLatin1String(sharedMetadataOwner), true).toElement();
+    if (block.isNull())
+        return;
+    childElement(block, tag("bookmark:icon"), true).setAttribute(tag("href"), href);
+}
+
 QString VelBookmark::description() const
 {
     if (isSeparator())

@@ -107,6 +107,19 @@ public:
     /// Writes the icon block and removes the older "icon" attribute.
     void setIcon(const QString &icon);
 
+    /**
+     * The site icon: the "href" attribute of the icon block, exactly as
+     * stored (an icon of VelBookmarkIconCache, or whatever another program
+     * wrote there); empty when there is none. icon() does not read it.
+     * @see setSiteIcon(), VelBookmarkIconCache::icon()
+     */
+    QString siteIcon() const;
+    /**
+     * Sets the icon block's "href" to @p href, creating the block when
+     * missing; its "name" stays as it is. An empty @p href removes the attribute.
+     */
+    void setSiteIcon(const QString &href);
+
     /// The "desc" text with line feeds turned into spaces; empty for separators.
     QString description() const;
     /// Sets the "desc" text, creating the element when missing.

@@ -177,4 +177,7 @@ QuickTestSetup::QuickTestSetup()
 void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &m_fixture);
+#ifdef VEL_TEST_SYNC
+    engine->rootContext()->setContextProperty(QStringLiteral("davServer"), &m_sync);
+#endif
 }

@@ -62,7 +62,11 @@ private:
     int m_files = 0;
 };
 
-// Gives every test file's engine the fixture.
+#ifdef VEL_TEST_SYNC
+#include "syncfixture.h"
+#endif
+
+// Gives every test file's engine the fixture (and the WebDAV server's).
 class QuickTestSetup : public QObject
 {
     Q_OBJECT
@@ -74,6 +78,9 @@ public Q_SLOTS:
 
 private:
     QuickFixture m_fixture;
+#ifdef VEL_TEST_SYNC
+    SyncFixture m_sync;
+#endif
 };
 
 #endif

@@ -38,7 +38,8 @@ constexpr int maxTitleLength = 28;
 // Entries put on the bar itself: more than fit on any screen (the narrowest
 // tool button is about 16 pixels). Qt's tool bar costs time quadratic in its
 // number of actions; the entries after these are reached through one last
-// entry whose menu lists them, filled when it is first shown.
+// entry whose menu lists them. They are made when that menu is first shown
+// (or entries() asks for them): a rebuild costs the bar, not the folder.
 constexpr int maxBarEntries = 500;
 
 // What a drag out of a bar carries besides the transfer data, so that a drop
@@ -81,6 +82,7 @@ public:
     void schedule();
     void rebuild();
     void clear();
+    void makeOverflowEntries();
     QAction *makeEntry(const VelBookmark &item, const QString &address);
     void watchButton(QAction *entry);
 
@@ -104,10 +106,13 @@ public:
     // The item behind each entry, separators included, for mapping a drop point.
     QList<VelBookmark> items;
     QList<VelBookmarkMenu *> folderMenus;
+    VelBookmarkGroup folder;
     QString folderAddress;
     // The last entry when the folder has more than maxBarEntries items.
     QAction *moreEntry = nullptr;
     std::unique_ptr<QMenu> moreMenu;
+    // False while the items behind moreEntry have no entries yet.
+    bool overflowMade = true;
 
     bool dirty = true;
     QTimer rebuildTimer;
@@ -139,27 +144,29 @@ void VelBookmarkToolBarPrivate::rebuild()
     toolBar->setUpdatesEnabled(false);
     clear();
 
-    const VelBookmarkGroup folder = manager->toolbar();
+    folder = manager->toolbar();
     folderAddress = folder.address();
     int position = 0;
-    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item), ++position) {
+    VelBookmark item = folder.first();
+    for (; !item.isNull() && position < maxBarEntries; item = folder.next(item), ++position) {
         // Counted along the walk: address() would walk the siblings again.
         QAction *entry = makeEntry(item, folderAddress + QLatin1Char('/') + QString::number(position));
         entries.append(entry);
         items.append(item);
-        if (position < maxBarEntries) {
-            toolBar->addAction(entry);
-            watchButton(entry);
-        }
+        toolBar->addAction(entry);
+        watchButton(entry);
     }
-    if (entries.size() > maxBarEntries) {
+    if (!item.isNull()) {
+        overflowMade = false;
         moreMenu = std::make_unique<QMenu>();
         VelMenuScrolling::makeScrollable(moreMenu.get());
         moreEntry = new QAction(VelBookmarkToolBar::tr("More Bookmarks", "@action:button the rest of a long bar"), q);
         moreEntry->setMenu(moreMenu.get());
         QObject::connect(moreMenu.get(), &QMenu::aboutToShow, moreEntry, [this] {
-            if (moreMenu->isEmpty())
+            if (moreMenu->isEmpty()) {
+                makeOverflowEntries();
                 moreMenu->addActions(entries.mid(maxBarEntries));
+            }
         });
         toolBar->addAction(moreEntry);
         watchButton(moreEntry);
@@ -167,6 +174,25 @@ void VelBookmarkToolBarPrivate::rebuild()
     toolBar->setUpdatesEnabled(updates);
 
     Q_EMIT q->rebuilt();
+}
+
+void VelBookmarkToolBarPrivate::makeOverflowEntries()
+{
+    if (overflowMade) {
+        return;
+    }
+    overflowMade = true;
+    // The folder of the last rebuild, as it is now: after an edit a rebuild is
+    // pending, which replaces these entries too.
+    int position = 0;
+    VelBookmark item = folder.first();
+    for (; !item.isNull() && position < maxBarEntries; item = folder.next(item)) {
+        ++position;
+    }
+    for (; !item.isNull(); item = folder.next(item), ++position) {
+        entries.append(makeEntry(item, folderAddress + QLatin1Char('/') + QString::number(position)));
+        items.append(item);
+    }
 }
 
 void VelBookmarkToolBarPrivate::clear()
@@ -195,6 +221,7 @@ void VelBookmarkToolBarPrivate::clear()
     }
     entries.clear();
     items.clear();
+    overflowMade = true;
     pressedButton.clear();
 }
 
@@ -260,8 +287,11 @@ void VelBookmarkToolBarPrivate::runBusy(const std::function<void()> &work)
 bool VelBookmarkToolBarPrivate::buttonEvent(QToolButton *button, QEvent *event)
 {
     QAction *entry = button->defaultAction();
-    const qsizetype index = entries.indexOf(entry);
-    if (index < 0) {
+    // "More Bookmarks" opens like a folder, and like one keeps the rebuild
+    // from deleting its button while its menu is open; it cannot be dragged.
+    const bool isMore = entry && entry == moreEntry;
+    const qsizetype index = isMore ? -1 : entries.indexOf(entry);
+    if (index < 0 && !isMore) {
         return false;
     }
     const bool isFolder = entry->menu<QMenu *>() != nullptr;
@@ -279,7 +309,7 @@ bool VelBookmarkToolBarPrivate::buttonEvent(QToolButton *button, QEvent *event)
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (pressedButton != button || !(mouse->buttons() & Qt::LeftButton)
+        if (isMore || pressedButton != button || !(mouse->buttons() & Qt::LeftButton)
             || (mouse->position().toPoint() - pressPos).manhattanLength() < QApplication::startDragDistance()) {
             return false;
         }
@@ -498,14 +528,14 @@ QString VelBookmarkToolBar::folderAddress() const
 
 QList<QAction *> VelBookmarkToolBar::entries() const
 {
-    Q_D(const VelBookmarkToolBar);
-    return d->entries;
+    d_ptr->makeOverflowEntries();
+    return d_ptr->entries;
 }
 
 QList<VelBookmarkMenu *> VelBookmarkToolBar::folderMenus() const
 {
-    Q_D(const VelBookmarkToolBar);
-    return d->folderMenus;
+    d_ptr->makeOverflowEntries();
+    return d_ptr->folderMenus;
 }
 
 void VelBookmarkToolBar::slotBookmarksChanged(const QString &groupAddress)

@@ -39,7 +39,9 @@ class VelBookmarkToolBarPrivate;
  * fit shows in the tool bar's own overflow menu. A folder of more than 500
  * items, more than any screen shows, puts the first 500 entries on the bar
  * and the others in the menu of one last entry, "More Bookmarks", which is
- * not among entries(): building stays linear in the number of items.
+ * not among entries(). The entries of those others are made when that menu
+ * is first shown, or when entries() or folderMenus() first asks for them: a
+ * rebuild costs the entries on the bar, whatever the folder's length.
  *
  * With "ContextMenuActions" on (VelBookmarkSettings), a right click on an entry
  * opens a VelBookmarkContextMenu; a right click elsewhere on the bar is left
@@ -90,9 +92,13 @@ public:
 
     /// Address of the folder shown, as of the last rebuild ("" for the root).
     QString folderAddress() const;
-    /// The entries made at the last rebuild, one per item of the folder, in order.
+    /**
+     * The entries of the last rebuild, one per item of the folder, in order.
+     * Those after the first 500 are made now if "More Bookmarks" was not yet
+     * shown, from the folder as it is now (a pending rebuild replaces them).
+     */
     QList<QAction *> entries() const;
-    /// The menu objects of the folder entries, in entry order.
+    /// The menu objects of the folder entries, in entry order; makes the entries as entries() does.
     QList<VelBookmarkMenu *> folderMenus() const;
 
 Q_SIGNALS:

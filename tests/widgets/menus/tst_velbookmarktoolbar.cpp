@@ -17,10 +17,12 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -242,6 +244,65 @@ QStringList sampleEntries()
 {
     return {QStringLiteral("bm:A"), QStringLiteral("folder:F"), QStringLiteral("-"), QStringLiteral("folder:Empty")};
 }
+
+// 620 items: bookmarks titled by their position, a folder "F<n>" holding
+// "in F<n>" at every position n = 50, 150, ... 550.
+QByteArray longXbel()
+{
+    QByteArray xml = "<xbel>";
+    for (int i = 0; i < 620; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        xml += i % 100 == 50 ? "<folder><title>F" + n + "</title><bookmark href=\"https://in.example/\"><title>in F" + n
+                + "</title></bookmark></folder>"
+                             : "<bookmark href=\"https://" + n + ".example/\"><title>" + n + "</title></bookmark>";
+    }
+    return xml + "</xbel>";
+}
+
+// The entries the bar object has made so far, whether listed or not.
+int madeEntries(const VelBookmarkToolBar &toolBar)
+{
+    const QList<QAction *> children = toolBar.findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+    return int(std::count_if(children.cbegin(), children.cend(),
+                             [](QAction *a) { return dynamic_cast<VelBookmarkActionInterface *>(a) != nullptr; }));
+}
+
+// "More Bookmarks", the bar's last action.
+QAction *moreEntry(QToolBar *bar)
+{
+    const QList<QAction *> actions = bar->actions();
+    return actions.isEmpty() ? nullptr : actions.last();
+}
+
+// Opens "More Bookmarks" by a click on its button as a user would, runs
+// @p whileOpen in the open menu, then closes it.
+bool clickMore(QToolBar *bar, const std::function<void(QMenu *)> &whileOpen)
+{
+    QAction *more = moreEntry(bar);
+    QMenu *menu = more ? more->menu<QMenu *>() : nullptr;
+    QWidget *button = more ? bar->widgetForAction(more) : nullptr;
+    if (!menu || !button) {
+        return false;
+    }
+    bool shown = false;
+    QTimer::singleShot(0, menu, [&shown, menu, whileOpen] {
+        shown = menu->isVisible();
+        whileOpen(menu);
+        menu->close();
+    });
+    sendMouse(button, QEvent::MouseButtonPress, button->rect().center(), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, button->rect().center(), Qt::LeftButton, Qt::NoButton);
+    return shown;
+}
+
+QStringList menuAddresses(const QList<VelBookmarkMenu *> &menus)
+{
+    QStringList addresses;
+    for (const VelBookmarkMenu *menu : menus) {
+        addresses << menu->parentAddress();
+    }
+    return addresses;
+}
 }
 
 class tst_VelBookmarkToolBar : public QObject
@@ -255,6 +316,10 @@ private Q_SLOTS:
     void entries();
     void hostActionsStay();
     void longFolder();
+    void overflowOnDemand_data();
+    void overflowOnDemand();
+    void overflowFollowsChanges_data();
+    void overflowFollowsChanges();
     void entryLooks_data();
     void entryLooks();
     void rebuildIsLazyAndCoalesced_data();
@@ -423,6 +488,163 @@ void tst_VelBookmarkToolBar::longFolder()
     QCOMPARE(toolBar.entries().size(), count);
     QCOMPARE(toolBar.entries().first()->text(), QStringLiteral("renamed"));
     QCOMPARE(f.bar.actions().size(), onBar.size());
+}
+
+// Past the bar's 500 entries, the entries are made when first needed: by the
+// menu of "More Bookmarks" or by the accessors, which still list them all.
+void tst_VelBookmarkToolBar::overflowOnDemand_data()
+{
+    QTest::addColumn<QString>("firstAsk");
+    QTest::newRow("menu opened by a click") << QStringLiteral("click");
+    QTest::newRow("entries()") << QStringLiteral("entries");
+    QTest::newRow("folderMenus()") << QStringLiteral("folderMenus");
+}
+
+void tst_VelBookmarkToolBar::overflowOnDemand()
+{
+    QFETCH(QString, firstAsk);
+
+    Fixture f;
+    QVERIFY(f.setUp(longXbel()));
+    TestOwner owner;
+    VelBookmarkToolBar toolBar(f.manager.get(), &owner, &f.bar);
+    QSignalSpy rebuilt(&toolBar, &VelBookmarkToolBar::rebuilt);
+    toolBar.ensureUpToDate();
+    QCOMPARE(madeEntries(toolBar), 500);
+
+    if (firstAsk == QLatin1String("click")) {
+        int rebuildsWhileOpen = -1;
+        QPointer<QWidget> moreButton = f.bar.widgetForAction(moreEntry(&f.bar));
+        QStringList listed;
+        QVERIFY(clickMore(&f.bar, [&](QMenu *menu) {
+            listed = describe(menu, nullptr);
+            // A rebuild must not delete the button whose menu is open.
+            Q_EMIT f.manager->changed(QString());
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            rebuildsWhileOpen = int(rebuilt.count()) - 1;
+        }));
+        QCOMPARE(rebuildsWhileOpen, 0);
+        QVERIFY(moreButton);
+        QCOMPARE(listed.size(), 120);
+        QCOMPARE(listed.first(), QStringLiteral("bm:500"));
+        QCOMPARE(listed.at(50), QStringLiteral("folder:F550"));
+        QCOMPARE(listed.last(), QStringLiteral("bm:619"));
+        // Once closed, the pending rebuild comes, once, with a lazy overflow again.
+        QTRY_COMPARE(rebuilt.count(), 2);
+        settle();
+        QCOMPARE(rebuilt.count(), 2);
+        QCOMPARE(madeEntries(toolBar), 500);
+        QVERIFY(clickMore(&f.bar, [](QMenu *) {}));
+        QCOMPARE(madeEntries(toolBar), 620);
+    } else if (firstAsk == QLatin1String("entries")) {
+        QCOMPARE(toolBar.entries().size(), 620);
+    } else {
+        QCOMPARE(toolBar.folderMenus().size(), 6);
+    }
+    QCOMPARE(madeEntries(toolBar), 620);
+
+    // Every item has its entry, in order: the bar's, then the menu's.
+    const QList<QAction *> entries = toolBar.entries();
+    QCOMPARE(entries.size(), 620);
+    QMenu *menu = moreEntry(&f.bar)->menu<QMenu *>();
+    Q_EMIT menu->aboutToShow();
+    const QList<QAction *> onBar = f.bar.actions();
+    QCOMPARE(onBar.mid(0, onBar.size() - 1) + menu->actions(), entries);
+    for (int i : {0, 499, 500, 619}) {
+        QCOMPARE(entries.at(i)->text(), QString::number(i));
+        QCOMPARE(entries.at(i)->parent(), &toolBar);
+    }
+    // Asking again makes nothing new.
+    QCOMPARE(toolBar.entries(), entries);
+    QCOMPARE(madeEntries(toolBar), 620);
+
+    // Folder menus of the overflow know their addresses and list their folders.
+    const QList<VelBookmarkMenu *> menus = toolBar.folderMenus();
+    QCOMPARE(menuAddresses(menus), (QStringList{QStringLiteral("/50"), QStringLiteral("/150"), QStringLiteral("/250"),
+                                                QStringLiteral("/350"), QStringLiteral("/450"), QStringLiteral("/550")}));
+    QCOMPARE(menus.last()->parentMenu(), entries.at(550)->menu<QMenu *>());
+    menus.last()->ensureUpToDate();
+    QCOMPARE(describe(menus.last()->parentMenu(), menus.last()).first(), QStringLiteral("bm:in F550"));
+
+    // An entry of the menu opens its bookmark like one on the bar.
+    menu->actions().at(19)->trigger();
+    QCOMPARE(owner.activated.size(), 1);
+    QCOMPARE(owner.activated.first().url(), QUrl(QStringLiteral("https://519.example/")));
+}
+
+// Changes reach the overflow whether its menu was shown or not.
+void tst_VelBookmarkToolBar::overflowFollowsChanges_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<bool>("innerFolder");
+    QTest::newRow("toolbar folder, never shown") << false << false;
+    QTest::newRow("toolbar folder, shown") << true << false;
+    QTest::newRow("folder inside, never shown") << false << true;
+    QTest::newRow("folder inside, shown") << true << true;
+}
+
+void tst_VelBookmarkToolBar::overflowFollowsChanges()
+{
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, innerFolder);
+
+    Fixture f;
+    QVERIFY(f.setUp(longXbel()));
+    VelBookmarkToolBar toolBar(f.manager.get(), nullptr, &f.bar);
+    toolBar.ensureUpToDate();
+    QSignalSpy rebuilt(&toolBar, &VelBookmarkToolBar::rebuilt);
+    QPointer<QMenu> oldMenu = moreEntry(&f.bar)->menu<QMenu *>();
+    VelBookmarkMenu *f550 = nullptr;
+    if (shownBefore) {
+        QVERIFY(clickMore(&f.bar, [](QMenu *) {}));
+        f550 = toolBar.folderMenus().last();
+        f550->ensureUpToDate();
+    }
+
+    VelBookmarkGroup root = f.manager->root();
+    if (innerFolder) {
+        VelBookmarkGroup folder = f.manager->findByAddress(QStringLiteral("/550")).toGroup();
+        folder.addBookmark(QStringLiteral("added"), QUrl(QStringLiteral("https://added.example/")), QString());
+        f.manager->emitChanged(folder);
+        QVERIFY(!toolBar.isDirty());
+        if (f550) {
+            QVERIFY(f550->isDirty());
+        }
+    } else {
+        // Two items before the bar's end go: the overflow's first items move onto the bar.
+        root.deleteBookmark(root.first());
+        root.deleteBookmark(root.first());
+        f.manager->findByAddress(QStringLiteral("/600")).setFullText(QStringLiteral("renamed"));
+        f.manager->emitChanged(root);
+        QVERIFY(toolBar.isDirty());
+    }
+    settle();
+    QCOMPARE(rebuilt.count(), innerFolder ? 0 : 1);
+    if (!innerFolder) {
+        QVERIFY(oldMenu.isNull());
+        QCOMPARE(madeEntries(toolBar), 500);
+    }
+
+    QStringList listed;
+    QVERIFY(clickMore(&f.bar, [&](QMenu *menu) { listed = describe(menu, nullptr); }));
+    const QList<VelBookmarkMenu *> menus = toolBar.folderMenus();
+    if (innerFolder) {
+        QCOMPARE(listed.size(), 120);
+        QCOMPARE(menus.last()->parentAddress(), QStringLiteral("/550"));
+        QCOMPARE(menus.last()->isDirty(), true);
+        menus.last()->ensureUpToDate();
+        QCOMPARE(describe(menus.last()->parentMenu(), menus.last()).mid(0, 2),
+                 (QStringList{QStringLiteral("bm:in F550"), QStringLiteral("bm:added")}));
+    } else {
+        QCOMPARE(describeBar(&f.bar).at(498), QStringLiteral("bm:500"));
+        QCOMPARE(listed.size(), 118);
+        QCOMPARE(listed.first(), QStringLiteral("bm:502"));
+        QCOMPARE(listed.at(100), QStringLiteral("bm:renamed"));
+        // Addresses count from the folder as it now is.
+        QCOMPARE(menuAddresses(menus).last(), QStringLiteral("/548"));
+        QCOMPARE(toolBar.entries().at(600)->text(), QStringLiteral("renamed"));
+    }
 }
 
 void tst_VelBookmarkToolBar::hostActionsStay()
