@@ -1,6 +1,7 @@
 #include "velbookmarkfile_p.h"
 
 #include "velbackup.h"
+#include "velbookmarkapply_p.h"
 #include "velbookmarkbackups.h"
 #include "velbookmarkgroup.h"
 #include "velbookmarkmerge_p.h"
@@ -274,8 +275,9 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
         loaded.document = QDomDocument(xbelTag);
         buildDefaultRoot(loaded.document);
         m_state = VelFileState::of(m_path);
-        // The tree shown before stays the one to compare with.
-        shownText();
+        // The default tree is what there is, no edit: a file made later
+        // is read as it is, whatever it holds.
+        setShown(loaded.document);
         m_base.clear();
         return loaded;
     }
@@ -371,9 +373,15 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         reloaded.document = ours;
         reloaded.kept = true;
     } else {
-        // What load() would make of these bytes, without reading them again.
+        // What load() would make of these bytes, without reading them again,
+        // made of the tree shown: handles to the items still there stay valid.
         repairFrame(theirs, m_path);
-        reloaded.document = theirs;
+        if (VelBookmarkApply::applyInto(ours, theirs)) {
+            reloaded.document = ours;
+            reloaded.kept = true;
+        } else {
+            reloaded.document = theirs;
+        }
     }
     m_base = compact(file.data);
     // What the file holds, for telling later whether the tree has edits beyond it.
