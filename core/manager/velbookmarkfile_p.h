@@ -107,6 +107,8 @@ private:
     // that loading never serialises the tree.
     mutable QByteArray m_shown;
     mutable bool m_shownFromBase = false;
+    // Set by setShown(): the tree shown is no longer just the one of m_base.
+    bool m_shownSet = false;
     // Set while the file on disk is known to be unreadable: backing it up
     // would only replace the last good ".bak" with it (it is kept aside as
     // ".corrupt" already). Cleared by the next successful save or load.
