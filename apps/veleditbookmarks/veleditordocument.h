@@ -3,6 +3,7 @@
 
 #include "velbookmark.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarksorter.h"
 
 #include <QDomDocument>
 #include <QModelIndexList>
@@ -84,8 +85,24 @@ public:
     bool moveItems(const VelBookmark::List &items, const VelBookmarkGroup &folder, const VelBookmark &after);
     /// Removes @p items; @p text names the edit in the history.
     bool removeItems(const VelBookmark::List &items, const QString &text);
-    /// Sorts the items of @p folder by name; separators stay, the runs between them are sorted.
-    bool sortFolder(const VelBookmarkGroup &folder);
+    /// Sorts the items of @p folder (see VelBookmarkSorter: separators stay, the runs between them are sorted).
+    bool sortFolder(const VelBookmarkGroup &folder, VelBookmarkSorter::Key key = VelBookmarkSorter::ByName,
+                    Qt::SortOrder order = Qt::AscendingOrder);
+    /// The name of a sort by @p key in the history.
+    static QString sortText(VelBookmarkSorter::Key key);
+    /**
+     * Replaces the whole tree by the dated backup @p backupFile (see
+     * VelBookmarkBackups), as one step of the history. False, with the tree
+     * unchanged and the reason in @p errorString, when it cannot be read.
+     */
+    bool restoreBackup(const QString &backupFile, QString *errorString = nullptr);
+    /**
+     * For each of @p groups (bookmarks that lead to the same page), keeps
+     * the first and removes the others, as one step of the history. The kept
+     * one counts the visits of all, its last visit the latest of them, and
+     * takes a description, keyword or tags it lacks from the others.
+     */
+    bool mergeDuplicates(const QList<VelBookmark::List> &groups);
 
     /**
      * Imports the browser's bookmark file @p fileName with @p importer (set

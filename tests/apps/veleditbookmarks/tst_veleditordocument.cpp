@@ -1,6 +1,7 @@
 #include "editortestutils.h"
 #include "veleditordocument.h"
 
+#include "velbookmarkbackups.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
 #include "velhtmlbookmarkimporter.h"
@@ -148,7 +149,22 @@ void tst_VelEditorDocument::perform(const QString &edit)
         QVERIFY(d.sortFolder(at(QStringLiteral("/0")).toGroup()));
     else if (edit == QLatin1String("sort around a separator"))
         QVERIFY(d.sortFolder(root));
-    else
+    else if (edit == QLatin1String("sort by address"))
+        QVERIFY(d.sortFolder(root, VelBookmarkSorter::ByAddress));
+    else if (edit == QLatin1String("merge duplicates")) {
+        VelBookmark::List group = list({QStringLiteral("/2"), QStringLiteral("/0/0")});
+        QVERIFY(d.mergeDuplicates({group}));
+        QCOMPARE(at(QStringLiteral("/2")).text(), QStringLiteral("Echo"));
+        // The kept one counts the removed one's visits.
+        QCOMPARE(at(QStringLiteral("/2")).visitCount(), 3);
+    } else if (edit == QLatin1String("restore backup")) {
+        const QByteArray backup = "<?xml version=\"1.0\"?><!DOCTYPE xbel><xbel folded=\"no\"><title>Old</title>"
+                                  "<folder><title>Kept</title><bookmark href=\"https://k.example/\"><title>k</title></bookmark></folder>"
+                                  "<separator/><bookmark href=\"https://old.example/\"><title>Old one</title></bookmark></xbel>";
+        QVERIFY(VelBookmarkBackups::keep(m_path, QDate(2026, 12, 1), backup, 10));
+        QString error;
+        QVERIFY2(d.restoreBackup(VelBookmarkBackups::list(m_path).first().filePath, &error), qPrintable(error));
+    } else
         QFAIL(qPrintable(QLatin1String("unknown edit ") + edit));
 }
 
@@ -204,6 +220,12 @@ void tst_VelEditorDocument::edit_data()
     QTest::newRow("sort folder") << "/0" << "Open[Alpha,Bravo,Closed[Charlie,delta]]" + tail << "" << 0 << "";
     QTest::newRow("sort around a separator")
         << "" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,,Echo,Empty[],No location" << "" << 0 << "";
+    // What has no address keeps its order after what has one.
+    QTest::newRow("sort by address")
+        << "" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,,No location,Empty[]" << "" << 0 << "";
+    QTest::newRow("merge duplicates") << "" << "Open[Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[]"
+                                      << "/2" << 1 << "https://echo.example/path";
+    QTest::newRow("restore backup") << "" << "Kept[k],-,Old one" << "/2" << 1 << "https://old.example/";
 }
 
 void tst_VelEditorDocument::edit()
