@@ -866,11 +866,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation type="unfinished"></translation>
@@ -908,6 +903,11 @@
     <message>
         <source>Restore Backup</source>
         <comment>@title:window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
