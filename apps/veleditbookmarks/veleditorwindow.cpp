@@ -3,6 +3,7 @@
 #include "veleditorduplicatesdialog.h"
 #include "veleditorrestoredialog.h"
 #include "veleditorhtmltransfer.h"
+#include "veleditoritemdelegate.h"
 #include "veleditorproxymodel.h"
 
 #include "velbookmarkicons.h"
@@ -85,6 +86,8 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     // A double click opens a folder (the view's own) and edits any other name.
     connect(m_view, &QAbstractItemView::doubleClicked, this, &VelEditorWindow::activated);
+    // A rename being typed outlasts another program's change to the file.
+    m_view->setItemDelegate(new VelEditorItemDelegate(m_view));
     connect(m_view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &VelEditorWindow::editorClosed);
     m_view->setDragDropMode(QAbstractItemView::DragDrop);
     m_view->setDefaultDropAction(Qt::MoveAction);
