@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>Duplikate zusammenführen</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>Schlüsselwort und Schlagwörter ändern</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -302,7 +307,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n Lesezeichen</numerusform><numerusform>%n Lesezeichen</numerusform></translation>
+        <translation>
+            <numerusform>%n Lesezeichen</numerusform>
+            <numerusform>%n Lesezeichen</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -394,11 +402,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>Schlüsselwort und Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>In die Adresszeile eines Browsers getippt</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Schlüsselwort:</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>Durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>Schlag&amp;wörter:</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Schlüsselwort: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Schlagwörter: %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +954,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Schlüssel&amp;wort und Schlagwörter…</translation>
     </message>
 </context>
 </TS>

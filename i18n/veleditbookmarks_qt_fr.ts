@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>Fusionner les doublons</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>Modifier le mot-clé et les étiquettes</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -302,7 +307,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n marque-page</numerusform><numerusform>%n marque-pages</numerusform></translation>
+        <translation>
+            <numerusform>%n marque-page</numerusform>
+            <numerusform>%n marque-pages</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -394,11 +402,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>Mot-clé et étiquettes</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>Saisi dans la barre d&apos;adresse d&apos;un navigateur</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Mot-clé :</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>Séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>É&amp;tiquettes :</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Déposer</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Mot-clé : %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Étiquettes : %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +954,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Mot-clé et é&amp;tiquettes…</translation>
     </message>
 </context>
 </TS>

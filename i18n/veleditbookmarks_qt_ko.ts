@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>중복 병합</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>키워드와 태그 변경</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -302,7 +307,9 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>북마크 %n개</numerusform></translation>
+        <translation>
+            <numerusform>북마크 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -394,11 +401,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>키워드와 태그</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>브라우저 주소 표시줄에 입력합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>키워드(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>쉼표로 구분</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>태그(&amp;T):</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>놓기</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>키워드: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>태그: %1</translation>
     </message>
 </context>
 <context>
@@ -881,22 +926,22 @@
     <message>
         <source>Sorted &quot;%1&quot; by address.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 주소순으로 정렬했습니다.</translation>
+        <translation>&quot;%1&quot;을(를) 주소순으로 정렬했습니다.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 추가한 날짜순으로 정렬했습니다(오래된 것 먼저).</translation>
+        <translation>&quot;%1&quot;을(를) 추가한 날짜순으로 정렬했습니다(오래된 것 먼저).</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 마지막 방문순으로 정렬했습니다(최근 것 먼저).</translation>
+        <translation>&quot;%1&quot;을(를) 마지막 방문순으로 정렬했습니다(최근 것 먼저).</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 방문 횟수순으로 정렬했습니다(많이 방문한 것 먼저).</translation>
+        <translation>&quot;%1&quot;을(를) 방문 횟수순으로 정렬했습니다(많이 방문한 것 먼저).</translation>
     </message>
     <message>
         <source>Restored the backup; Undo takes it back.</source>
@@ -907,6 +952,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>백업 복원</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>키워드와 태그(&amp;K)…</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>Mesclar duplicados</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>Alterar palavra-chave e etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -302,7 +307,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n favorito</numerusform><numerusform>%n favoritos</numerusform></translation>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -394,11 +402,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>Palavra-chave e etiquetas</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>Digitada na barra de endereços do navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Palavra-chave:</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>Separadas por vírgulas</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Etiquetas:</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Palavra-chave: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Etiquetas: %1</translation>
     </message>
 </context>
 <context>
@@ -882,32 +928,37 @@
     <message>
         <source>Sorted &quot;%1&quot; by address.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por endereço.</translation>
+        <translation>&quot;%1&quot; ordenado por endereço.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por data de adição, o mais antigo primeiro.</translation>
+        <translation>&quot;%1&quot; ordenado por data de adição, o mais antigo primeiro.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por última visita, a mais recente primeiro.</translation>
+        <translation>&quot;%1&quot; ordenado por última visita, a mais recente primeiro.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por visitas, o mais visitado primeiro.</translation>
+        <translation>&quot;%1&quot; ordenado por visitas, o mais visitado primeiro.</translation>
     </message>
     <message>
         <source>Restored the backup; Undo takes it back.</source>
         <comment>@info:status</comment>
-        <translation>Backup restaurado; "Desfazer" o reverte.</translation>
+        <translation>Backup restaurado; &quot;Desfazer&quot; o reverte.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Palavra-chave e eti&amp;quetas…</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>Объединить дубликаты</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>Изменить ключевое слово и метки</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -302,7 +307,11 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n закладка</numerusform><numerusform>%n закладки</numerusform><numerusform>%n закладок</numerusform></translation>
+        <translation>
+            <numerusform>%n закладка</numerusform>
+            <numerusform>%n закладки</numerusform>
+            <numerusform>%n закладок</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -394,11 +403,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>Ключевое слово и метки</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>Вводится в адресной строке браузера</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Ключевое слово:</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>Через запятую</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Метки:</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ключевое слово: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Метки: %1</translation>
     </message>
 </context>
 <context>
@@ -909,6 +956,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ключевое слово и &amp;метки…</translation>
     </message>
 </context>
 </TS>
