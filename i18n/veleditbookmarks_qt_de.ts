@@ -916,11 +916,6 @@
         <translation>Nach Anzahl der &amp;Besuche sortieren</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>&amp;Duplikate suchen…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>Sicherung &amp;wiederherstellen…</translation>
@@ -959,6 +954,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Dup&amp;likate suchen…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -916,11 +916,6 @@
         <translation>Trier par nombre de &amp;visites</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Chercher les &amp;doublons…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Restaurer une sauvegarde…</translation>
@@ -959,6 +954,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Chercher les doub&amp;lons…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -916,11 +916,6 @@
         <translation>Ordina per numero di &amp;visite</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Trova d&amp;uplicati…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Ripristina backup…</translation>
@@ -959,6 +954,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Trova dup&amp;licati…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -914,11 +914,6 @@
         <translation>訪問回数で並べ替え(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>重複を検索(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>バックアップを復元(&amp;R)…</translation>
@@ -957,6 +952,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>バックアップを復元</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>重複を検索(&amp;L)…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

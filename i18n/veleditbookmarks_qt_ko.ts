@@ -914,11 +914,6 @@
         <translation>방문 횟수순 정렬(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>중복 찾기(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>백업 복원(&amp;R)…</translation>
@@ -957,6 +952,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>백업 복원</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>중복 찾기(&amp;L)…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -918,11 +918,6 @@
         <translation>Sortuj według liczby &amp;wizyt</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Znajdź d&amp;uplikaty…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Przywróć kopię zapasową…</translation>
@@ -961,6 +956,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Przywróć kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Znajdź dup&amp;likaty…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -916,11 +916,6 @@
         <translation>Ordenar por número de &amp;visitas</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Localizar d&amp;uplicados…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Restaurar backup…</translation>
@@ -959,6 +954,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Localizar dup&amp;licados…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -918,11 +918,6 @@
         <translation>Сортировать по &amp;числу посещений</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Найти д&amp;убликаты…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Восстановить резервную копию…</translation>
@@ -961,6 +956,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Найти дуб&amp;ликаты…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -918,11 +918,6 @@
         <translation>Сортувати за &amp;кількістю відвідувань</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Знайти д&amp;ублікати…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Відновити резервну копію…</translation>
@@ -961,6 +956,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Відновити резервну копію</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Знайти дуб&amp;лікати…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>

@@ -914,11 +914,6 @@
         <translation>按访问次数排序(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>查找重复项(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>恢复备份(&amp;R)…</translation>
@@ -957,6 +952,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>恢复备份</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>查找重复项(&amp;L)…</translation>
     </message>
     <message>
         <source>&amp;Keyword and Tags…</source>
