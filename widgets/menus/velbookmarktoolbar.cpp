@@ -237,8 +237,7 @@ QAction *VelBookmarkToolBarPrivate::makeEntry(const VelBookmark &item, const QSt
         entry->setSeparator(true);
         return entry;
     } else {
-        entry = new VelBookmarkAction(item, owner, q);
-        entry->setIcon(VelBookmarkIcons::forBookmark(item));
+        entry = new VelBookmarkAction(item, VelBookmarkIcons::forBookmark(item), owner, q);
     }
     // Where the item's own text shows nothing, the entry says "(untitled)".
     if (VelBookmarkTitle::isBlank(entry->text())) {
