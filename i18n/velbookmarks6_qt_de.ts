@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>Zuletzt besucht</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

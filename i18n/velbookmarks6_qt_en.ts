@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>Dernière visite</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Ajouté</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

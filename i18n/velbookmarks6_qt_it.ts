@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>Ultima visita</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Aggiunto</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>最終訪問日時</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>追加日</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

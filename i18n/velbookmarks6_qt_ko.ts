@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>마지막 방문</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>추가한 날짜</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

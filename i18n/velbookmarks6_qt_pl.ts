@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>Ostatnia wizyta</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Dodano</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>Última visita</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Adicionado</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>Последнее посещение</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Добавлено</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

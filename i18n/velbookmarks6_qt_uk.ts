@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>Останнє відвідування</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>Додано</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

@@ -218,6 +218,11 @@
         <comment>@title:column</comment>
         <translation>上次访问</translation>
     </message>
+    <message>
+        <source>Added</source>
+        <comment>@title:column</comment>
+        <translation>添加时间</translation>
+    </message>
 </context>
 <context>
     <name>VelBrowserBookmarkImporter</name>

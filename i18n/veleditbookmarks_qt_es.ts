@@ -231,6 +231,89 @@
         <comment>@action:undo</comment>
         <translation>Importar marcadores</translation>
     </message>
+    <message>
+        <source>Sort by Address</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por dirección</translation>
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por fecha de adición</translation>
+    </message>
+    <message>
+        <source>Sort by Last Visit</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por última visita</translation>
+    </message>
+    <message>
+        <source>Sort by Visit Count</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por número de visitas</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@action:undo</comment>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>Combinar duplicados</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDuplicatesDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Duplicate Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Marcadores duplicados</translation>
+    </message>
+    <message>
+        <source>Bookmarks that lead to the same page:</source>
+        <comment>@label</comment>
+        <translation>Marcadores que llevan a la misma página:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>@title:column</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Each Group</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Combinar cada grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Checked</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Quitar los marcados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bookmarks</source>
+        <comment>@item:intable</comment>
+        <translation><numerusform>%n marcador</numerusform><numerusform>%n marcadores</numerusform></translation>
+    </message>
+    <message>
+        <source>No two bookmarks lead to the same page.</source>
+        <comment>@info</comment>
+        <translation>Ningún par de marcadores lleva a la misma página.</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>Quitar duplicados</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorFileCheck</name>
@@ -316,6 +399,49 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Soltar</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorRestoreDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>There are no dated backups of this file yet: one is kept on each day the bookmarks change, from the next day on.</source>
+        <comment>@info</comment>
+        <translation>Todavía no hay copias de seguridad con fecha de este archivo: se guarda una por cada día en que cambian los marcadores, a partir del día siguiente.</translation>
+    </message>
+    <message>
+        <source>Replace all bookmarks by those of the end of this day (this can be undone):</source>
+        <comment>@label</comment>
+        <translation>Reemplazar todos los marcadores por los del final de este día (se puede deshacer):</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>@title:column</comment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@title:column</comment>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>@title:column</comment>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <comment>@item:intable a backup that cannot be read</comment>
+        <translation>dañada</translation>
     </message>
 </context>
 <context>
@@ -717,6 +843,71 @@
         <source>&amp;Sync Now</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por &amp;dirección</translation>
+    </message>
+    <message>
+        <source>Sort by Date A&amp;dded</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por fecha de a&amp;dición</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Last Visit</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por ú&amp;ltima visita</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Visit Count</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por número de &amp;visitas</translation>
+    </message>
+    <message>
+        <source>Find D&amp;uplicates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Buscar d&amp;uplicados…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Restaurar copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Folder</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Ordenar carpeta</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by address.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordenado por dirección.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordenado por fecha de adición, el más antiguo primero.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordenado por última visita, la más reciente primero.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordenado por visitas, el más visitado primero.</translation>
+    </message>
+    <message>
+        <source>Restored the backup; Undo takes it back.</source>
+        <comment>@info:status</comment>
+        <translation>Copia de seguridad restaurada; «Deshacer» la revierte.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,89 @@
         <comment>@action:undo</comment>
         <translation>Importa segnalibri</translation>
     </message>
+    <message>
+        <source>Sort by Address</source>
+        <comment>@action:undo</comment>
+        <translation>Ordina per indirizzo</translation>
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <comment>@action:undo</comment>
+        <translation>Ordina per data di aggiunta</translation>
+    </message>
+    <message>
+        <source>Sort by Last Visit</source>
+        <comment>@action:undo</comment>
+        <translation>Ordina per ultima visita</translation>
+    </message>
+    <message>
+        <source>Sort by Visit Count</source>
+        <comment>@action:undo</comment>
+        <translation>Ordina per numero di visite</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@action:undo</comment>
+        <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>Unisci duplicati</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDuplicatesDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>Segnalibri</translation>
+    </message>
+    <message>
+        <source>Duplicate Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Segnalibri duplicati</translation>
+    </message>
+    <message>
+        <source>Bookmarks that lead to the same page:</source>
+        <comment>@label</comment>
+        <translation>Segnalibri che portano alla stessa pagina:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>@title:column</comment>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Each Group</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Unisci ogni gruppo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Checked</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Rimuovi selezionati</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bookmarks</source>
+        <comment>@item:intable</comment>
+        <translation><numerusform>%n segnalibro</numerusform><numerusform>%n segnalibri</numerusform></translation>
+    </message>
+    <message>
+        <source>No two bookmarks lead to the same page.</source>
+        <comment>@info</comment>
+        <translation>Nessuna coppia di segnalibri porta alla stessa pagina.</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>Rimuovi duplicati</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorFileCheck</name>
@@ -316,6 +399,49 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Rilascia</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorRestoreDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>There are no dated backups of this file yet: one is kept on each day the bookmarks change, from the next day on.</source>
+        <comment>@info</comment>
+        <translation>Non ci sono ancora backup datati di questo file: se ne conserva uno per ogni giorno in cui i segnalibri cambiano, a partire dal giorno successivo.</translation>
+    </message>
+    <message>
+        <source>Replace all bookmarks by those of the end of this day (this can be undone):</source>
+        <comment>@label</comment>
+        <translation>Sostituisci tutti i segnalibri con quelli della fine di questo giorno (si può annullare):</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>@title:column</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@title:column</comment>
+        <translation>Segnalibri</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>@title:column</comment>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <comment>@item:intable a backup that cannot be read</comment>
+        <translation>danneggiato</translation>
     </message>
 </context>
 <context>
@@ -717,6 +843,71 @@
         <source>&amp;Sync Now</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Sincronizza ora</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordina per &amp;indirizzo</translation>
+    </message>
+    <message>
+        <source>Sort by Date A&amp;dded</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordina per data di a&amp;ggiunta</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Last Visit</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordina per u&amp;ltima visita</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Visit Count</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordina per numero di &amp;visite</translation>
+    </message>
+    <message>
+        <source>Find D&amp;uplicates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Trova d&amp;uplicati…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Ripristina backup…</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Folder</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Ordina cartella</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by address.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordinato per indirizzo.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordinato per data di aggiunta, prima il più vecchio.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordinato per ultima visita, prima la più recente.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
+        <comment>@info:status</comment>
+        <translation>«%1» ordinato per visite, prima il più visitato.</translation>
+    </message>
+    <message>
+        <source>Restored the backup; Undo takes it back.</source>
+        <comment>@info:status</comment>
+        <translation>Backup ripristinato; «Annulla» lo revoca.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>Ripristina backup</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,89 @@
         <comment>@action:undo</comment>
         <translation>북마크 가져오기</translation>
     </message>
+    <message>
+        <source>Sort by Address</source>
+        <comment>@action:undo</comment>
+        <translation>주소순 정렬</translation>
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <comment>@action:undo</comment>
+        <translation>추가한 날짜순 정렬</translation>
+    </message>
+    <message>
+        <source>Sort by Last Visit</source>
+        <comment>@action:undo</comment>
+        <translation>마지막 방문순 정렬</translation>
+    </message>
+    <message>
+        <source>Sort by Visit Count</source>
+        <comment>@action:undo</comment>
+        <translation>방문 횟수순 정렬</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@action:undo</comment>
+        <translation>백업 복원</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>중복 병합</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDuplicatesDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>북마크</translation>
+    </message>
+    <message>
+        <source>Duplicate Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>중복된 북마크</translation>
+    </message>
+    <message>
+        <source>Bookmarks that lead to the same page:</source>
+        <comment>@label</comment>
+        <translation>같은 페이지로 이어지는 북마크:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>@title:column</comment>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Each Group</source>
+        <comment>@action:button</comment>
+        <translation>각 그룹 병합(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Checked</source>
+        <comment>@action:button</comment>
+        <translation>선택한 항목 제거(&amp;R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bookmarks</source>
+        <comment>@item:intable</comment>
+        <translation><numerusform>북마크 %n개</numerusform></translation>
+    </message>
+    <message>
+        <source>No two bookmarks lead to the same page.</source>
+        <comment>@info</comment>
+        <translation>같은 페이지로 이어지는 북마크가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>중복 제거</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorFileCheck</name>
@@ -316,6 +399,49 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>놓기</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorRestoreDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>백업 복원</translation>
+    </message>
+    <message>
+        <source>There are no dated backups of this file yet: one is kept on each day the bookmarks change, from the next day on.</source>
+        <comment>@info</comment>
+        <translation>이 파일의 날짜별 백업이 아직 없습니다. 다음 날부터 북마크가 바뀐 날마다 하나씩 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Replace all bookmarks by those of the end of this day (this can be undone):</source>
+        <comment>@label</comment>
+        <translation>모든 북마크를 이 날 마지막 상태로 바꿉니다(실행 취소 가능):</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>@title:column</comment>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@title:column</comment>
+        <translation>북마크</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>@title:column</comment>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <comment>@action:button</comment>
+        <translation>복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <comment>@item:intable a backup that cannot be read</comment>
+        <translation>손상됨</translation>
     </message>
 </context>
 <context>
@@ -716,6 +842,71 @@
         <source>&amp;Sync Now</source>
         <comment>@action:inmenu</comment>
         <translation>지금 동기화(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>주소순 정렬(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Sort by Date A&amp;dded</source>
+        <comment>@action:inmenu</comment>
+        <translation>추가한 날짜순 정렬(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Last Visit</source>
+        <comment>@action:inmenu</comment>
+        <translation>마지막 방문순 정렬(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Visit Count</source>
+        <comment>@action:inmenu</comment>
+        <translation>방문 횟수순 정렬(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Find D&amp;uplicates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>중복 찾기(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup…</source>
+        <comment>@action:inmenu</comment>
+        <translation>백업 복원(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Folder</source>
+        <comment>@title:menu</comment>
+        <translation>폴더 정렬(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by address.</source>
+        <comment>@info:status</comment>
+        <translation>"%1"을(를) 주소순으로 정렬했습니다.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
+        <comment>@info:status</comment>
+        <translation>"%1"을(를) 추가한 날짜순으로 정렬했습니다(오래된 것 먼저).</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
+        <comment>@info:status</comment>
+        <translation>"%1"을(를) 마지막 방문순으로 정렬했습니다(최근 것 먼저).</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
+        <comment>@info:status</comment>
+        <translation>"%1"을(를) 방문 횟수순으로 정렬했습니다(많이 방문한 것 먼저).</translation>
+    </message>
+    <message>
+        <source>Restored the backup; Undo takes it back.</source>
+        <comment>@info:status</comment>
+        <translation>백업을 복원했습니다. 실행 취소로 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>백업 복원</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,89 @@
         <comment>@action:undo</comment>
         <translation>Importar favoritos</translation>
     </message>
+    <message>
+        <source>Sort by Address</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por endereço</translation>
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por data de adição</translation>
+    </message>
+    <message>
+        <source>Sort by Last Visit</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por última visita</translation>
+    </message>
+    <message>
+        <source>Sort by Visit Count</source>
+        <comment>@action:undo</comment>
+        <translation>Ordenar por número de visitas</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@action:undo</comment>
+        <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>Mesclar duplicados</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDuplicatesDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Duplicate Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>Favoritos duplicados</translation>
+    </message>
+    <message>
+        <source>Bookmarks that lead to the same page:</source>
+        <comment>@label</comment>
+        <translation>Favoritos que levam à mesma página:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>@title:column</comment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Each Group</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Mesclar cada grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Checked</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Remover marcados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bookmarks</source>
+        <comment>@item:intable</comment>
+        <translation><numerusform>%n favorito</numerusform><numerusform>%n favoritos</numerusform></translation>
+    </message>
+    <message>
+        <source>No two bookmarks lead to the same page.</source>
+        <comment>@info</comment>
+        <translation>Nenhum par de favoritos leva à mesma página.</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>Remover duplicados</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorFileCheck</name>
@@ -316,6 +399,49 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Soltar</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorRestoreDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>There are no dated backups of this file yet: one is kept on each day the bookmarks change, from the next day on.</source>
+        <comment>@info</comment>
+        <translation>Ainda não há backups datados deste arquivo: um é mantido para cada dia em que os favoritos mudam, a partir do dia seguinte.</translation>
+    </message>
+    <message>
+        <source>Replace all bookmarks by those of the end of this day (this can be undone):</source>
+        <comment>@label</comment>
+        <translation>Substituir todos os favoritos pelos do fim deste dia (pode ser desfeito):</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>@title:column</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@title:column</comment>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>@title:column</comment>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <comment>@item:intable a backup that cannot be read</comment>
+        <translation>danificado</translation>
     </message>
 </context>
 <context>
@@ -717,6 +843,71 @@
         <source>&amp;Sync Now</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Sincronizar agora</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por &amp;endereço</translation>
+    </message>
+    <message>
+        <source>Sort by Date A&amp;dded</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por data de a&amp;dição</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Last Visit</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por ú&amp;ltima visita</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Visit Count</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ordenar por número de &amp;visitas</translation>
+    </message>
+    <message>
+        <source>Find D&amp;uplicates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Localizar d&amp;uplicados…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup…</source>
+        <comment>@action:inmenu</comment>
+        <translation>&amp;Restaurar backup…</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Folder</source>
+        <comment>@title:menu</comment>
+        <translation>&amp;Ordenar pasta</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by address.</source>
+        <comment>@info:status</comment>
+        <translation>"%1" ordenado por endereço.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
+        <comment>@info:status</comment>
+        <translation>"%1" ordenado por data de adição, o mais antigo primeiro.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
+        <comment>@info:status</comment>
+        <translation>"%1" ordenado por última visita, a mais recente primeiro.</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
+        <comment>@info:status</comment>
+        <translation>"%1" ordenado por visitas, o mais visitado primeiro.</translation>
+    </message>
+    <message>
+        <source>Restored the backup; Undo takes it back.</source>
+        <comment>@info:status</comment>
+        <translation>Backup restaurado; "Desfazer" o reverte.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>Restaurar backup</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,89 @@
         <comment>@action:undo</comment>
         <translation>导入书签</translation>
     </message>
+    <message>
+        <source>Sort by Address</source>
+        <comment>@action:undo</comment>
+        <translation>按地址排序</translation>
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <comment>@action:undo</comment>
+        <translation>按添加日期排序</translation>
+    </message>
+    <message>
+        <source>Sort by Last Visit</source>
+        <comment>@action:undo</comment>
+        <translation>按上次访问排序</translation>
+    </message>
+    <message>
+        <source>Sort by Visit Count</source>
+        <comment>@action:undo</comment>
+        <translation>按访问次数排序</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@action:undo</comment>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>合并重复项</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorDuplicatesDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@item the root folder</comment>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Duplicate Bookmarks</source>
+        <comment>@title:window</comment>
+        <translation>重复的书签</translation>
+    </message>
+    <message>
+        <source>Bookmarks that lead to the same page:</source>
+        <comment>@label</comment>
+        <translation>指向同一页面的书签：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>@title:column</comment>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>@title:column</comment>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Each Group</source>
+        <comment>@action:button</comment>
+        <translation>合并每组(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Checked</source>
+        <comment>@action:button</comment>
+        <translation>删除勾选项(&amp;R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bookmarks</source>
+        <comment>@item:intable</comment>
+        <translation><numerusform>%n 个书签</numerusform></translation>
+    </message>
+    <message>
+        <source>No two bookmarks lead to the same page.</source>
+        <comment>@info</comment>
+        <translation>没有指向同一页面的书签。</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <comment>@action:undo</comment>
+        <translation>删除重复项</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorFileCheck</name>
@@ -316,6 +399,49 @@
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>拖放</translation>
+    </message>
+</context>
+<context>
+    <name>VelEditorRestoreDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <source>There are no dated backups of this file yet: one is kept on each day the bookmarks change, from the next day on.</source>
+        <comment>@info</comment>
+        <translation>此文件还没有按日期的备份：从第二天起，书签每有变化的一天都会保留一份。</translation>
+    </message>
+    <message>
+        <source>Replace all bookmarks by those of the end of this day (this can be undone):</source>
+        <comment>@label</comment>
+        <translation>用这一天结束时的书签替换全部书签（可撤销）：</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>@title:column</comment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <comment>@title:column</comment>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>@title:column</comment>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <comment>@action:button</comment>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <comment>@item:intable a backup that cannot be read</comment>
+        <translation>已损坏</translation>
     </message>
 </context>
 <context>
@@ -716,6 +842,71 @@
         <source>&amp;Sync Now</source>
         <comment>@action:inmenu</comment>
         <translation>立即同步(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Address</source>
+        <comment>@action:inmenu</comment>
+        <translation>按地址排序(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Sort by Date A&amp;dded</source>
+        <comment>@action:inmenu</comment>
+        <translation>按添加日期排序(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Last Visit</source>
+        <comment>@action:inmenu</comment>
+        <translation>按上次访问排序(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Visit Count</source>
+        <comment>@action:inmenu</comment>
+        <translation>按访问次数排序(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Find D&amp;uplicates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>查找重复项(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup…</source>
+        <comment>@action:inmenu</comment>
+        <translation>恢复备份(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Folder</source>
+        <comment>@title:menu</comment>
+        <translation>排序文件夹(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by address.</source>
+        <comment>@info:status</comment>
+        <translation>已按地址对“%1”排序。</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
+        <comment>@info:status</comment>
+        <translation>已按添加日期对“%1”排序，最早的在前。</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
+        <comment>@info:status</comment>
+        <translation>已按上次访问对“%1”排序，最近的在前。</translation>
+    </message>
+    <message>
+        <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
+        <comment>@info:status</comment>
+        <translation>已按访问次数对“%1”排序，访问最多的在前。</translation>
+    </message>
+    <message>
+        <source>Restored the backup; Undo takes it back.</source>
+        <comment>@info:status</comment>
+        <translation>已恢复备份；“撤销”可将其撤回。</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <comment>@title:window</comment>
+        <translation>恢复备份</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "velbookmarksync.h"
 
+#include "velbookmarkgroup.h"
 #include "velbookmarkmanager.h"
 #include "file/velfilereader_p.h"
 #include "manager/velbookmarkmerge_p.h"
@@ -71,6 +72,36 @@ bool readXbel(const QByteArray &bytes, QDomDocument *document, QString *reason)
     return true;
 }
 
+// The private metadata item that marks the folder an account maps; it moves
+// with the folder and, as all metadata, never leaves this computer.
+const auto folderMarkName = QStringLiteral("vel_sync_folder");
+
+QList<QDomElement> markedFolders(const QDomDocument &document, const QString &key)
+{
+    QList<QDomElement> found;
+    const QDomNodeList folders = document.elementsByTagName(QStringLiteral("folder"));
+    for (int i = 0; i < folders.size(); ++i) {
+        const QDomElement folder = folders.at(i).toElement();
+        if (VelBookmark(folder).metaDataItem(folderMarkName) == key)
+            found.append(folder);
+    }
+    return found;
+}
+
+void removeMark(const QDomElement &folder)
+{
+    QDomNode block = VelBookmark(folder).metaData(QLatin1String(privateMetadataOwner), false);
+    const QDomElement item = block.firstChildElement(folderMarkName);
+    if (!item.isNull())
+        block.removeChild(item);
+}
+
+bool isFolderPart(const QDomNode &node)
+{
+    const QString tag = node.nodeName();
+    return tag == QLatin1String("title") || tag == QLatin1String("desc") || tag == QLatin1String("info");
+}
+
 QDomDocument emptyXbel()
 {
     QDomDocument document;
@@ -137,6 +168,12 @@ public:
     QElapsedTimer lockWait;
 
     QString storeDirectory() const;
+    QString accountKey() const;
+    // The folder this account maps, or null for the whole tree.
+    QDomElement mappedFolder() const;
+    // The tree that goes to the server: the document, or one folder's items under a root of its own.
+    QDomDocument localTree() const;
+    void replaceLocalTree(const QDomDocument &tree);
     void setState(VelBookmarkSync::State newState, const QString &message = QString());
     void start();
     void fail(VelBookmarkSync::State newState, const QString &message);
@@ -167,17 +204,64 @@ bool VelBookmarkSyncPrivate::isOwnInterruptedUpload() const
 {
     if (store.uploadHash.isEmpty() || remoteBytes.isEmpty())
         return false;
-    const QByteArray current = VelDomWriter::toUtf8(VelSyncIds::withoutLocalMetadata(manager->internalDocument()), 1);
+    const QByteArray current = VelDomWriter::toUtf8(VelSyncIds::withoutLocalMetadata(localTree()), 1);
     return hashOf(current) == store.uploadHash && current.size() > remoteBytes.size() && current.startsWith(remoteBytes);
+}
+
+QString VelBookmarkSyncPrivate::accountKey() const
+{
+    const QByteArray key = QCryptographicHash::hash(QByteArray(url.toString(QUrl::RemoveUserInfo).toUtf8() + '\n' + userName.toUtf8()),
+                                                    QCryptographicHash::Sha1).toHex().left(16);
+    return QString::fromLatin1(key);
 }
 
 QString VelBookmarkSyncPrivate::storeDirectory() const
 {
     if (!dataDirectory.isEmpty())
         return dataDirectory;
-    const QByteArray key = QCryptographicHash::hash(QByteArray(url.toString(QUrl::RemoveUserInfo).toUtf8() + '\n' + userName.toUtf8()),
-                                                    QCryptographicHash::Sha1).toHex().left(16);
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sync/") + QString::fromLatin1(key);
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sync/") + accountKey();
+}
+
+QDomElement VelBookmarkSyncPrivate::mappedFolder() const
+{
+    // A copied folder carries the mark too: the first in document order is the one.
+    const QList<QDomElement> marked = markedFolders(manager->internalDocument(), accountKey());
+    return marked.isEmpty() ? QDomElement() : marked.first();
+}
+
+QDomDocument VelBookmarkSyncPrivate::localTree() const
+{
+    const QDomElement folder = mappedFolder();
+    if (folder.isNull())
+        return manager->internalDocument();
+    QDomDocument tree = emptyXbel();
+    QDomElement root = tree.documentElement();
+    for (QDomNode child = folder.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!isFolderPart(child))
+            root.appendChild(tree.importNode(child, true));
+    }
+    return tree;
+}
+
+void VelBookmarkSyncPrivate::replaceLocalTree(const QDomDocument &tree)
+{
+    QDomDocument document = manager->internalDocument();
+    QDomElement folder = mappedFolder();
+    if (folder.isNull()) {
+        document.replaceChild(document.importNode(tree.documentElement(), true), document.documentElement());
+        return;
+    }
+    // The folder keeps its own title, description and metadata.
+    for (QDomNode child = folder.firstChild(); !child.isNull();) {
+        const QDomNode next = child.nextSibling();
+        if (!isFolderPart(child))
+            folder.removeChild(child);
+        child = next;
+    }
+    for (QDomNode child = tree.documentElement().firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!isFolderPart(child))
+            folder.appendChild(document.importNode(child, true));
+    }
 }
 
 void VelBookmarkSyncPrivate::setState(VelBookmarkSync::State newState, const QString &message)
@@ -223,6 +307,12 @@ void VelBookmarkSyncPrivate::start()
     if (store.hasBase && !store.localFile.isEmpty() && store.localFile != manager->path())
         store.forgetBase();
     store.localFile = manager->path();
+    if (store.folderMapped && mappedFolder().isNull()) {
+        // Never the whole tree in its place: the remote file would get every
+        // other bookmark, and lose what the folder held.
+        fail(VelBookmarkSync::Error, VelBookmarkSync::tr("The folder synced with %1 is no longer in the bookmarks; nothing was synced. Choose a folder or the whole tree for this account.", "@info").arg(url.toDisplayString(QUrl::RemoveUserInfo)));
+        return;
+    }
     setState(VelBookmarkSync::Syncing);
     if (!store.lockToken.isEmpty())
         startUnlockStale();
@@ -598,7 +688,7 @@ void VelBookmarkSyncPrivate::dropLock()
 
 void VelBookmarkSyncPrivate::onGet(int status, bool underLock)
 {
-    const QByteArray upload = VelDomWriter::toUtf8(VelSyncIds::withoutLocalMetadata(manager->internalDocument()), 1);
+    const QByteArray upload = VelDomWriter::toUtf8(VelSyncIds::withoutLocalMetadata(localTree()), 1);
     const bool localUnchanged = store.hasBase && hashOf(upload) == store.localHash;
     if (!underLock && status == 304 && localUnchanged) {
         received = sent = 0;
@@ -659,7 +749,7 @@ bool VelBookmarkSyncPrivate::mergeAndApply(bool underLock)
             return false;
         }
     }
-    QDomDocument local = manager->internalDocument();
+    QDomDocument local = localTree();
     const QHash<QString, QByteArray> localBefore = VelSyncIds::signatures(local);
     int highest = theirs.isNull() ? 0 : VelSyncIds::highestId(theirs);
     bool localChanged = false;
@@ -718,8 +808,7 @@ bool VelBookmarkSyncPrivate::mergeAndApply(bool underLock)
     received = VelSyncIds::differences(localBefore, localAfter);
     sent = remoteMissing ? localAfter.size() : VelSyncIds::differences(VelSyncIds::signatures(theirs), localAfter);
     if (localChanged || mergedBytes != ourBytes || VelDomWriter::toUtf8(newLocal, 1) != VelDomWriter::toUtf8(local, 1)) {
-        QDomElement oldRoot = local.documentElement();
-        local.replaceChild(local.importNode(newLocal.documentElement(), true), oldRoot);
+        replaceLocalTree(newLocal);
         applying = true;
         manager->emitChanged();
         applying = false;
@@ -840,6 +929,56 @@ void VelBookmarkSync::writePasswordToKeychain(const QString &password)
                                     : tr("The password could not be stored in the keychain: %1", "@info").arg(job->errorString()));
     });
     job->start();
+}
+
+bool VelBookmarkSync::setFolder(const VelBookmarkGroup &folder)
+{
+    Q_D(VelBookmarkSync);
+    if (!d->manager || d->running) {
+        qCWarning(VELSYNC_LOG) << "VelBookmarkSync::setFolder: not during a sync, nor without a manager";
+        return false;
+    }
+    QDomDocument document = d->manager->internalDocument();
+    const QDomElement element = folder.internalElement();
+    const bool mapFolder = !element.isNull() && element.tagName() == QLatin1String("folder") && element.ownerDocument() == document;
+    const QString key = d->accountKey();
+    const QList<QDomElement> marked = markedFolders(document, key);
+    d->store.setDirectory(d->storeDirectory());
+    d->store.load();
+    const bool same = mapFolder ? (d->store.folderMapped && marked.size() == 1 && marked.first() == element)
+                                : (!d->store.folderMapped && marked.isEmpty());
+    if (same)
+        return true;
+    for (const QDomElement &other : marked)
+        removeMark(other);
+    if (mapFolder)
+        VelBookmark(element).setMetaDataItem(folderMarkName, key);
+    // The base was the other tree's: the next sync joins.
+    d->store.forgetBase();
+    d->store.folderMapped = mapFolder;
+    d->store.save();
+    d->manager->emitChanged();
+    return true;
+}
+
+VelBookmarkGroup VelBookmarkSync::folder() const
+{
+    Q_D(const VelBookmarkSync);
+    if (!d->manager)
+        return VelBookmarkGroup();
+    return VelBookmark(d->mappedFolder()).toGroup();
+}
+
+bool VelBookmarkSync::isFolderMapped() const
+{
+    Q_D(const VelBookmarkSync);
+    if (!d->manager)
+        return false;
+    if (!d->mappedFolder().isNull())
+        return true;
+    VelSyncStore store(d->storeDirectory());
+    store.load();
+    return store.folderMapped;
 }
 
 void VelBookmarkSync::setAllowInsecureHttp(bool allow)

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class VelBookmarkGroup;
 class VelBookmarkManager;
 class VelBookmarkSyncPrivate;
 
@@ -67,6 +68,25 @@ public:
     void readPasswordFromKeychain();
     /// Stores @p password in the keychain and holds it; emits keychainFinished().
     void writePasswordToKeychain(const QString &password);
+
+    /**
+     * Maps @p folder, not the whole tree, to the remote file: its items are
+     * the remote file's items; edits outside it stay local. A null group or
+     * the root maps the whole tree again. Call it after setUrl() and
+     * setUserName(): the folder is marked for this account with a private
+     * metadata item, so it stays mapped when it is renamed or moved, and the
+     * mark is saved with the bookmark file. Another mapping than before
+     * joins the remote file anew at the next sync, so nothing of either side
+     * is dropped. While the mapped folder is deleted, a sync fails and
+     * changes nothing, here or on the server.
+     *
+     * Returns false (and changes nothing) during a sync or without a manager.
+     */
+    bool setFolder(const VelBookmarkGroup &folder);
+    /// The mapped folder; a null group when the whole tree is mapped (or the folder was deleted).
+    VelBookmarkGroup folder() const;
+    /// Whether one folder is mapped, also while that folder is missing.
+    bool isFolderMapped() const;
 
     /// Allows plain HTTP to hosts that are not loopback addresses.
     void setAllowInsecureHttp(bool allow);

@@ -44,6 +44,7 @@ bool VelSyncStore::load()
     lockToken.clear();
     lockUrl.clear();
     localFile.clear();
+    folderMapped = false;
     QFile state(m_directory + QLatin1Char('/') + stateName);
     if (!state.open(QIODevice::ReadOnly))
         return false;
@@ -55,6 +56,7 @@ bool VelSyncStore::load()
     lockToken = object.value(QLatin1String("lockToken")).toString().toUtf8();
     lockUrl = object.value(QLatin1String("lockUrl")).toString();
     localFile = object.value(QLatin1String("localFile")).toString();
+    folderMapped = object.value(QLatin1String("folderMapped")).toBool();
     QFile baseFile(m_directory + QLatin1Char('/') + baseName);
     // The base is this client's own copy of what it read; the reading path
     // checks it again when it is parsed.
@@ -80,6 +82,7 @@ bool VelSyncStore::save()
     object.insert(QLatin1String("lockToken"), QString::fromUtf8(lockToken));
     object.insert(QLatin1String("lockUrl"), lockUrl);
     object.insert(QLatin1String("localFile"), localFile);
+    object.insert(QLatin1String("folderMapped"), folderMapped);
     return writeFile(m_directory + QLatin1Char('/') + stateName, QJsonDocument(object).toJson(), &m_error);
 }
 

@@ -46,6 +46,8 @@ public:
     QString lockUrl;
     /// The local bookmark file the base was merged with.
     QString localFile;
+    /// Whether one folder of the tree, not the whole tree, is mapped to the remote file.
+    bool folderMapped = false;
 
 private:
     QString m_directory;

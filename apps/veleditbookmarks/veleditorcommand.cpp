@@ -19,45 +19,67 @@ struct Running {
     Running &operator=(const Running &) = delete;
 };
 
-// Where a node stands: at `index` among `parent`'s children of every kind; a
-// null parent stands for detached. The position is a number, not the sibling
-// before: restoring an element's own content puts copies in place of its
-// title and other non-item children, and a step must still find its place
-// after such a step was undone and redone. The history applies the steps in
-// order, so the siblings stand as they did when the step was recorded.
+// Where a node stands: in `parent`, after the item `previousItem` (null: the
+// front) and `offset` other nodes (titles, comments) after it; a null parent
+// stands for detached. Items are the anchors because they keep their
+// identity: restoring an element's own content puts copies in place of its
+// title and other non-item children, and another program's change applied
+// in place adds and removes items around them without touching them.
 struct Place {
     QDomNode parent;
-    int index = -1;
+    QDomNode previousItem;
+    int offset = 0;
 
-    bool operator==(const Place &other) const { return parent == other.parent && index == other.index; }
+    bool operator==(const Place &other) const
+    {
+        return parent == other.parent && previousItem == other.previousItem && offset == other.offset;
+    }
 };
 
 Place placeOf(const QDomNode &node)
 {
-    const QDomNode parent = node.parentNode();
-    if (parent.isNull())
-        return {};
-    int index = 0;
-    for (QDomNode n = node.previousSibling(); !n.isNull(); n = n.previousSibling())
-        ++index;
-    return {parent, index};
+    Place place;
+    place.parent = node.parentNode();
+    if (place.parent.isNull())
+        return place;
+    for (QDomNode n = node.previousSibling(); !n.isNull(); n = n.previousSibling()) {
+        if (VelEditorCommand::isItem(n)) {
+            place.previousItem = n;
+            break;
+        }
+        ++place.offset;
+    }
+    return place;
+}
+
+bool isInside(const QDomNode &node, const QDomNode &ancestor)
+{
+    for (QDomNode n = node; !n.isNull(); n = n.parentNode()) {
+        if (n == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Whether @p node can go to @p place in @p document's tree as it is now.
+bool canPut(const QDomNode &node, const Place &place, const QDomDocument &document)
+{
+    if (place.parent.isNull())
+        return true;
+    return isInside(place.parent, document.documentElement()) && !isInside(place.parent, node)
+        && (place.previousItem.isNull() || (place.previousItem.parentNode() == place.parent && place.previousItem != node));
 }
 
 void put(QDomNode node, const Place &place)
 {
     QDomNode current = node.parentNode();
-    if (place.parent.isNull()) {
-        if (!current.isNull())
-            current.removeChild(node);
-        return;
-    }
-    if (current == place.parent && placeOf(node).index == place.index)
-        return;
     if (!current.isNull())
         current.removeChild(node);
+    if (place.parent.isNull())
+        return;
     QDomNode parent = place.parent;
-    QDomNode at = parent.firstChild();
-    for (int i = 0; i < place.index && !at.isNull(); ++i)
+    QDomNode at = place.previousItem.isNull() ? parent.firstChild() : place.previousItem.nextSibling();
+    for (int i = 0; i < place.offset && !at.isNull() && !VelEditorCommand::isItem(at); ++i)
         at = at.nextSibling();
     if (at.isNull())
         parent.appendChild(node);
@@ -135,21 +157,43 @@ struct ContentState {
                 element.setAttribute(attribute.first, attribute.second);
         }
 
+        // The items stay as they are, whatever became of them since: the
+        // other nodes go back around those that are still here.
         std::vector<QDomNode> others;
+        QDomNode firstItem;
         for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
             if (!VelEditorCommand::isItem(child))
                 others.push_back(child);
+            else if (firstItem.isNull())
+                firstItem = child;
         }
         for (QDomNode &child : others)
             element.removeChild(child);
-        for (const Child &child : children)
-            element.appendChild(child.copy.isNull() ? child.item : child.copy.cloneNode(true));
+        QDomNode cursor;
+        for (const Child &child : children) {
+            if (!child.item.isNull()) {
+                if (child.item.parentNode() == element)
+                    cursor = child.item;
+                continue;
+            }
+            const QDomNode copy = child.copy.cloneNode(true);
+            if (!cursor.isNull())
+                element.insertAfter(copy, cursor);
+            else if (firstItem.isNull())
+                element.appendChild(copy);
+            else
+                element.insertBefore(copy, firstItem);
+            cursor = copy;
+        }
     }
 };
 }
 
 struct VelEditorCommand::Step {
     virtual ~Step() = default;
+    // Whether the step can go forwards (or back) in @p document as it is
+    // now: what it moves or changes is where it left it.
+    virtual bool canApply(const QDomDocument &document, bool forwards) const = 0;
     virtual void apply() = 0;
     virtual void revert() = 0;
     virtual bool isNoop() const = 0;
@@ -160,6 +204,14 @@ struct VelEditorCommand::Placement : VelEditorCommand::Step {
     Place from;
     Place to;
 
+    bool canApply(const QDomDocument &document, bool forwards) const override
+    {
+        const Place &here = forwards ? from : to;
+        const Place &there = forwards ? to : from;
+        // A node that left the tree with its folder is gone as well.
+        return node.parentNode() == here.parent && (here.parent.isNull() || isInside(here.parent, document.documentElement()))
+            && canPut(node, there, document);
+    }
     void apply() override { put(node, to); }
     void revert() override { put(node, from); }
     bool isNoop() const override { return from == to; }
@@ -170,6 +222,10 @@ struct VelEditorCommand::Content : VelEditorCommand::Step {
     ContentState before;
     ContentState after;
 
+    bool canApply(const QDomDocument &document, bool) const override
+    {
+        return isInside(element, document.documentElement());
+    }
     void apply() override { after.restoreInto(element); }
     void revert() override { before.restoreInto(element); }
     bool isNoop() const override { return before.sameAs(after); }
@@ -238,8 +294,8 @@ void VelEditorCommand::undo()
     if (!documentIsCurrent())
         return;
     const Running running;
-    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
-        (*it)->revert();
+    if (!run(false))
+        return;
     announce();
 }
 
@@ -248,13 +304,34 @@ void VelEditorCommand::redo()
     if (!documentIsCurrent())
         return;
     const Running running;
-    if (m_applied) {
+    if (m_applied)
         m_applied = false;
-    } else {
-        for (const auto &step : m_steps)
-            step->apply();
-    }
+    else if (!run(true))
+        return;
     announce();
+}
+
+bool VelEditorCommand::run(bool forwards)
+{
+    const QDomDocument document = m_manager->internalDocument();
+    const std::size_t count = m_steps.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Step &step = *m_steps[forwards ? i : count - 1 - i];
+        if (step.canApply(document, forwards)) {
+            forwards ? step.apply() : step.revert();
+            continue;
+        }
+        // Another program moved or removed what this edit concerns: the
+        // steps taken are taken back, and the edit leaves the history
+        // rather than act on what stands there now.
+        while (i-- > 0) {
+            Step &done = *m_steps[forwards ? i : count - 1 - i];
+            forwards ? done.revert() : done.apply();
+        }
+        setObsolete(true);
+        return false;
+    }
+    return true;
 }
 
 void VelEditorCommand::setOpenFor(const QDomElement &element)

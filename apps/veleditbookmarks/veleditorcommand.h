@@ -25,6 +25,14 @@ class VelBookmarkManager;
  * The first redo(), when the command is pushed, only announces: the edit has
  * been made already. Steps refer to nodes of one document; a document that
  * the manager replaced is never touched.
+ *
+ * Another program's change to the file is applied to the same document in
+ * place, and the history stays: steps place nodes after the item before
+ * them, not at a number, so items added or removed around them do not
+ * matter. An undo or redo whose items, folders or neighbours are no longer
+ * where the command left them (another program removed or moved them) does
+ * nothing and makes the command obsolete: the undo stack drops it, and it
+ * never acts on an item that happens to stand there now.
  */
 class VelEditorCommand : public QUndoCommand
 {
@@ -72,6 +80,8 @@ private:
     struct Content;
 
     void touch(const QDomNode &folder);
+    // Applies (or reverts) every step; false, with none applied, when one cannot be.
+    bool run(bool forwards);
     bool documentIsCurrent() const;
     void announce();
 

@@ -1,12 +1,12 @@
 #include "veleditordocument.h"
 #include "veleditorcommand.h"
 
+#include "velbookmarkbackups.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
 #include "velbrowserbookmarkimporter.h"
 #include "velhtmlbookmarkimporter.h"
 
-#include <QCollator>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -268,29 +268,15 @@ bool VelEditorDocument::removeItems(const VelBookmark::List &items, const QStrin
     return push(command);
 }
 
-bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder)
+bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder, VelBookmarkSorter::Key key, Qt::SortOrder order)
 {
     if (m_readOnly || folder.isNull() || folder.internalElement().ownerDocument() != m_document)
         return false;
-    // The C locale has no collation of its own, not even numbers in names.
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-
     std::vector<VelBookmark> items;
     for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item))
         items.push_back(item);
-    std::vector<VelBookmark> sorted = items;
-    for (auto run = sorted.begin(); run != sorted.end();) {
-        const auto end = std::find_if(run, sorted.end(), [](const VelBookmark &b) { return b.isSeparator(); });
-        std::stable_sort(run, end, [&collator](const VelBookmark &a, const VelBookmark &b) {
-            return collator.compare(a.fullText(), b.fullText()) < 0;
-        });
-        run = end == sorted.end() ? end : end + 1;
-    }
+    const QList<VelBookmark> order_ = VelBookmarkSorter::sorted(folder, key, order);
+    const std::vector<VelBookmark> sorted(order_.cbegin(), order_.cend());
     if (sorted == items)
         return false;
 
@@ -307,9 +293,139 @@ bool VelEditorDocument::sortFolder(const VelBookmarkGroup &folder)
     while (same < before.size() && before[same] == after[same])
         ++same;
 
-    auto *command = new VelEditorCommand(m_manager, tr("Sort by Name", "@action:undo"));
+    auto *command = new VelEditorCommand(m_manager, sortText(key));
     for (std::size_t i = same; i < after.size(); ++i)
         command->recordPlacement(after[i], [&]() { element.appendChild(after[i]); });
+    return push(command);
+}
+
+QString VelEditorDocument::sortText(VelBookmarkSorter::Key key)
+{
+    switch (key) {
+    case VelBookmarkSorter::ByName:
+        break;
+    case VelBookmarkSorter::ByAddress:
+        return tr("Sort by Address", "@action:undo");
+    case VelBookmarkSorter::ByDateAdded:
+        return tr("Sort by Date Added", "@action:undo");
+    case VelBookmarkSorter::ByLastVisit:
+        return tr("Sort by Last Visit", "@action:undo");
+    case VelBookmarkSorter::ByVisitCount:
+        return tr("Sort by Visit Count", "@action:undo");
+    }
+    return tr("Sort by Name", "@action:undo");
+}
+
+bool VelEditorDocument::restoreBackup(const QString &backupFile, QString *errorString)
+{
+    if (m_readOnly)
+        return false;
+    QDomDocument backup;
+    if (!VelBookmarkBackups::read(backupFile, &backup, errorString))
+        return false;
+    QDomElement root = m_document.documentElement();
+    auto *command = new VelEditorCommand(m_manager, tr("Restore Backup", "@action:undo"));
+    // The root's own content (its title, its marks) and every item, as steps
+    // of one command: undone as one.
+    const QDomElement backupRoot = backup.documentElement();
+    command->recordContent(root, [&]() {
+        const QDomNamedNodeMap attributes = root.attributes();
+        for (int i = attributes.count() - 1; i >= 0; --i)
+            root.removeAttribute(attributes.item(i).nodeName());
+        const QDomNamedNodeMap restored = backupRoot.attributes();
+        for (int i = 0; i < restored.count(); ++i)
+            root.setAttribute(restored.item(i).nodeName(), restored.item(i).nodeValue());
+        for (QDomNode child = root.firstChild(); !child.isNull();) {
+            const QDomNode next = child.nextSibling();
+            if (!VelEditorCommand::isItem(child))
+                root.removeChild(child);
+            child = next;
+        }
+        for (QDomNode child = backupRoot.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (!VelEditorCommand::isItem(child))
+                root.appendChild(m_document.importNode(child, true));
+        }
+    });
+    for (QDomNode child = root.firstChild(); !child.isNull();) {
+        const QDomNode next = child.nextSibling();
+        if (VelEditorCommand::isItem(child))
+            command->recordPlacement(child, [&]() { root.removeChild(child); });
+        child = next;
+    }
+    for (QDomNode child = backupRoot.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!VelEditorCommand::isItem(child))
+            continue;
+        const QDomNode copy = m_document.importNode(child, true);
+        command->recordPlacement(copy, [&]() { root.appendChild(copy); });
+    }
+    return push(command);
+}
+
+bool VelEditorDocument::mergeDuplicates(const QList<VelBookmark::List> &groups)
+{
+    if (m_readOnly)
+        return false;
+    auto *command = new VelEditorCommand(m_manager, tr("Merge Duplicates", "@action:undo"));
+    for (const VelBookmark::List &group : groups) {
+        if (group.size() < 2)
+            continue;
+        VelBookmark kept = group.first();
+        if (kept.internalElement().ownerDocument() != m_document)
+            continue;
+        // The first keeps its place and name; the visits of all of them
+        // count, and a description or keyword it lacks is taken from the
+        // others.
+        int visits = 0;
+        bool anyVisits = false;
+        QDateTime lastVisit;
+        QDateTime added;
+        QString description = kept.description();
+        QString keyword = kept.metaDataItem(QStringLiteral("keyword"));
+        QStringList tags = kept.metaDataItem(QStringLiteral("tags")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const VelBookmark &item : group) {
+            bool ok = false;
+            visits += item.visitCount(&ok);
+            anyVisits = anyVisits || ok;
+            const QDateTime visited = item.lastVisited(&ok);
+            if (ok && (!lastVisit.isValid() || visited > lastVisit))
+                lastVisit = visited;
+            const QDateTime itemAdded = item.dateAdded(&ok);
+            if (ok && (!added.isValid() || itemAdded < added))
+                added = itemAdded;
+            if (description.isEmpty())
+                description = item.description();
+            if (keyword.isEmpty())
+                keyword = item.metaDataItem(QStringLiteral("keyword"));
+            for (const QString &tag : item.metaDataItem(QStringLiteral("tags")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (!tags.contains(tag.trimmed()))
+                    tags.append(tag.trimmed());
+            }
+        }
+        command->recordContent(kept.internalElement(), [&]() {
+            if (anyVisits) {
+                kept.setMetaDataItem(QStringLiteral("visit_count"), QString::number(visits));
+                if (lastVisit.isValid())
+                    kept.setMetaDataItem(QStringLiteral("time_visited"), QString::number(lastVisit.toSecsSinceEpoch()));
+            }
+            if (added.isValid() && kept.metaDataItem(QStringLiteral("time_added")).isEmpty()
+                && kept.internalElement().attribute(QStringLiteral("added")).isEmpty())
+                kept.setMetaDataItem(QStringLiteral("time_added"), QString::number(added.toSecsSinceEpoch()));
+            if (description != kept.description())
+                kept.setDescription(description);
+            if (!keyword.isEmpty() && kept.metaDataItem(QStringLiteral("keyword")).isEmpty())
+                kept.setMetaDataItem(QStringLiteral("keyword"), keyword);
+            const QString joined = tags.join(QLatin1Char(','));
+            if (joined != kept.metaDataItem(QStringLiteral("tags")))
+                kept.setMetaDataItem(QStringLiteral("tags"), joined);
+        });
+        for (qsizetype i = 1; i < group.size(); ++i) {
+            const VelBookmark item = group.at(i);
+            if (!item.hasParent() || item.internalElement().ownerDocument() != m_document)
+                continue;
+            VelBookmarkGroup parent = item.parentGroup();
+            command->recordPlacement(item.internalElement(), [&]() { parent.deleteBookmark(item); });
+        }
+    }
     return push(command);
 }
 
@@ -344,9 +460,10 @@ VelBookmarkGroup VelEditorDocument::importBrowser(const QString &storeFile, VelB
 
 void VelEditorDocument::managerChanged()
 {
-    // A re-read replaces the document; a merge changes it in place. Either
-    // way the history's states no longer hold.
-    if (m_manager->internalDocument() != m_document || m_manager->lastSaveMerged()) {
+    // Re-reads and merges change the document in place, and the history
+    // goes on (commands check that their items are still there). Only a
+    // document the manager replaced leaves the history without a tree.
+    if (m_manager->internalDocument() != m_document) {
         m_document = m_manager->internalDocument();
         m_historyStale = true;
     }

@@ -3,6 +3,7 @@
 
 #include "velbookmark.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarksorter.h"
 
 #include <QDomDocument>
 #include <QModelIndexList>
@@ -22,8 +23,10 @@ class VelBrowserBookmarkImporter;
  *
  * Every edit is made through the handles, recorded as a VelEditorCommand and
  * pushed on the undo stack; the command saves and announces the folder
- * concerned through the manager. When the manager re-reads its file after a
- * change made elsewhere, the history no longer applies and is cleared.
+ * concerned through the manager. A change made elsewhere is applied to the
+ * same document when the manager re-reads its file, and the history stays
+ * usable for the items still there (see VelEditorCommand); only when the
+ * manager had to replace the document is the history cleared.
  *
  * Positions are given as the item that new or moved items go after, within
  * the target folder; a null item stands for the front of the folder.
@@ -82,8 +85,24 @@ public:
     bool moveItems(const VelBookmark::List &items, const VelBookmarkGroup &folder, const VelBookmark &after);
     /// Removes @p items; @p text names the edit in the history.
     bool removeItems(const VelBookmark::List &items, const QString &text);
-    /// Sorts the items of @p folder by name; separators stay, the runs between them are sorted.
-    bool sortFolder(const VelBookmarkGroup &folder);
+    /// Sorts the items of @p folder (see VelBookmarkSorter: separators stay, the runs between them are sorted).
+    bool sortFolder(const VelBookmarkGroup &folder, VelBookmarkSorter::Key key = VelBookmarkSorter::ByName,
+                    Qt::SortOrder order = Qt::AscendingOrder);
+    /// The name of a sort by @p key in the history.
+    static QString sortText(VelBookmarkSorter::Key key);
+    /**
+     * Replaces the whole tree by the dated backup @p backupFile (see
+     * VelBookmarkBackups), as one step of the history. False, with the tree
+     * unchanged and the reason in @p errorString, when it cannot be read.
+     */
+    bool restoreBackup(const QString &backupFile, QString *errorString = nullptr);
+    /**
+     * For each of @p groups (bookmarks that lead to the same page), keeps
+     * the first and removes the others, as one step of the history. The kept
+     * one counts the visits of all, its last visit the latest of them, and
+     * takes a description, keyword or tags it lacks from the others.
+     */
+    bool mergeDuplicates(const QList<VelBookmark::List> &groups);
 
     /**
      * Imports the browser's bookmark file @p fileName with @p importer (set
@@ -104,7 +123,7 @@ public:
     VelBookmarkGroup importBrowser(const QString &storeFile, VelBrowserBookmarkImporter &importer, const QString &title);
 
 Q_SIGNALS:
-    /// The file was read again after a change made elsewhere; the history is gone.
+    /// The manager replaced the document (its file was read anew); the history is gone.
     void reloaded();
     /// An edit of this document was saved to the file.
     void editSaved();

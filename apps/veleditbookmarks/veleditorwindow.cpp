@@ -1,5 +1,7 @@
 #include "veleditorwindow.h"
 #include "veleditordocument.h"
+#include "veleditorduplicatesdialog.h"
+#include "veleditorrestoredialog.h"
 #include "veleditorhtmltransfer.h"
 #include "veleditorproxymodel.h"
 
@@ -65,12 +67,16 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     , m_caption(options.caption.isEmpty() ? tr("Bookmark Editor", "@title:window") : options.caption)
 {
     VelBookmarkModel *model = m_document->model();
-    model->setVisitColumnsVisible(options.browser);
+    // When each item was added is worth showing to every host; visits only
+    // where a browser records them.
+    model->setVisitColumnsVisible(true);
     // Before the proxy hears of it: the view still shows the old rows.
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { m_beforeReset = viewState(); });
     m_proxy = new VelEditorProxyModel(m_document, this);
 
     m_view->setModel(m_proxy);
+    m_view->setColumnHidden(VelBookmarkModel::VisitsColumn, !options.browser);
+    m_view->setColumnHidden(VelBookmarkModel::LastVisitedColumn, !options.browser);
     m_view->setUniformRowHeights(true);
     m_view->setAlternatingRowColors(true);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -365,6 +371,25 @@ void VelEditorWindow::createActions()
                QKeySequence(Qt::Key_F2), &VelEditorWindow::renameCurrent);
     makeAction(QStringLiteral("sort_by_name"), tr("S&ort by Name", "@action:inmenu"),
                QStringLiteral("view-sort-ascending"), QKeySequence(), &VelEditorWindow::sortFolder);
+    const struct {
+        const char *name;
+        QString text;
+        VelBookmarkSorter::Key key;
+    } sorts[] = {
+        {"sort_by_address", tr("Sort by &Address", "@action:inmenu"), VelBookmarkSorter::ByAddress},
+        {"sort_by_added", tr("Sort by Date A&dded", "@action:inmenu"), VelBookmarkSorter::ByDateAdded},
+        {"sort_by_last_visit", tr("Sort by &Last Visit", "@action:inmenu"), VelBookmarkSorter::ByLastVisit},
+        {"sort_by_visits", tr("Sort by &Visit Count", "@action:inmenu"), VelBookmarkSorter::ByVisitCount},
+    };
+    for (const auto &sort : sorts) {
+        QAction *sortAction = makeAction(QLatin1String(sort.name), sort.text, QStringLiteral("view-sort"), QKeySequence(), nullptr);
+        const VelBookmarkSorter::Key key = sort.key;
+        connect(sortAction, &QAction::triggered, this, [this, key]() { sortCurrentFolder(key); });
+    }
+    makeAction(QStringLiteral("edit_find_duplicates"), tr("Find D&uplicates…", "@action:inmenu"),
+               QStringLiteral("edit-find"), QKeySequence(), &VelEditorWindow::findDuplicates);
+    makeAction(QStringLiteral("file_restore"), tr("&Restore Backup…", "@action:inmenu"),
+               QStringLiteral("document-revert"), QKeySequence(), &VelEditorWindow::restoreBackup);
     QAction *find = makeAction(QStringLiteral("edit_find"), tr("&Filter…", "@action:inmenu"),
                                QStringLiteral("edit-find"), QKeySequence::Find, nullptr);
     connect(find, &QAction::triggered, this, [this]() {
@@ -396,6 +421,8 @@ void VelEditorWindow::createMenus()
     QMenu *file = menuBar()->addMenu(tr("&File", "@title:menu"));
     file->addActions({a("file_import_html"), a("file_import_browser"), a("file_export_html")});
     file->addSeparator();
+    file->addAction(a("file_restore"));
+    file->addSeparator();
 #ifdef VEL_EDITOR_HAS_SYNC
     file->addActions({a("sync_now"), a("sync_account")});
     file->addSeparator();
@@ -407,9 +434,12 @@ void VelEditorWindow::createMenus()
     edit->addSeparator();
     edit->addActions({a("edit_cut"), a("edit_copy"), a("edit_paste"), a("edit_delete")});
     edit->addSeparator();
-    edit->addActions({a("edit_rename"), a("sort_by_name")});
+    edit->addAction(a("edit_rename"));
+    QMenu *sort = edit->addMenu(VelBookmarkIcons::icon(QStringLiteral("view-sort")), tr("&Sort Folder", "@title:menu"));
+    sort->setObjectName(QStringLiteral("sort_menu"));
+    sort->addActions({a("sort_by_name"), a("sort_by_address"), a("sort_by_added"), a("sort_by_last_visit"), a("sort_by_visits")});
     edit->addSeparator();
-    edit->addAction(a("edit_find"));
+    edit->addActions({a("edit_find"), a("edit_find_duplicates")});
 
     QMenu *insert = menuBar()->addMenu(tr("&Insert", "@title:menu"));
     insert->addActions({a("new_bookmark"), a("new_folder"), a("new_separator")});
@@ -430,7 +460,8 @@ void VelEditorWindow::updateActions()
     action(QStringLiteral("edit_copy"))->setEnabled(hasSelection);
     for (const char *name : {"edit_cut", "edit_delete"})
         action(QLatin1String(name))->setEnabled(hasSelection && writable);
-    for (const char *name : {"new_bookmark", "new_folder", "new_separator", "sort_by_name", "file_import_html"})
+    for (const char *name : {"new_bookmark", "new_folder", "new_separator", "sort_by_name", "sort_by_address", "sort_by_added",
+                             "sort_by_last_visit", "sort_by_visits", "file_import_html", "file_restore"})
         action(QLatin1String(name))->setEnabled(writable);
     const QModelIndex current = m_view->currentIndex();
     action(QStringLiteral("edit_rename"))->setEnabled(current.isValid()
@@ -794,14 +825,58 @@ bool VelEditorWindow::eventFilter(QObject *watched, QEvent *event)
 
 void VelEditorWindow::sortFolder()
 {
+    sortCurrentFolder(VelBookmarkSorter::ByName);
+}
+
+void VelEditorWindow::sortCurrentFolder(VelBookmarkSorter::Key key)
+{
     const VelBookmarkModel *model = m_document->model();
     const QModelIndex current = m_view->currentIndex();
     VelBookmark item = model->bookmark(m_proxy->mapToSource(current));
     if (current.isValid() && !item.isGroup())
         item = item.parentGroup();
-    if (m_document->sortFolder(item.toGroup()))
-        statusBar()->showMessage(tr("Sorted \"%1\" by name.", "@info:status")
-                                     .arg(item.hasParent() ? item.text() : tr("Bookmarks", "@item the root folder")));
+    // The way people read lists: recent and frequent first, names and addresses from A.
+    const bool newestFirst = key == VelBookmarkSorter::ByLastVisit || key == VelBookmarkSorter::ByVisitCount;
+    if (!m_document->sortFolder(item.toGroup(), key, newestFirst ? Qt::DescendingOrder : Qt::AscendingOrder))
+        return;
+    const QString name = item.hasParent() ? item.text() : tr("Bookmarks", "@item the root folder");
+    QString message;
+    switch (key) {
+    case VelBookmarkSorter::ByName:
+        message = tr("Sorted \"%1\" by name.", "@info:status");
+        break;
+    case VelBookmarkSorter::ByAddress:
+        message = tr("Sorted \"%1\" by address.", "@info:status");
+        break;
+    case VelBookmarkSorter::ByDateAdded:
+        message = tr("Sorted \"%1\" by the date added, oldest first.", "@info:status");
+        break;
+    case VelBookmarkSorter::ByLastVisit:
+        message = tr("Sorted \"%1\" by the last visit, most recent first.", "@info:status");
+        break;
+    case VelBookmarkSorter::ByVisitCount:
+        message = tr("Sorted \"%1\" by visits, most visited first.", "@info:status");
+        break;
+    }
+    statusBar()->showMessage(message.arg(name));
+}
+
+void VelEditorWindow::findDuplicates()
+{
+    VelEditorDuplicatesDialog dialog(m_document, this);
+    dialog.exec();
+}
+
+void VelEditorWindow::restoreBackup()
+{
+    VelEditorRestoreDialog dialog(m_document->manager()->path(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedBackup().isEmpty())
+        return;
+    QString error;
+    if (m_document->restoreBackup(dialog.selectedBackup(), &error))
+        statusBar()->showMessage(tr("Restored the backup; Undo takes it back.", "@info:status"));
+    else if (!error.isEmpty())
+        QMessageBox::warning(this, tr("Restore Backup", "@title:window"), error);
 }
 
 namespace
@@ -1020,7 +1095,10 @@ QJsonObject VelEditorWindow::stateReport() const
     report.insert(QStringLiteral("title"), windowTitle());
     report.insert(QStringLiteral("file"), m_document->manager()->path());
     report.insert(QStringLiteral("current"), currentAddress());
-    report.insert(QStringLiteral("columns"), m_proxy->columnCount());
+    int shownColumns = 0;
+    for (int column = 0; column < m_proxy->columnCount(); ++column)
+        shownColumns += m_view->isColumnHidden(column) ? 0 : 1;
+    report.insert(QStringLiteral("columns"), shownColumns);
     report.insert(QStringLiteral("rows"), m_proxy->rowCount());
     report.insert(QStringLiteral("expanded"), QJsonArray::fromStringList(expandedAddresses()));
     return report;

@@ -4,6 +4,7 @@
 #include "veleditorcommandline.h"
 
 #include "velbookmark.h"
+#include "velbookmarksorter.h"
 #include "velbookmarkgroup.h"
 
 #include <QJsonObject>
@@ -83,6 +84,8 @@ public Q_SLOTS:
     void paste();
     void renameCurrent();
     void sortFolder();
+    void findDuplicates();
+    void restoreBackup();
     void importBookmarks();
     void exportBookmarks();
     /// Offers the browser profiles found (VelEditorBrowserImportDialog) and imports the chosen one.
@@ -112,6 +115,7 @@ private:
     };
 
     void createActions();
+    void sortCurrentFolder(VelBookmarkSorter::Key key);
     void createMenus();
     void updateActions();
     void expandStored(const QModelIndex &sourceParent);

@@ -1,6 +1,7 @@
 #include "velbrowserbookmarkimporter.h"
 
 #include "velbookmarkimporter_p.h"
+#include "velbookmarkiconcache.h"
 #include "velbrowserimporttree_p.h"
 #include "velchromiumbookmarkimporter.h"
 #include "file/velfilereader_p.h"
@@ -32,6 +33,7 @@ public:
 
     const VelBrowserBookmarkImporter::Format format;
     VelBrowserBookmarkImporter::Report report;
+    bool importIcons = true;
 };
 
 namespace
@@ -151,6 +153,11 @@ public:
         , m_report(report)
         , m_keep(size_t(tree.size()), 1)
     {
+        if (!tree.icons.isEmpty()) {
+            // What an icon's href adds to its bookmark in the saved file.
+            const QString sample = QDir(VelBookmarkIconCache::instance()->directory()).filePath(QString(68, QLatin1Char('0')));
+            m_iconBytes = 8 + QUrl::fromLocalFile(sample).toString(QUrl::FullyEncoded).size();
+        }
     }
 
     /// Decides what is made below @p target (null: an empty document); false when nothing is.
@@ -190,6 +197,8 @@ public:
             return false;
         walk([this](int, const Node &node, int folderDepth) {
             m_savedSize += nodeSize(node, folderDepth);
+            if (node.kind == Node::Bookmark && m_tree.icons.contains(node.url))
+                m_savedSize += m_iconBytes;
             return true;
         });
         m_savedSize += nodeSize(Node(), m_topDepth - 1);
@@ -212,6 +221,7 @@ public:
     VelBookmarkGroup write(const VelBookmarkGroup &target, const QString &title)
     {
         m_counting = true;
+        m_writing = true;
         VelBookmarkGroup top = VelBookmarkGroup(target).createNewFolder(title);
         std::vector<VelBookmarkGroup> folders(size_t(m_tree.size()));
         folders[VelBrowserImportTree::rootIndex] = top;
@@ -294,6 +304,9 @@ private:
             break;
         case Node::Bookmark:
             ++m_report.bookmarks;
+            // Written, the icon counts once the cache took it (in create()).
+            if (!m_writing && m_tree.icons.contains(node.url))
+                ++m_report.icons;
             break;
         case Node::Separator:
             ++m_report.separators;
@@ -314,6 +327,11 @@ private:
             describe(bookmark, node);
             setItem(bookmark, QStringLiteral("tags"), node.tags);
             setItem(bookmark, QStringLiteral("keyword"), node.keyword);
+            const QString href = siteIcon(node.url);
+            if (!href.isEmpty()) {
+                bookmark.setSiteIcon(href);
+                ++m_report.icons;
+            }
             return VelBookmarkGroup();
         }
         case Node::Folder:
@@ -332,6 +350,18 @@ private:
         return VelBookmarkGroup(created.element());
     }
 
+    // The href of the icon the browser keeps for @p url, stored once per icon; empty without one.
+    QString siteIcon(const QString &url)
+    {
+        const auto icon = m_tree.icons.constFind(url);
+        if (icon == m_tree.icons.constEnd())
+            return QString();
+        auto stored = m_hrefs.constFind(*icon);
+        if (stored == m_hrefs.constEnd())
+            stored = m_hrefs.insert(*icon, VelBookmarkIconCache::instance()->store(*icon));
+        return *stored;
+    }
+
     static void describe(ItemWriter &item, const Node &node)
     {
         if (!node.description.isEmpty())
@@ -346,7 +376,10 @@ private:
     int m_topDepth = 2;
     int m_parentOfLast = VelBrowserImportTree::rootIndex;
     bool m_counting = false;
+    bool m_writing = false;
     bool m_toolbarTaken = false;
+    qint64 m_iconBytes = 0;
+    QHash<QByteArray, QString> m_hrefs;
     qint64 m_savedSize = 0;
     QSet<QString> m_urls;
 };
@@ -387,6 +420,8 @@ bool VelBrowserBookmarkImporterPrivate::readStore(const QString &storeFile, VelB
     if (ok) {
         report.skippedQueries = tree.skippedQueries;
         report.skippedExcluded = tree.skippedExcluded;
+        if (importIcons)
+            VelBrowserStore::readIcons(format == VelBrowserBookmarkImporter::FirefoxPlaces, storeFile, tree);
     }
     return ok;
 }
@@ -439,6 +474,18 @@ VelBrowserBookmarkImporter::Report VelBrowserBookmarkImporter::report() const
 {
     Q_D(const VelBrowserBookmarkImporter);
     return d->report;
+}
+
+bool VelBrowserBookmarkImporter::importsIcons() const
+{
+    Q_D(const VelBrowserBookmarkImporter);
+    return d->importIcons;
+}
+
+void VelBrowserBookmarkImporter::setImportsIcons(bool import)
+{
+    Q_D(VelBrowserBookmarkImporter);
+    d->importIcons = import;
 }
 
 VelBrowserBookmarkImporter::Format VelBrowserBookmarkImporter::detectFormat(const QString &storeFile)

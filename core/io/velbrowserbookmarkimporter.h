@@ -72,6 +72,12 @@ public:
         int skippedQueries = 0; ///< the browser's own views ("place:" queries), never imported
         /// Folders the browser leaves out of its own backups (its Library's own folders), never imported.
         int skippedExcluded = 0;
+        /**
+         * Bookmarks that got the site icon the browser keeps for their page;
+         * for an inspection, those the browser keeps one for (the cache may
+         * still refuse some).
+         */
+        int icons = 0;
     };
 
     ~VelBrowserBookmarkImporter() override;
@@ -94,6 +100,17 @@ public:
 
     /// Counts of the last import or inspection.
     Report report() const;
+
+    /**
+     * Whether imports take the site icons the browser keeps beside the store
+     * (Chromium's "Favicons", Firefox's "favicons.sqlite", each read from a
+     * copy) into VelBookmarkIconCache::instance(), as the bookmarks' site
+     * icons (VelBookmark::siteIcon()). On by default. Icons are an extra: a
+     * missing or unreadable icon database, or an icon that the cache refuses,
+     * leaves those bookmarks without one and fails nothing.
+     */
+    bool importsIcons() const;
+    void setImportsIcons(bool import);
 
     /// The kind of store @p storeFile is, from its first bytes.
     static Format detectFormat(const QString &storeFile);

@@ -4,10 +4,14 @@
 #include "file/velfilereader_p.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
+
+class QSqlDatabase;
 
 /*
  * What a browser's store holds, read completely before the document is
@@ -82,6 +86,9 @@ public:
 
     qsizetype size() const { return qsizetype(m_nodes.size()); }
 
+    /// The site icons the browser keeps, by the page URL as its bookmarks store it.
+    QHash<QString, QByteArray> icons;
+
 private:
     std::vector<VelBrowserImportNode> m_nodes;
     qint64 m_spent = 0;
@@ -99,6 +106,23 @@ constexpr int memoryFactor = 4;
 /// The readers of the two kinds of store: false with a translated sentence in @p error.
 bool readChromium(const QString &storeFile, VelBrowserImportTree &tree, qint64 maximumSize, QString &error);
 bool readFirefox(const QString &storeFile, VelBrowserImportTree &tree, QString &error);
+
+/**
+ * Reads the site icons of the bookmarks in @p tree from the browser's icon
+ * database beside @p storeFile ("Favicons" of a Chromium profile,
+ * "favicons.sqlite" of a Firefox one), read from a copy as places.sqlite is,
+ * into tree.icons. Icons are an extra: a missing, locked or damaged database
+ * leaves tree.icons empty and is not an error.
+ */
+void readIcons(bool firefox, const QString &storeFile, VelBrowserImportTree &tree);
+
+/**
+ * Copies the SQLite database @p storeFile with its "-wal" and "-journal"
+ * logs into a temporary folder, opens the copy as a connection of its own and hands
+ * it to @p read. False with a translated sentence in @p error when it
+ * cannot be copied or opened; otherwise what @p read returns.
+ */
+bool readDatabaseCopy(const QString &storeFile, QString &error, const std::function<bool(const QSqlDatabase &)> &read);
 
 /// "The bookmarks of … are damaged and were not imported." with @p detail after it.
 QString damaged(const QString &storeFile, const QString &detail);

@@ -467,6 +467,13 @@ VelFirefoxBookmarkImporter::~VelFirefoxBookmarkImporter() = default;
 
 bool VelBrowserStore::readFirefox(const QString &storeFile, VelBrowserImportTree &tree, QString &error)
 {
+    return readDatabaseCopy(storeFile, error,
+                            [&](const QSqlDatabase &db) { return Reader(db, storeFile, tree, error).read(); });
+}
+
+bool VelBrowserStore::readDatabaseCopy(const QString &storeFile, QString &error,
+                                       const std::function<bool(const QSqlDatabase &)> &read)
+{
     const QString shown = QDir::toNativeSeparators(storeFile);
     const QString driver = QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
@@ -474,13 +481,13 @@ bool VelBrowserStore::readFirefox(const QString &storeFile, VelBrowserImportTree
         return false;
     }
 
-    // Firefox may be running: read a copy of the database with its logs.
+    // The browser may be running: read a copy of the database with its logs.
     QTemporaryDir dir;
     if (!dir.isValid()) {
         error = VelFirefoxBookmarkImporter::tr("%1 cannot be read: no temporary folder for a copy: %2", "@info").arg(shown, dir.errorString());
         return false;
     }
-    const QString copy = dir.filePath(QStringLiteral("places.sqlite"));
+    const QString copy = dir.filePath(QStringLiteral("store.sqlite"));
     if (!copyFile(storeFile, copy, false, error))
         return false;
     /*
@@ -499,14 +506,14 @@ bool VelBrowserStore::readFirefox(const QString &storeFile, VelBrowserImportTree
     }
 
     static std::atomic<int> connections{0};
-    const QString name = QStringLiteral("velfirefoximport-%1").arg(++connections);
+    const QString name = QStringLiteral("velbrowserimport-%1").arg(++connections);
     bool ok = false;
     {
         // Read-write, but only the copy: a rollback writes the old pages back.
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
         db.setDatabaseName(copy);
         if (db.open()) {
-            ok = Reader(db, storeFile, tree, error).read();
+            ok = read(db);
             db.close();
         } else {
             error = VelFirefoxBookmarkImporter::tr("%1 could not be read as a database: %2", "@info").arg(shown, db.lastError().text());

@@ -116,7 +116,8 @@ ItemWriter ItemWriter::bookmark(QDomElement parent, const QString &href, const Q
     // One shared string for every item: the DOM keeps a copy of the handle, not of the text.
     static const QString sharedOwner = QString::fromLatin1(sharedMetadataOwner);
     shared.setAttribute(QStringLiteral("owner"), sharedOwner);
-    writer.append(shared, QStringLiteral("bookmark:icon")).setAttribute(QStringLiteral("name"), QString());
+    writer.m_icon = writer.append(shared, QStringLiteral("bookmark:icon"));
+    writer.m_icon.setAttribute(QStringLiteral("name"), QString());
     return writer;
 }
 

@@ -41,6 +41,8 @@ public:
     void setDescription(const QString &text);
     /// An item of the library's private metadata block; @p key is a valid element name.
     void setItem(const QString &key, const QString &value);
+    /// The "href" of a bookmark's icon block: its site icon.
+    void setSiteIcon(const QString &href) { m_icon.setAttribute(QStringLiteral("href"), href); }
 
 private:
     explicit ItemWriter(const QDomElement &element);
@@ -51,6 +53,7 @@ private:
     QDomElement m_element;
     QDomElement m_info;
     QDomElement m_private;
+    QDomElement m_icon;
 };
 }
 

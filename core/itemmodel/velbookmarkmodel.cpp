@@ -183,7 +183,7 @@ public:
 
     int lastColumn() const
     {
-        return visitColumns ? VelBookmarkModel::LastVisitedColumn : VelBookmarkModel::CommentColumn;
+        return visitColumns ? VelBookmarkModel::AddedColumn : VelBookmarkModel::CommentColumn;
     }
 
     // The cached row of @p element; with @p build, folders on the way are read.
@@ -771,6 +771,13 @@ QVariant VelBookmarkModel::data(const QModelIndex &index, int role) const
             return ok ? QVariant(visited) : QVariant();
         }
         break;
+    case AddedColumn:
+        if (role == Qt::DisplayRole && !item.isSeparator()) {
+            bool ok = false;
+            const QDateTime added = item.dateAdded(&ok);
+            return ok ? QVariant(added) : QVariant();
+        }
+        break;
     default:
         break;
     }
@@ -831,6 +838,8 @@ QVariant VelBookmarkModel::headerData(int section, Qt::Orientation orientation, 
         return tr("Visits", "@title:column");
     case LastVisitedColumn:
         return tr("Last visited", "@title:column");
+    case AddedColumn:
+        return tr("Added", "@title:column");
     default:
         return QVariant();
     }

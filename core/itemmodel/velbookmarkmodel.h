@@ -63,13 +63,14 @@ class VELBOOKMARKS_EXPORT VelBookmarkModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    /// The columns, in order. The last two exist only while visit columns are visible.
+    /// The columns, in order. The last three exist only while visit columns are visible.
     enum Column {
         NameColumn,       ///< the title; the icon as decoration
         LocationColumn,   ///< the URL of a bookmark
         CommentColumn,    ///< the description
         VisitsColumn,     ///< the private item "visit_count", as a number
-        LastVisitedColumn ///< the private item "time_visited", as a QDateTime
+        LastVisitedColumn, ///< the private item "time_visited", as a QDateTime
+        AddedColumn ///< when the item was added (VelBookmark::dateAdded()), as a QDateTime
     };
     Q_ENUM(Column)
 
@@ -89,9 +90,9 @@ public:
     /// The manager given to the constructor, or null once it is destroyed.
     VelBookmarkManager *manager() const;
 
-    /// Shows or hides the Visits and Last visited columns; resets the model when it changes.
+    /// Shows or hides the Visits, Last visited and Added columns; resets the model when it changes.
     void setVisitColumnsVisible(bool visible);
-    /// Whether the Visits and Last visited columns are shown. Off by default.
+    /// Whether the Visits, Last visited and Added columns are shown. Off by default.
     bool visitColumnsVisible() const;
 
     /// The handle of the item at @p index; the root folder for an invalid index.

@@ -1,6 +1,7 @@
 #include "velbookmarkfile_p.h"
 
 #include "velbackup.h"
+#include "velbookmarkapply_p.h"
 #include "velbookmarkbackups.h"
 #include "velbookmarkgroup.h"
 #include "velbookmarkmerge_p.h"
@@ -14,6 +15,7 @@
 #include "file/velsidefile_p.h"
 #include "xml/velxmlguard_p.h"
 #include "xml/velxmlloader_p.h"
+#include "xml/velxmltree_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,26 @@ using ParseResult = VelXmlLoader::Result;
 ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 {
     return VelXmlLoader::load(data, &document);
+}
+
+// Reads @p data into the light tree the merge reads base and theirs from,
+// through the same guard; a root that is not the format's is named, as
+// repairFrame() names it.
+ParseResult readTree(VelXmlTree &tree, const QByteArray &data, const QString &filePath = QString())
+{
+    const ParseResult result = VelXmlLoader::load(data, &tree);
+    if (result.ok && !filePath.isEmpty() && tree.node(tree.root()).name != xbelTag)
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << tree.node(tree.root()).name;
+    return result;
+}
+
+// The base of a merge: none when nothing was read or it no longer reads.
+VelXmlTree baseTree(const QByteArray &bytes)
+{
+    VelXmlTree base;
+    if (!bytes.isEmpty() && !readTree(base, bytes).ok)
+        base.clear();
+    return base;
 }
 
 // Repairs what loading relies on: a root element and exactly one XML
@@ -253,8 +275,9 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
         loaded.document = QDomDocument(xbelTag);
         buildDefaultRoot(loaded.document);
         m_state = VelFileState::of(m_path);
-        // The tree shown before stays the one to compare with.
-        shownText();
+        // The default tree is what there is, no edit: a file made later
+        // is read as it is, whatever it holds.
+        setShown(loaded.document);
         m_base.clear();
         return loaded;
     }
@@ -312,9 +335,13 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     const VelFileReader::Result file =
         VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&state](int fd) { state = VelFileState::ofDescriptor(fd); });
     const bool hasTree = !VelBookmarkGroup(ours.documentElement()).first().isNull();
+    // With edits the file is only merged in: read into the merge's light tree.
     QDomDocument theirs(xbelTag);
+    VelXmlTree theirTree;
     const bool readable = file.status == VelFileReader::Status::Read && !file.data.isEmpty();
-    const ParseResult read = readable ? readDocument(theirs, file.data) : ParseResult();
+    const ParseResult read = !readable ? ParseResult()
+        : edited                       ? readTree(theirTree, file.data, m_path)
+                                       : readDocument(theirs, file.data);
     // Only a file that was whole at the last load or save was damaged while
     // the tree was shown; one known to be damaged reads as before.
     if (readable && !read.ok && hasTree && !m_skipBackup) {
@@ -338,20 +365,23 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         return reloaded;
     }
 
-    repairFrame(theirs, m_path);
     int conflicts = 0;
     if (edited) {
-        QDomDocument base(xbelTag);
-        if (m_base.isEmpty() || !readDocument(base, m_base).ok)
-            base = QDomDocument();
         // In place: handles to items that stay remain valid, and edits not
         // yet on disk stay edits.
-        conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+        conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirTree);
         reloaded.document = ours;
         reloaded.kept = true;
     } else {
-        // What load() would make of these bytes, without reading them again.
-        reloaded.document = theirs;
+        // What load() would make of these bytes, without reading them again,
+        // made of the tree shown: handles to the items still there stay valid.
+        repairFrame(theirs, m_path);
+        if (VelBookmarkApply::applyInto(ours, theirs)) {
+            reloaded.document = ours;
+            reloaded.kept = true;
+        } else {
+            reloaded.document = theirs;
+        }
     }
     m_base = compact(file.data);
     // What the file holds, for telling later whether the tree has edits beyond it.
@@ -397,8 +427,8 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
 
-    QDomDocument theirs(xbelTag);
-    const ParseResult read = readDocument(theirs, theirBytes);
+    VelXmlTree theirs;
+    const ParseResult read = readTree(theirs, theirBytes);
     if (!read.ok) {
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
@@ -409,12 +439,8 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         outcome.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
         return outcome;
     }
-    QDomDocument base(xbelTag);
-    if (m_base.isEmpty() || !readDocument(base, m_base).ok)
-        base = QDomDocument();
-
     // In place: handles the host holds to items that stay remain valid.
-    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    const int conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirs);
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.

@@ -74,9 +74,11 @@ public:
     /**
      * Reads the file again after another program changed it. Without edits
      * of ours that are not on disk (@p unsaved, or @p ours no longer the
-     * last bytes read or written) that is load(). Otherwise the file's
-     * changes are merged into @p ours in place, with the last bytes read or
-     * written as the common base, so that no edit is lost. A file that no
+     * tree last read or written) the result is the tree load() would give,
+     * made of @p ours in place where it can be, so that handles to items
+     * still there stay valid. Otherwise the file's changes are merged into
+     * @p ours in place, with the last bytes read or written as the common
+     * base, so that no edit is lost. A file that no
      * longer reads is never taken over a tree: it is kept aside once, and
      * @p ours stands, to be written back.
      */

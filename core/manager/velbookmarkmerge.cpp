@@ -1,6 +1,6 @@
 #include "velbookmarkmerge_p.h"
 
-#include "xml/veldomwriter_p.h"
+#include "xml/velxmltree_p.h"
 
 #include <QHash>
 #include <QMap>
@@ -18,29 +18,94 @@ namespace
 {
 enum Side { Base = 0, Ours = 1, Theirs = 2 };
 
-bool isItem(const QDomNode &node)
+bool isItemTag(QStringView tag)
 {
-    if (!node.isElement())
-        return false;
-    const QString tag = node.toElement().tagName();
     return tag == QLatin1String("folder") || tag == QLatin1String("bookmark") || tag == QLatin1String("separator");
 }
 
-QString firstChildText(const QDomElement &element, const QString &tag)
+bool isItem(const QDomNode &node)
 {
-    return element.firstChildElement(tag).text();
+    return node.isElement() && isItemTag(node.toElement().tagName());
 }
+
+bool isItem(const VelXmlTree &tree, int index)
+{
+    return tree.isElement(index) && isItemTag(tree.node(index).name);
+}
+
+// A node of one version: in ours' document, or in the light tree that base
+// and theirs are read into.
+struct Ref {
+    QDomNode dom;
+    const VelXmlTree *tree = nullptr;
+    int index = -1;
+
+    bool isNull() const { return tree ? index < 0 : dom.isNull(); }
+    bool isElement() const { return tree ? tree->isElement(index) : dom.isElement(); }
+    int type() const { return tree ? tree->node(index).type : int(dom.nodeType()); }
+    QString name() const { return tree ? tree->node(index).name : dom.nodeName(); }
+    bool isItem() const { return tree ? ::isItem(*tree, index) : ::isItem(dom); }
+    QString attribute(const QString &name) const
+    {
+        return tree ? tree->attribute(index, name) : dom.toElement().attribute(name);
+    }
+    QString text() const { return tree ? tree->text(index) : dom.toElement().text(); }
+    Ref firstChildElement(const QString &tag) const
+    {
+        return tree ? Ref{QDomNode(), tree, tree->firstChildElement(index, tag)} : Ref{dom.firstChildElement(tag)};
+    }
+    /// Calls @p f with each child in order.
+    template<typename F>
+    void forEachChild(F f) const
+    {
+        if (tree) {
+            for (int c = tree->node(index).firstChild; c >= 0; c = tree->node(c).nextSibling)
+                f(Ref{QDomNode(), tree, c});
+        } else {
+            for (QDomNode c = dom.firstChild(); !c.isNull(); c = c.nextSibling())
+                f(Ref{c});
+        }
+    }
+    /// Calls @p f with each attribute's name and value.
+    template<typename F>
+    void forEachAttribute(F f) const
+    {
+        if (tree) {
+            const VelXmlTree::Node &n = tree->node(index);
+            for (int a = n.firstAttribute; a < n.firstAttribute + n.attributeCount; ++a)
+                f(tree->attribute(a).name, tree->attribute(a).value);
+        } else {
+            const QDomNamedNodeMap attributes = dom.attributes();
+            for (int a = 0; a < attributes.length(); ++a) {
+                const QDomNode attribute = attributes.item(a);
+                f(attribute.nodeName(), attribute.nodeValue());
+            }
+        }
+    }
+    /// A copy in @p document, with its content when @p deep.
+    QDomNode copyInto(QDomDocument &document, bool deep) const
+    {
+        return tree ? tree->toDom(document, index, deep) : document.importNode(dom, deep);
+    }
+};
+
+// The 128 bits that stand for a content.
+struct Own {
+    quint64 a = 0;
+    quint64 b = 0;
+    bool operator==(const Own &other) const { return a == other.a && b == other.b; }
+    bool operator!=(const Own &other) const { return !(*this == other); }
+};
 
 // One item of one version: the root, a folder, a bookmark or a separator.
 struct Node {
-    QDomElement element;
+    Ref ref;
     int parent = -1;
     std::vector<int> children; // items only, in order
     bool folder = false;
     // Tag, attributes and every child that is not an item (see
     // ownContent()): equal for items that differ at most in their items.
-    QByteArray own; // a digest
-    size_t ownHash = 0; // of own, taken while the trees are read at once
+    Own own;
     bool visits = false; // holds a visit count
     QString tag;
     int match = -1; // the base node (for ours and theirs)
@@ -51,7 +116,9 @@ struct Node {
 // Two independent 64-bit hashes over a sequence of fields: equal content
 // gives equal digests, and two different contents agreeing in 128 bits is
 // not to be expected. Hashing the fields where they stand is several times
-// cheaper than writing the content out to compare it.
+// cheaper than writing the content out to compare it. Ours' document and
+// the light trees give the same fields, so equal content digests alike in
+// either.
 class Digest
 {
 public:
@@ -63,29 +130,28 @@ public:
         m_b = (m_b ^ b) * 0x9e3779b97f4a7c15ULL + (m_b >> 29);
     }
     // Attributes come in the DOM's hash order: summed, so order does not count.
-    void addAttributes(const QDomElement &element)
+    void addAttributes(const Ref &element)
     {
-        const QDomNamedNodeMap attributes = element.attributes();
-        const int count = attributes.length();
+        int count = 0;
         size_t a = 0;
         size_t b = 0;
-        for (int i = 0; i < count; ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
+        element.forEachAttribute([&](const QString &name, const QString &value) {
             Digest pair;
-            pair.add(attribute.name());
-            pair.add(attribute.value());
+            pair.add(name);
+            pair.add(value);
             a += pair.m_a;
             b += pair.m_b;
-        }
+            ++count;
+        });
         add(count);
         mix(a, b);
     }
-    QByteArray bytes() const
+    Own own() const { return {m_a, m_b}; }
+    // As a text, for comparing parts.
+    QString text() const
     {
-        QByteArray out(2 * int(sizeof(quint64)), Qt::Uninitialized);
         const quint64 values[2] = {m_a, m_b};
-        std::memcpy(out.data(), values, sizeof values);
-        return out;
+        return QString(reinterpret_cast<const QChar *>(values), 2 * int(sizeof(quint64) / sizeof(QChar)));
     }
 
 private:
@@ -95,8 +161,14 @@ private:
     quint64 m_b = 0x84222325cbf29ce4ULL;
 };
 
-// A subtree into @p digest, walked without recursion; @p visits is set when
-// it holds a visit count.
+const QString &visitCountTag()
+{
+    static const QString tag = QStringLiteral("visit_count");
+    return tag;
+}
+
+// A subtree of ours' document into @p digest, walked without recursion;
+// @p visits is set when it holds a visit count.
 void addSubtree(const QDomNode &top, Digest &digest, bool &visits)
 {
     std::vector<QDomNode> stack{top};
@@ -115,10 +187,10 @@ void addSubtree(const QDomNode &top, Digest &digest, bool &visits)
         }
         const QDomElement element = node.toElement();
         const QString tag = element.tagName();
-        visits = visits || tag == QLatin1String("visit_count");
+        visits = visits || tag == visitCountTag();
         digest.add(-2);
         digest.add(tag);
-        digest.addAttributes(element);
+        digest.addAttributes(Ref{element});
         stack.push_back(QDomNode());
         const size_t mark = stack.size();
         for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
@@ -127,26 +199,76 @@ void addSubtree(const QDomNode &top, Digest &digest, bool &visits)
     }
 }
 
+// The same for a subtree of a light tree, in the same order of fields.
+void addSubtree(const VelXmlTree &tree, int top, Digest &digest, bool &visits)
+{
+    for (int i = top;;) {
+        const VelXmlTree::Node &n = tree.node(i);
+        if (n.type != QDomNode::ElementNode) {
+            digest.add(n.type);
+            digest.add(n.name);
+            digest.add(n.value);
+        } else {
+            visits = visits || n.name == visitCountTag();
+            digest.add(-2);
+            digest.add(n.name);
+            digest.addAttributes(Ref{QDomNode(), &tree, i});
+            if (n.firstChild >= 0) {
+                i = n.firstChild;
+                continue;
+            }
+            digest.add(-1);
+        }
+        // Up to the next node after this one's subtree, closing elements on the way.
+        while (i != top && tree.node(i).nextSibling < 0) {
+            i = tree.node(i).parent;
+            digest.add(-1);
+        }
+        if (i == top)
+            return;
+        i = tree.node(i).nextSibling;
+    }
+}
+
+void addSubtree(const Ref &top, Digest &digest, bool &visits)
+{
+    if (top.tree)
+        addSubtree(*top.tree, top.index, digest, visits);
+    else
+        addSubtree(top.dom, digest, visits);
+}
+
 // Tag, attributes and every child that is not an item: equal for items that
 // are equal apart from the items they hold. A bookmark or a separator holds
 // none and is taken whole.
-QByteArray ownContent(const QDomElement &element, bool folder, bool &visits)
+Own ownContent(const Ref &element, bool folder, bool &visits)
 {
     Digest digest;
     if (!folder) {
         addSubtree(element, digest, visits);
-        return digest.bytes();
+        return digest.own();
     }
-    digest.add(element.tagName());
+    digest.add(element.name());
     digest.addAttributes(element);
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (!isItem(child))
+    element.forEachChild([&](const Ref &child) {
+        if (!child.isItem())
             addSubtree(child, digest, visits);
-    }
-    return digest.bytes();
+    });
+    return digest.own();
 }
 
-// The items of one document in preorder, walked without recursion.
+Node makeNode(const Ref &ref, int parent, const QString &tag)
+{
+    Node node;
+    node.ref = ref;
+    node.parent = parent;
+    node.tag = tag;
+    node.folder = parent < 0 || tag == QLatin1String("folder");
+    node.own = ownContent(ref, node.folder, node.visits);
+    return node;
+}
+
+// The items of ours' document in preorder, walked without recursion.
 std::vector<Node> itemsOf(const QDomDocument &document)
 {
     std::vector<Node> nodes;
@@ -158,14 +280,7 @@ std::vector<Node> itemsOf(const QDomDocument &document)
         auto [element, parent] = stack.back();
         stack.pop_back();
         const int index = int(nodes.size());
-        Node node;
-        node.element = element;
-        node.parent = parent;
-        node.tag = element.tagName();
-        node.folder = parent < 0 || node.tag == QLatin1String("folder");
-        node.own = ownContent(element, node.folder, node.visits);
-        node.ownHash = qHash(node.own);
-        nodes.push_back(std::move(node));
+        nodes.push_back(makeNode(Ref{element}, parent, element.tagName()));
         if (parent >= 0)
             nodes[size_t(parent)].children.push_back(index);
         if (!nodes.back().folder)
@@ -180,19 +295,43 @@ std::vector<Node> itemsOf(const QDomDocument &document)
     return nodes;
 }
 
-// A node's own content as a hash key, with the hash taken beforehand.
+// The items of a light tree in preorder.
+std::vector<Node> itemsOf(const VelXmlTree &tree)
+{
+    std::vector<Node> nodes;
+    if (tree.root() < 0)
+        return nodes;
+    std::vector<std::pair<int, int>> stack{{tree.root(), -1}};
+    std::vector<int> children;
+    while (!stack.empty()) {
+        const auto [element, parent] = stack.back();
+        stack.pop_back();
+        const int index = int(nodes.size());
+        nodes.push_back(makeNode(Ref{QDomNode(), &tree, element}, parent, tree.node(element).name));
+        if (parent >= 0)
+            nodes[size_t(parent)].children.push_back(index);
+        if (!nodes.back().folder)
+            continue;
+        const size_t mark = stack.size();
+        for (int c = tree.node(element).firstChild; c >= 0; c = tree.node(c).nextSibling) {
+            if (isItem(tree, c))
+                stack.emplace_back(c, index);
+        }
+        std::reverse(stack.begin() + qsizetype(mark), stack.end());
+    }
+    return nodes;
+}
+
+// A node's own content as a hash key.
 struct OwnKey {
     const Node *node = nullptr;
-    bool isNull() const { return node->own.isNull(); }
-    bool operator==(const OwnKey &other) const
-    {
-        return node->ownHash == other.node->ownHash && node->own == other.node->own;
-    }
+    bool isNull() const { return false; }
+    bool operator==(const OwnKey &other) const { return node->own == other.node->own; }
 };
 
 size_t qHash(const OwnKey &key, size_t seed = 0)
 {
-    return key.node->ownHash ^ seed;
+    return size_t(key.node->own.a) ^ seed;
 }
 
 // Which nodes of one side stand for which nodes of the base.
@@ -326,10 +465,16 @@ private:
         }
     }
 
-    static QString titleOf(const Node &n) { return firstChildText(n.element, QStringLiteral("title")); }
+    static QString titleOf(const Node &n)
+    {
+        static const QString title = QStringLiteral("title");
+        const Ref element = n.ref.firstChildElement(title);
+        return element.isNull() ? QString() : element.text();
+    }
     static QString hrefOf(const Node &n)
     {
-        return n.folder ? QString() : n.element.attribute(QStringLiteral("href"));
+        static const QString href = QStringLiteral("href");
+        return n.folder ? QString() : n.ref.attribute(href);
     }
     static OwnKey byOwn(const Node &n) { return OwnKey{&n}; }
     static QString byUrlAndTitle(const Node &n)
@@ -519,56 +664,63 @@ void markOrder(const std::vector<Node> &base, std::vector<Node> &side)
 // The content of an item split into parts that merge separately: each
 // attribute, each child that is not an item, and inside the first "info"
 // each entry of each metadata block.
+// A node's value is its digest: equal for equal content in either kind of tree.
 struct Parts {
     QMap<QString, QString> values;
-    QHash<QString, QDomNode> nodes;
+    QHash<QString, Ref> nodes;
 };
 
-Parts partsOf(const QDomElement &element)
+QString digestOf(const Ref &node)
+{
+    Digest digest;
+    bool visits = false;
+    addSubtree(node, digest, visits);
+    return digest.text();
+}
+
+Parts partsOf(const Ref &element)
 {
     Parts parts;
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.length(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        parts.values.insert(QLatin1Char('@') + attribute.name(), attribute.value());
-    }
+    element.forEachAttribute(
+        [&parts](const QString &name, const QString &value) { parts.values.insert(QLatin1Char('@') + name, value); });
     QHash<QString, int> seen;
-    const auto keyOf = [](const QDomNode &node, QHash<QString, int> &counts) -> QString {
-        const QString name = node.isElement() ? node.toElement().tagName() : QLatin1Char('#') + QString::number(int(node.nodeType()));
+    const auto keyOf = [](const Ref &node, QHash<QString, int> &counts) -> QString {
+        const QString name = node.isElement() ? node.name() : QLatin1Char('#') + QString::number(node.type());
         return name + QLatin1Char('#') + QString::number(counts[name]++);
     };
+    static const QString ownerName = QStringLiteral("owner");
     bool infoSeen = false;
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (isItem(child))
-            continue;
-        if (!infoSeen && child.isElement() && child.toElement().tagName() == QLatin1String("info")) {
+    element.forEachChild([&](const Ref &child) {
+        if (child.isItem())
+            return;
+        if (!infoSeen && child.isElement() && child.name() == QLatin1String("info")) {
             infoSeen = true;
             parts.values.insert(QStringLiteral("info"), QString());
             QHash<QString, int> owners;
-            for (QDomNode block = child.firstChild(); !block.isNull(); block = block.nextSibling()) {
-                if (!block.isElement() || block.toElement().tagName() != QLatin1String("metadata")) {
+            child.forEachChild([&](const Ref &block) {
+                if (!block.isElement() || block.name() != QLatin1String("metadata")) {
                     const QString key = QStringLiteral("info/~") + keyOf(block, owners);
-                    parts.values.insert(key, QString::fromUtf8(VelDomWriter::nodeToUtf8(block, 0)));
+                    parts.values.insert(key, digestOf(block));
                     parts.nodes.insert(key, block);
-                    continue;
+                    return;
                 }
-                const QString owner = block.toElement().attribute(QStringLiteral("owner"));
+                const QString owner = block.attribute(ownerName);
                 const QString blockKey = QStringLiteral("info/") + owner + QLatin1Char('#') + QString::number(owners[owner]++);
                 parts.values.insert(blockKey, QString());
                 parts.nodes.insert(blockKey, block);
                 QHash<QString, int> entries;
-                for (QDomNode entry = block.firstChild(); !entry.isNull(); entry = entry.nextSibling()) {
+                block.forEachChild([&](const Ref &entry) {
                     const QString key = blockKey + QLatin1Char('/') + keyOf(entry, entries);
-                    parts.values.insert(key, QString::fromUtf8(VelDomWriter::nodeToUtf8(entry, 0)));
+                    parts.values.insert(key, digestOf(entry));
                     parts.nodes.insert(key, entry);
-                }
-            }
-            continue;
+                });
+            });
+            return;
         }
         const QString key = keyOf(child, seen);
-        parts.values.insert(key, QString::fromUtf8(VelDomWriter::nodeToUtf8(child, 0)));
+        parts.values.insert(key, digestOf(child));
         parts.nodes.insert(key, child);
-    }
+    });
     return parts;
 }
 
@@ -643,13 +795,13 @@ void applyPart(QDomDocument &document, QDomElement &target, const QString &key, 
                 if (!present && !block.isNull())
                     info.removeChild(block);
                 else if (present && block.isNull())
-                    info.appendChild(document.importNode(from.nodes.value(key), false));
+                    info.appendChild(from.nodes.value(key).copyInto(document, false));
                 return;
             }
             if (block.isNull()) {
                 if (!present)
                     return;
-                block = document.importNode(from.nodes.value(key.left(5 + slash)), false).toElement();
+                block = from.nodes.value(key.left(5 + slash)).copyInto(document, false).toElement();
                 info.appendChild(block);
             }
             parent = block;
@@ -662,7 +814,7 @@ void applyPart(QDomDocument &document, QDomElement &target, const QString &key, 
             parent.removeChild(existing);
         return;
     }
-    const QDomNode replacement = document.importNode(from.nodes.value(key), true);
+    const QDomNode replacement = from.nodes.value(key).copyInto(document, true);
     if (existing.isNull())
         parent.appendChild(replacement);
     else
@@ -682,36 +834,23 @@ struct Identity {
 class Merger
 {
 public:
-    Merger(const QDomDocument &base, QDomDocument &ours, const QDomDocument &theirs)
+    Merger(const VelXmlTree &base, QDomDocument &ours, const VelXmlTree &theirs)
         : m_ours(ours)
     {
-        // Reading the trees through the DOM is most of the cost, and the
-        // three are independent: each in its own thread. The DOM is
-        // reentrant, not thread-safe, so handles sharing a tree are read in
-        // turn.
-        const QDomNode roots[] = {base.documentElement(), ours.documentElement(), theirs.documentElement()};
-        if (roots[Base] == roots[Ours] || roots[Base] == roots[Theirs] || roots[Ours] == roots[Theirs]) {
-            m_trees[Base] = itemsOf(base);
-            m_trees[Ours] = itemsOf(ours);
-            m_trees[Theirs] = itemsOf(theirs);
-            return;
-        }
-        const QDomDocument *documents[] = {&base, &ours};
-        const auto read = [this, &documents](int side) { m_trees[side] = itemsOf(*documents[side]); };
-        std::thread readers[2];
+        // Walking ours' document costs most, and the light trees are only
+        // read: ours in a thread of its own meanwhile.
+        std::thread reader;
         try {
-            readers[Base] = std::thread(read, int(Base));
-            readers[Ours] = std::thread(read, int(Ours));
+            reader = std::thread([this, &ours] { m_trees[Ours] = itemsOf(ours); });
         } catch (const std::system_error &) {
-            // No thread to be had: what did not start is read here.
+            // No thread to be had: read here.
         }
+        m_trees[Base] = itemsOf(base);
         m_trees[Theirs] = itemsOf(theirs);
-        for (int side : {Base, Ours}) {
-            if (readers[side].joinable())
-                readers[side].join();
-            else
-                read(side);
-        }
+        if (reader.joinable())
+            reader.join();
+        else
+            m_trees[Ours] = itemsOf(ours);
     }
 
     int run()
@@ -721,7 +860,7 @@ public:
         if (m_trees[Base].empty()) {
             // Nothing to start from: every item of either side is an addition.
             Node root;
-            root.element = m_trees[Ours][0].element;
+            root.ref = m_trees[Ours][0].ref;
             root.folder = true;
             root.own = m_trees[Ours][0].own;
             m_trees[Base].push_back(root);
@@ -999,9 +1138,9 @@ private:
             return Content::Theirs;
         if (t < 0 || b < 0)
             return Content::Ours;
-        const QByteArray &baseOwn = node(Base, b).own;
-        const QByteArray &ourOwn = node(Ours, o).own;
-        const QByteArray &theirOwn = node(Theirs, t).own;
+        const Own &baseOwn = node(Base, b).own;
+        const Own &ourOwn = node(Ours, o).own;
+        const Own &theirOwn = node(Theirs, t).own;
         if (theirOwn == ourOwn && theirOwn != baseOwn && node(Ours, o).visits)
             return Content::Parts; // the same visits made on both sides
         if (theirOwn == baseOwn || theirOwn == ourOwn)
@@ -1014,36 +1153,30 @@ private:
     // Copies theirs' attributes and children that are not items into
     // @p element: those before theirs' first item before @p element's first
     // item, the others into @p tail, to follow the items.
-    static void copyContent(QDomDocument &document, const QDomElement &from, QDomElement &element,
-                            std::vector<QDomNode> &tail)
+    static void copyContent(QDomDocument &document, const Ref &from, QDomElement &element, std::vector<QDomNode> &tail)
     {
-        const QDomNamedNodeMap attributes = from.attributes();
-        for (int a = 0; a < attributes.length(); ++a) {
-            const QDomAttr attribute = attributes.item(a).toAttr();
-            element.setAttribute(attribute.name(), attribute.value());
-        }
+        from.forEachAttribute([&element](const QString &name, const QString &value) { element.setAttribute(name, value); });
         QDomNode firstItem = element.firstChild();
         while (!firstItem.isNull() && !isItem(firstItem))
             firstItem = firstItem.nextSibling();
         bool beforeItems = true;
-        for (QDomNode child = from.firstChild(); !child.isNull(); child = child.nextSibling()) {
-            if (isItem(child)) {
+        from.forEachChild([&](const Ref &child) {
+            if (child.isItem()) {
                 beforeItems = false;
-                continue;
+                return;
             }
-            const QDomNode copy = document.importNode(child, true);
+            const QDomNode copy = child.copyInto(document, true);
             if (!beforeItems)
                 tail.push_back(copy);
             else if (firstItem.isNull())
                 element.appendChild(copy);
             else
                 element.insertBefore(copy, firstItem);
-        }
+        });
     }
 
     // Theirs' content in place of ours' in @p element, its items untouched.
-    static void replaceContent(QDomDocument &document, const QDomElement &from, QDomElement &element,
-                               std::vector<QDomNode> &tail)
+    static void replaceContent(QDomDocument &document, const Ref &from, QDomElement &element, std::vector<QDomNode> &tail)
     {
         const QDomNamedNodeMap attributes = element.attributes();
         QStringList names;
@@ -1064,9 +1197,9 @@ private:
     // @p element is ours'.
     void mergeParts(QDomDocument &document, const Identity &identity, QDomElement &element)
     {
-        const Parts base = partsOf(node(Base, identity.node[Base]).element);
-        const Parts ours = partsOf(element);
-        const Parts theirs = partsOf(node(Theirs, identity.node[Theirs]).element);
+        const Parts base = partsOf(node(Base, identity.node[Base]).ref);
+        const Parts ours = partsOf(Ref{element});
+        const Parts theirs = partsOf(node(Theirs, identity.node[Theirs]).ref);
         QStringList keys = ours.values.keys() + theirs.values.keys() + base.values.keys();
         keys.removeDuplicates();
         keys.sort();
@@ -1116,7 +1249,7 @@ private:
             if (it == parts.nodes.cend())
                 return false;
             bool ok = false;
-            value = it->toElement().text().toLongLong(&ok);
+            value = it->text().toLongLong(&ok);
             return ok;
         };
         qint64 ourValue = 0;
@@ -1130,9 +1263,9 @@ private:
             : kind == Latest                ? std::max(ourValue, theirValue)
                                             : std::min(ourValue, theirValue);
         Parts from = theirs;
-        QDomElement entry = document.createElement(theirs.nodes.value(key).toElement().tagName());
+        QDomElement entry = document.createElement(theirs.nodes.value(key).name());
         entry.appendChild(document.createTextNode(QString::number(merged)));
-        from.nodes.insert(key, entry);
+        from.nodes.insert(key, Ref{entry});
         applyPart(document, element, key, from);
         return true;
     }
@@ -1146,7 +1279,7 @@ private:
         QDomDocument &document = m_ours;
         std::vector<QDomElement> elements(m_identities.size());
         for (const Node &n : m_trees[Ours])
-            elements[size_t(n.identity)] = n.element;
+            elements[size_t(n.identity)] = n.ref.dom.toElement();
 
         std::vector<std::pair<QDomElement, std::vector<QDomNode>>> tails;
         for (size_t i = 0; i < m_identities.size(); ++i) {
@@ -1156,12 +1289,12 @@ private:
             std::vector<QDomNode> tail;
             const Content content = contentOf(identity);
             if (identity.node[Ours] < 0) {
-                const QDomElement from = node(Theirs, identity.node[Theirs]).element;
-                elements[i] = document.createElement(from.tagName());
-                copyContent(document, from, elements[i], tail);
+                const Node &from = node(Theirs, identity.node[Theirs]);
+                elements[i] = document.createElement(from.tag);
+                copyContent(document, from.ref, elements[i], tail);
             } else if (content == Content::Theirs && identity.node[Theirs] >= 0
                        && node(Ours, identity.node[Ours]).own != node(Theirs, identity.node[Theirs]).own) {
-                replaceContent(document, node(Theirs, identity.node[Theirs]).element, elements[i], tail);
+                replaceContent(document, node(Theirs, identity.node[Theirs]).ref, elements[i], tail);
             } else if (content == Content::Parts) {
                 mergeParts(document, identity, elements[i]);
             }
@@ -1240,6 +1373,11 @@ VelBookmarkMerge::Result VelBookmarkMerge::merge(const QDomDocument &base, const
 }
 
 int VelBookmarkMerge::mergeInto(const QDomDocument &base, QDomDocument &ours, const QDomDocument &theirs)
+{
+    return mergeInto(VelXmlTree::fromDom(base), ours, VelXmlTree::fromDom(theirs));
+}
+
+int VelBookmarkMerge::mergeInto(const VelXmlTree &base, QDomDocument &ours, const VelXmlTree &theirs)
 {
     return Merger(base, ours, theirs).run();
 }

@@ -3,6 +3,8 @@
 
 #include <QDomDocument>
 
+class VelXmlTree;
+
 /**
  * Three-way merge of bookmark trees: the version both sides started from
  * (base), this process's tree (ours) and the file as another process left
@@ -39,6 +41,9 @@ public:
      * root) stays. Returns the conflicts, as Result::conflicts.
      */
     static int mergeInto(const QDomDocument &base, QDomDocument &ours, const QDomDocument &theirs);
+
+    /// As above, with base and theirs read into light trees (an empty tree: no base).
+    static int mergeInto(const VelXmlTree &base, QDomDocument &ours, const VelXmlTree &theirs);
 
     /// As mergeInto(), into a copy of @p ours; @p ours is left as it was.
     static Result merge(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs);

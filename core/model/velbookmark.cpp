@@ -486,6 +486,21 @@ QDateTime VelBookmark::lastVisited(bool *ok) const
     return read ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
 }
 
+QDateTime VelBookmark::dateAdded(bool *ok) const
+{
+    bool read = false;
+    const qint64 seconds = metaDataItem(tag("time_added")).toLongLong(&read, 10);
+    QDateTime added = read ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
+    if (!added.isValid()) {
+        const QString attribute = element.attribute(QStringLiteral("added"));
+        if (!attribute.isEmpty())
+            added = QDateTime::fromString(attribute, Qt::ISODate);
+    }
+    if (ok)
+        *ok = added.isValid();
+    return added;
+}
+
 void VelBookmark::populateMimeData(QMimeData *mimeData) const
 {
     List list;

@@ -204,6 +204,13 @@ public:
      * invalid, with @p ok (if given) false, when none is recorded.
      */
     QDateTime lastVisited(bool *ok = nullptr) const;
+    /**
+     * When the item was added: the private item "time_added" (seconds, as
+     * updateAccessMetadata() and the browser imports record it), else the
+     * XBEL attribute "added" (ISO 8601, as other programs write it); invalid,
+     * with @p ok (if given) false, when neither holds a date.
+     */
+    QDateTime dateAdded(bool *ok = nullptr) const;
 
     /// Puts this one item on @p mimeData, as List::populateMimeData() does.
     void populateMimeData(QMimeData *mimeData) const;

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDomDocument;
+class VelXmlTree;
 
 /**
  * How bookmark bytes become a document, the one way the manager reads its
@@ -30,6 +31,13 @@ public:
 
     /// Reads @p data into @p document, which keeps what parsed before an error.
     static Result load(const QByteArray &data, QDomDocument *document);
+
+    /**
+     * Reads @p data into the light tree of its root element, through the
+     * same guard, and with Qt's DOM for what the fast reader declines. On
+     * failure @p tree is empty.
+     */
+    static Result load(const QByteArray &data, VelXmlTree *tree);
 
     VelXmlLoader() = delete;
 };

@@ -1,5 +1,7 @@
 #include "velxmlreader_p.h"
 
+#include "velxmltree_p.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -67,29 +69,37 @@ enum class Content {
     Raw, // comments, processing instructions and CDATA: line ends only
 };
 
+// What comes outside the root element: the DOM keeps it, the light tree not.
+enum OuterKind { CommentNode, InstructionNode };
+
+// The tokenizer, over what it builds: a Builder takes the nodes as they
+// are read (see DomBuilder and TreeBuilder below).
+template<typename Builder>
 class Reader
 {
 public:
-    Reader(const char *begin, const char *end)
+    using Handle = typename Builder::Handle;
+
+    Reader(const char *begin, const char *end, Builder &out)
         : m_p(begin)
         , m_end(end)
+        , m_out(out)
     {
     }
 
-    bool run(QDomDocument *out);
+    bool run();
 
 private:
     bool readDeclaration();
     bool readDocumentType();
     bool readMisc(bool *sawRoot);
-    void startDocument();
-    void append(QDomNode *parent, int kind, const QString &a, const QString &b);
+    void append(Handle *parent, int kind, const QString &a, const QString &b);
     bool readElementStart();
     bool readEndTag();
-    bool readComment(QDomNode *parent);
-    bool readProcessingInstruction(QDomNode *parent);
-    bool readCData(QDomNode *parent);
-    bool readText(QDomNode *parent);
+    bool readComment(Handle *parent);
+    bool readProcessingInstruction(Handle *parent);
+    bool readCData(Handle *parent);
+    bool readText(Handle *parent);
     bool readQuoted(QString *value);
     bool readName(const char **begin, qsizetype *size);
     QString intern(const char *begin, qsizetype size);
@@ -120,28 +130,14 @@ private:
     }
 
     struct Open {
-        QDomNode element;
+        Handle element;
         const char *name;
         qsizetype nameSize;
     };
 
-    // What comes before the root element waits for the document, which
-    // takes its document type at construction.
-    enum { CommentNode, InstructionNode };
-    struct Pending {
-        int kind;
-        QString a;
-        QString b;
-    };
-
     const char *m_p;
     const char *const m_end;
-    QDomDocument m_doc; // null until the root element starts
-    std::vector<Pending> m_prolog;
-    bool m_hasType = false;
-    QString m_typeName;
-    QString m_publicId;
-    QString m_systemId;
+    Builder &m_out;
     std::vector<Open> m_open;
     // The names, open addressing: a file has a few dozen.
     static constexpr quint32 NameSlots = 512;
@@ -155,30 +151,126 @@ private:
     std::vector<std::pair<const char *, qsizetype>> m_attributeNames;
 };
 
-void Reader::append(QDomNode *parent, int kind, const QString &a, const QString &b)
+// Builds the DOM document, through its public API.
+class DomBuilder
 {
-    if (!parent) {
-        m_prolog.push_back({kind, a, b});
-        return;
-    }
-    if (kind == CommentNode)
-        parent->appendChild(m_doc.createComment(a));
-    else
-        parent->appendChild(m_doc.createProcessingInstruction(a, b));
-}
+public:
+    using Handle = QDomElement;
 
-void Reader::startDocument()
-{
-    if (m_hasType)
-        m_doc = QDomDocument(QDomImplementation().createDocumentType(m_typeName, m_publicId, m_systemId));
-    else
-        m_doc = QDomDocument(QString());
-    for (const Pending &item : m_prolog) {
-        QDomNode document = m_doc;
-        append(&document, item.kind, item.a, item.b);
+    void outer(int kind, const QString &a, const QString &b)
+    {
+        if (m_doc.isNull())
+            m_prolog.push_back({kind, a, b});
+        else if (kind == CommentNode)
+            m_doc.appendChild(m_doc.createComment(a));
+        else
+            m_doc.appendChild(m_doc.createProcessingInstruction(a, b));
     }
-    m_prolog.clear();
-}
+    void documentType(const QString &name, const QString &publicId, const QString &systemId)
+    {
+        m_hasType = true;
+        m_typeName = name;
+        m_publicId = publicId;
+        m_systemId = systemId;
+    }
+    Handle root(const QString &name)
+    {
+        if (m_doc.isNull())
+            startDocument();
+        QDomElement element = m_doc.createElement(name);
+        m_doc.appendChild(element);
+        return element;
+    }
+    Handle element(Handle &parent, const QString &name)
+    {
+        QDomElement element = m_doc.createElement(name);
+        parent.appendChild(element);
+        return element;
+    }
+    void attribute(Handle &element, const QString &name, const QString &value) { element.setAttribute(name, value); }
+    void text(Handle &parent, const QString &value) { parent.appendChild(m_doc.createTextNode(value)); }
+    void cdata(Handle &parent, const QString &value) { parent.appendChild(m_doc.createCDATASection(value)); }
+    void comment(Handle &parent, const QString &value) { parent.appendChild(m_doc.createComment(value)); }
+    void instruction(Handle &parent, const QString &target, const QString &data)
+    {
+        parent.appendChild(m_doc.createProcessingInstruction(target, data));
+    }
+    QDomDocument document() const { return m_doc; }
+
+private:
+    // What comes before the root element waits for the document, which
+    // takes its document type at construction.
+    void startDocument()
+    {
+        if (m_hasType)
+            m_doc = QDomDocument(QDomImplementation().createDocumentType(m_typeName, m_publicId, m_systemId));
+        else
+            m_doc = QDomDocument(QString());
+        for (const Pending &item : m_prolog)
+            outer(item.kind, item.a, item.b);
+        m_prolog.clear();
+    }
+
+    struct Pending {
+        int kind;
+        QString a;
+        QString b;
+    };
+    QDomDocument m_doc; // null until the root element starts
+    std::vector<Pending> m_prolog;
+    bool m_hasType = false;
+    QString m_typeName;
+    QString m_publicId;
+    QString m_systemId;
+};
+
+// Builds the light tree of the root element.
+class TreeBuilder
+{
+public:
+    using Handle = int;
+
+    explicit TreeBuilder(qsizetype size)
+    {
+        // About one node per 40 bytes and an attribute per 100 in bookmark
+        // files: room for most at once, without doubling the arrays later.
+        m_tree.reserve(size / 40 + 16, size / 100 + 16);
+    }
+
+    void outer(int, const QString &, const QString &) { }
+    void documentType(const QString &, const QString &, const QString &) { }
+    Handle root(const QString &name)
+    {
+        // A second root fails the read; the tree is dropped then.
+        return m_tree.append(m_tree.isEmpty() ? -1 : 0, QDomNode::ElementNode, name);
+    }
+    Handle element(Handle parent, const QString &name) { return m_tree.append(parent, QDomNode::ElementNode, name); }
+    void attribute(Handle, const QString &name, const QString &value) { m_tree.addAttribute(name, value); }
+    void text(Handle parent, const QString &value) { m_tree.append(parent, QDomNode::TextNode, textName(), value); }
+    void cdata(Handle parent, const QString &value)
+    {
+        static const QString name = QStringLiteral("#cdata-section");
+        m_tree.append(parent, QDomNode::CDATASectionNode, name, value);
+    }
+    void comment(Handle parent, const QString &value)
+    {
+        static const QString name = QStringLiteral("#comment");
+        m_tree.append(parent, QDomNode::CommentNode, name, value);
+    }
+    void instruction(Handle parent, const QString &target, const QString &data)
+    {
+        m_tree.append(parent, QDomNode::ProcessingInstructionNode, target, data);
+    }
+    VelXmlTree &tree() { return m_tree; }
+
+private:
+    static const QString &textName()
+    {
+        static const QString name = QStringLiteral("#text");
+        return name;
+    }
+    VelXmlTree m_tree;
+};
 
 inline quint32 hashBytes(const char *p, qsizetype n)
 {
@@ -193,7 +285,8 @@ inline bool sameLatin1(const QString &s, const char *begin, qsizetype size)
     return s.size() == size && QLatin1String(begin, size) == s;
 }
 
-QString Reader::intern(const char *begin, qsizetype size)
+template<typename Builder>
+QString Reader<Builder>::intern(const char *begin, qsizetype size)
 {
     const quint32 h = hashBytes(begin, size);
     for (quint32 i = 0; i < NameSlots; ++i) {
@@ -212,7 +305,8 @@ QString Reader::intern(const char *begin, qsizetype size)
 }
 
 // A short value that needs no decoding, shared with an earlier equal one.
-bool Reader::internValue(const char *begin, const char *end, Content kind, QString *out)
+template<typename Builder>
+bool Reader<Builder>::internValue(const char *begin, const char *end, Content kind, QString *out)
 {
     constexpr qsizetype maxSize = 64;
     const qsizetype size = end - begin;
@@ -230,7 +324,8 @@ bool Reader::internValue(const char *begin, const char *end, Content kind, QStri
 }
 
 // An ASCII name with at most one colon between two non-empty parts.
-bool Reader::readName(const char **begin, qsizetype *size)
+template<typename Builder>
+bool Reader<Builder>::readName(const char **begin, qsizetype *size)
 {
     const char *p = m_p;
     if (p == m_end || !isNameStart(uchar(*p)))
@@ -257,7 +352,8 @@ bool Reader::readName(const char **begin, qsizetype *size)
 }
 
 // At '&': the character it stands for.
-bool Reader::readReference(const char **pp, const char *end, char32_t *u) const
+template<typename Builder>
+bool Reader<Builder>::readReference(const char **pp, const char *end, char32_t *u) const
 {
     const char *p = *pp + 1;
     const char *semi = static_cast<const char *>(std::memchr(p, ';', size_t(std::min<qsizetype>(end - p, 12))));
@@ -312,7 +408,8 @@ bool Reader::readReference(const char **pp, const char *end, char32_t *u) const
 }
 
 // Decodes [begin, end) as UTF-8 with the rules of its kind of content.
-bool Reader::decode(const char *begin, const char *end, Content kind, QString *out) const
+template<typename Builder>
+bool Reader<Builder>::decode(const char *begin, const char *end, Content kind, QString *out) const
 {
     if (begin == end) {
         *out = QString(QLatin1String(""));
@@ -432,7 +529,8 @@ general:
     return true;
 }
 
-bool Reader::readQuoted(QString *value)
+template<typename Builder>
+bool Reader<Builder>::readQuoted(QString *value)
 {
     if (m_p == m_end || (*m_p != '"' && *m_p != '\''))
         return false;
@@ -446,7 +544,8 @@ bool Reader::readQuoted(QString *value)
 
 // <?xml version="1.0" encoding="UTF-8" standalone="yes"?>, rebuilt the way the
 // parser rebuilds it.
-bool Reader::readDeclaration()
+template<typename Builder>
+bool Reader<Builder>::readDeclaration()
 {
     m_p += 5; // "<?xml"
     QString data;
@@ -505,7 +604,8 @@ bool Reader::readDeclaration()
     return true;
 }
 
-bool Reader::readDocumentType()
+template<typename Builder>
+bool Reader<Builder>::readDocumentType()
 {
     m_p += 9; // "<!DOCTYPE"
     const char *before = m_p;
@@ -557,14 +657,12 @@ bool Reader::readDocumentType()
     if (m_p == m_end || *m_p != '>')
         return false; // an internal subset, or an error
     ++m_p;
-    m_hasType = true;
-    m_typeName = QString::fromLatin1(name, nameSize);
-    m_publicId = publicId;
-    m_systemId = systemId;
+    m_out.documentType(QString::fromLatin1(name, nameSize), publicId, systemId);
     return true;
 }
 
-bool Reader::readComment(QDomNode *parent)
+template<typename Builder>
+bool Reader<Builder>::readComment(Handle *parent)
 {
     m_p += 4; // "<!--"
     const char *close = find(m_p, "--", 2);
@@ -578,7 +676,8 @@ bool Reader::readComment(QDomNode *parent)
     return true;
 }
 
-bool Reader::readProcessingInstruction(QDomNode *parent)
+template<typename Builder>
+bool Reader<Builder>::readProcessingInstruction(Handle *parent)
 {
     m_p += 2; // "<?"
     const char *name;
@@ -604,7 +703,8 @@ bool Reader::readProcessingInstruction(QDomNode *parent)
     return true;
 }
 
-bool Reader::readCData(QDomNode *parent)
+template<typename Builder>
+bool Reader<Builder>::readCData(Handle *parent)
 {
     m_p += 9; // "<![CDATA["
     const char *close = find(m_p, "]]>", 3);
@@ -612,11 +712,12 @@ bool Reader::readCData(QDomNode *parent)
     if (!close || !decode(m_p, close, Content::Raw, &value))
         return false;
     m_p = close + 3;
-    parent->appendChild(m_doc.createCDATASection(value));
+    m_out.cdata(*parent, value);
     return true;
 }
 
-bool Reader::readText(QDomNode *parent)
+template<typename Builder>
+bool Reader<Builder>::readText(Handle *parent)
 {
     const char *close = static_cast<const char *>(std::memchr(m_p, '<', size_t(m_end - m_p)));
     if (!close)
@@ -639,20 +740,19 @@ bool Reader::readText(QDomNode *parent)
     while (c < e && c->isSpace())
         ++c;
     if (c != e)
-        parent->appendChild(m_doc.createTextNode(value));
+        m_out.text(*parent, value);
     return true;
 }
 
-bool Reader::readElementStart()
+template<typename Builder>
+bool Reader<Builder>::readElementStart()
 {
     ++m_p; // '<'
     const char *name;
     qsizetype nameSize;
     if (!readName(&name, &nameSize))
         return false;
-    if (m_doc.isNull())
-        startDocument();
-    QDomElement element = m_doc.createElement(intern(name, nameSize));
+    Handle element = m_open.empty() ? m_out.root(intern(name, nameSize)) : m_out.element(m_open.back().element, intern(name, nameSize));
     m_attributeNames.clear();
     for (;;) {
         const char *before = m_p;
@@ -681,10 +781,8 @@ bool Reader::readElementStart()
         QString value;
         if (!readQuoted(&value))
             return false;
-        element.setAttribute(key, value);
+        m_out.attribute(element, key, value);
     }
-    QDomNode &parent = m_open.empty() ? static_cast<QDomNode &>(m_doc) : m_open.back().element;
-    parent.appendChild(element);
     if (*m_p == '/') {
         if (m_end - m_p < 2 || m_p[1] != '>')
             return false;
@@ -696,7 +794,8 @@ bool Reader::readElementStart()
     return true;
 }
 
-bool Reader::readEndTag()
+template<typename Builder>
+bool Reader<Builder>::readEndTag()
 {
     m_p += 2; // "</"
     const char *name;
@@ -716,10 +815,10 @@ bool Reader::readEndTag()
 
 // Comments, processing instructions, white space and the document type
 // outside the root element; *sawRoot is set at the root's start tag.
-bool Reader::readMisc(bool *sawRoot)
+template<typename Builder>
+bool Reader<Builder>::readMisc(bool *sawRoot)
 {
-    QDomNode document = m_doc;
-    QDomNode *parent = m_doc.isNull() ? nullptr : &document;
+    Handle *const parent = nullptr; // outside the root
     skipSpace();
     if (m_p == m_end)
         return true;
@@ -735,7 +834,8 @@ bool Reader::readMisc(bool *sawRoot)
     return readElementStart();
 }
 
-bool Reader::run(QDomDocument *out)
+template<typename Builder>
+bool Reader<Builder>::run()
 {
     if (startsWith("\xef\xbb\xbf", 3))
         m_p += 3;
@@ -765,7 +865,7 @@ bool Reader::run(QDomDocument *out)
     while (!m_open.empty()) {
         if (m_p == m_end)
             return false;
-        QDomNode &parent = m_open.back().element;
+        Handle &parent = m_open.back().element;
         if (*m_p != '<') {
             if (!readText(&parent))
                 return false;
@@ -803,14 +903,38 @@ bool Reader::run(QDomDocument *out)
         if (!readMisc(&another) || another)
             return false;
     }
-    *out = m_doc;
     return true;
+}
+
+template<typename Builder>
+void Reader<Builder>::append(Handle *parent, int kind, const QString &a, const QString &b)
+{
+    if (!parent)
+        m_out.outer(kind, a, b);
+    else if (kind == CommentNode)
+        m_out.comment(*parent, a);
+    else
+        m_out.instruction(*parent, a, b);
 }
 
 } // namespace
 
 bool VelXmlReader::read(const QByteArray &data, QDomDocument *document)
 {
-    Reader reader(data.constData(), data.constData() + data.size());
-    return reader.run(document);
+    DomBuilder builder;
+    Reader<DomBuilder> reader(data.constData(), data.constData() + data.size(), builder);
+    if (!reader.run())
+        return false;
+    *document = builder.document();
+    return true;
+}
+
+bool VelXmlReader::read(const QByteArray &data, VelXmlTree *tree)
+{
+    TreeBuilder builder(data.size());
+    Reader<TreeBuilder> reader(data.constData(), data.constData() + data.size(), builder);
+    if (!reader.run())
+        return false;
+    *tree = std::move(builder.tree());
+    return true;
 }

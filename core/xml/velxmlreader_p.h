@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 class QDomDocument;
+class VelXmlTree;
 
 /**
  * A fast reader for the XML that bookmark files are made of.
@@ -43,6 +44,14 @@ public:
      * subset; call QDomDocument::setContent() with it then.
      */
     static bool read(const QByteArray &data, QDomDocument *document);
+
+    /**
+     * Reads @p data into the light tree of its root element, with the same
+     * tokens and the same subset as read() into a document: @p tree is what
+     * VelXmlTree::fromDom() makes of the document read() would give. Returns
+     * false, leaving @p tree as it was, on anything read() would decline.
+     */
+    static bool read(const QByteArray &data, VelXmlTree *tree);
 
     VelXmlReader() = delete;
 };

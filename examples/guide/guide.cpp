@@ -9,7 +9,10 @@
 #include <VelBookmarks/velbookmarkmenu.h>
 #include <VelBookmarks/velbookmarkowner.h>
 //! [includes]
+#include <VelBookmarks/velbookmarkbackups.h>
+#include <VelBookmarks/velbookmarkduplicates.h>
 #include <VelBookmarks/velbookmarkmodel.h>
+#include <VelBookmarks/velbookmarksorter.h>
 #include <VelBookmarks/velbookmarksettings.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
 #include <VelBookmarks/veleditbookmarks.h>
@@ -146,6 +149,36 @@ QTreeView *makeBookmarkSidebar(VelBookmarkManager *manager, QWidget *parent)
     return view;
 }
 //! [sidebar]
+
+//! [organise]
+// Tidying up: bookmarks that lead to the same page go, the root's items
+// are put in order of name (separators keep their places), and the newest
+// dated backup is there to go back to.
+void tidyUp(VelBookmarkManager *manager)
+{
+    const QList<QList<VelBookmark>> duplicates = VelBookmarkDuplicates::find(manager->root());
+    for (const QList<VelBookmark> &group : duplicates) {
+        for (qsizetype i = 1; i < group.size(); ++i) {
+            VelBookmarkGroup parent = group.at(i).parentGroup();
+            parent.deleteBookmark(group.at(i));
+        }
+    }
+    VelBookmarkGroup root = manager->root();
+    VelBookmark previous;
+    for (const VelBookmark &item : VelBookmarkSorter::sorted(root, VelBookmarkSorter::ByName)) {
+        root.moveBookmark(item, previous);
+        previous = item;
+    }
+    manager->emitChanged(root);
+}
+
+bool undoTheLastDays(VelBookmarkManager *manager)
+{
+    // One backup per day with changes, newest first.
+    const QList<VelBookmarkBackups::Backup> backups = VelBookmarkBackups::list(manager->path());
+    return !backups.isEmpty() && VelBookmarkBackups::restore(manager, backups.first().filePath);
+}
+//! [organise]
 
 //! [editor]
 void HostWindow::editBookmarks()

@@ -120,16 +120,17 @@ TestCase {
     }
 
     // Changes from the QML manager, from C++ and from another manager on the
-    // file; a change inside an open folder keeps it open.
+    // file; a change inside an open folder keeps it open, also when it comes
+    // through a re-read of the file, which changes the tree in place.
     function test_follows_data() {
         return [
             { tag: "QML manager", edit: (m, o) => m.addBookmark("N", "https://n.example/", "/1", 0),
-              rows: "A,F/, N, B, |,C", keepsOpen: true },
+              rows: "A,F/, N, B, |,C", later: false },
             { tag: "C++ manager", edit: (m, o) => fixture.addFromCpp(m, "/1", "N", "https://n.example/"),
-              rows: "A,F/, B, |, N,C", keepsOpen: true },
-            { tag: "removal in QML", edit: (m, o) => m.remove("/0"), rows: "F/, B, |,C", keepsOpen: true },
+              rows: "A,F/, B, |, N,C", later: false },
+            { tag: "removal in QML", edit: (m, o) => m.remove("/0"), rows: "F/, B, |,C", later: false },
             { tag: "another manager", edit: (m, o) => o.addBookmark("N", "https://n.example/", "/1", 0),
-              rows: "A,F/,C", keepsOpen: false },
+              rows: "A,F/, N, B, |,C", later: true },
         ]
     }
 
@@ -139,14 +140,10 @@ TestCase {
         const other = createTemporaryObject(managerComponent, testCase, { path: path })
         t.view.expand(1)
         data.edit(t.manager, other)
-        if (data.keepsOpen) {
-            compare(shown(t.view), data.rows)
-        } else {
-            // A re-read replaces the whole tree: the view starts over, with the new item.
+        if (data.later)
             tryVerify(() => shown(t.view) === data.rows, 5000)
-            t.view.expand(1)
-            compare(shown(t.view), "A,F/, N, B, |,C")
-        }
+        else
+            compare(shown(t.view), data.rows)
     }
 
     function test_managerPathChange() {

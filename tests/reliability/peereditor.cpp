@@ -11,11 +11,11 @@
 // Replies, one per line:
 //   ready
 //   saved <time>                           after an edit; <time> when its save was done
-//   changed <time> <same> <reloaded> <titles>
+//   changed <time> <same> <kept> <titles>
 //                                          on every changed() outside an edit;
 //                                          <same> is 1 when the tree equals the file,
-//                                          <reloaded> 1 when the document read the
-//                                          file again and dropped its history,
+//                                          <kept> 1 when the document took the change
+//                                          in place and kept every step of its history,
 //                                          <titles> the model's root rows joined by tabs
 // Times are nanoseconds of the machine's monotonic clock.
 
@@ -105,16 +105,18 @@ int main(int argc, char **argv)
     VelEditorDocument document(app.arguments().at(1));
     bool editing = false;
     bool reloaded = false;
+    // The steps of the history after this process's last edit.
+    int ownSteps = 0;
     QObject::connect(&document, &VelEditorDocument::reloaded, &app, [&] { reloaded = true; });
     // After the model's and the document's own connections: both have followed.
     QObject::connect(document.manager(), &VelBookmarkManager::changed, &app, [&] {
         if (editing)
             return;
         const qint64 now = monotonicNanoseconds();
-        const bool historyGone = reloaded && document.undoStack()->count() == 0;
+        const bool historyKept = !reloaded && document.undoStack()->count() == ownSteps;
         reloaded = false;
         reply("changed " + QByteArray::number(now) + ' ' + (treeEqualsFile(*document.manager()) ? '1' : '0') + ' '
-              + (historyGone ? '1' : '0') + ' ' + modelTitles(*document.model()).join(QLatin1Char('\t')).toUtf8());
+              + (historyKept ? '1' : '0') + ' ' + modelTitles(*document.model()).join(QLatin1Char('\t')).toUtf8());
     });
 
     readCommands(app, [&](const QByteArray &line) {
@@ -127,6 +129,7 @@ int main(int argc, char **argv)
         else if (line.startsWith("renameurl "))
             done = renameUrl(document, line.mid(10));
         editing = false;
+        ownSteps = document.undoStack()->count();
         reply(done ? "saved " + QByteArray::number(monotonicNanoseconds()) : QByteArray("refused"));
     });
 

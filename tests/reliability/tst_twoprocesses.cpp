@@ -365,7 +365,7 @@ void tst_TwoProcesses::editorAndHost()
         host.changes.clear();
         if (i % 2 == 0) {
             expected.append(title);
-            // Flags: the tree equals the file; the document read it again and dropped its history.
+            // Flags: the tree equals the file; the document took the change in place and kept its history.
             expectSeenByPeer(editor, 2, expected, host.add(title), toEditor);
         } else if (i % 4 == 1) {
             expected.append(title);

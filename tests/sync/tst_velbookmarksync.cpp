@@ -58,7 +58,8 @@ struct Client {
     {
         QSignalSpy finished(sync.get(), &VelBookmarkSync::finished);
         sync->sync();
-        if (!finished.wait(30000))
+        // A sync refused at once has ended before the wait.
+        if (finished.isEmpty() && !finished.wait(30000))
             return false;
         return finished.first().first().toBool();
     }
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void serverStoppedMidSync();
     void clientKilledDuringPut_data() { servers_data(); }
     void clientKilledDuringPut();
+    void folderMapped_data();
+    void folderMapped();
 };
 
 #define START_SERVER(server)                                                                       \
@@ -604,3 +607,132 @@ void tst_VelBookmarkSync::clientKilledDuringPut()
 
 QTEST_GUILESS_MAIN(tst_VelBookmarkSync)
 #include "tst_velbookmarksync.moc"
+
+void tst_VelBookmarkSync::folderMapped_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("completes");
+    // URLs the server holds after the edit and a sync, and those it must not.
+    QTest::addColumn<QStringList>("remoteHas");
+    QTest::addColumn<QStringList>("remoteLacks");
+    const QString in = QStringLiteral("https://inside.example/");
+    const QString server = QStringLiteral("https://server.example/");
+    const QString added = QStringLiteral("https://added.example/");
+    const QString out = QStringLiteral("https://outside.example/");
+    QTest::newRow("edit inside") << "inside" << true << QStringList{in, server, added} << QStringList{out};
+    QTest::newRow("edit outside") << "outside" << true << QStringList{in, server} << QStringList{out, added};
+    QTest::newRow("folder renamed, edit inside") << "rename" << true << QStringList{in, server, added} << QStringList{out};
+    QTest::newRow("folder moved, edit inside") << "move" << true << QStringList{in, server, added} << QStringList{out};
+    QTest::newRow("folder deleted") << "delete" << false << QStringList{in, server} << QStringList{out};
+    QTest::newRow("whole tree again") << "whole" << true << QStringList{in, server, out} << QStringList{};
+}
+
+// One folder of the tree mapped to the remote file: edits inside it go out,
+// edits elsewhere stay here, the server's items arrive in the folder, and
+// the server's content is never lost, whatever happens to the folder.
+void tst_VelBookmarkSync::folderMapped()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, completes);
+    QFETCH(QStringList, remoteHas);
+    QFETCH(QStringList, remoteLacks);
+    // One server for the table (stopping one takes seconds), one file per row.
+    static const bool haveRclone = !QStandardPaths::findExecutable(QStringLiteral("rclone")).isEmpty();
+    static DavServer server{haveRclone ? DavServer::Rclone : DavServer::Apache};
+    static const QString problem = server.start();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("WebDAV server cannot start: ") + problem));
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')) + QStringLiteral(".xbel");
+    const QString path = QLatin1Char('/') + name;
+    // Through the server, which may not look at its folder again for a while.
+    int status = 0;
+    rawRequest("PUT", server.url(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">\n"
+                                 "<bookmark href=\"https://server.example/\" id=\"7\"><title>Server</title></bookmark>\n</xbel>\n", &status);
+    QVERIFY2(status == 201 || status == 204, qPrintable(QString::number(status)));
+
+    Client a(server, path);
+    VelBookmarkGroup root = a.manager->root();
+    root.addBookmark(QStringLiteral("Outside"), QUrl(QStringLiteral("https://outside.example/")), QString());
+    VelBookmarkGroup synced = root.createNewFolder(QStringLiteral("Synced"));
+    synced.addBookmark(QStringLiteral("Inside"), QUrl(QStringLiteral("https://inside.example/")), QString());
+    VelBookmarkGroup other = root.createNewFolder(QStringLiteral("Other"));
+    a.manager->emitChanged();
+    QVERIFY(a.sync->setFolder(synced));
+    QVERIFY(a.sync->isFolderMapped());
+    QCOMPARE(a.sync->folder().internalElement(), synced.internalElement());
+    QVERIFY2(a.syncNow(), qPrintable(a.sync->errorString()));
+
+    // The folder joined the remote file: each holds both, nothing else went out.
+    auto remote = bookmarksOf(parse(readFile(server.filePath(name))));
+    QCOMPARE(remote.size(), 2);
+    QVERIFY(remote.contains(QStringLiteral("https://inside.example/")));
+    auto local = bookmarksOf(a.manager->internalDocument());
+    QCOMPARE(local.value(QStringLiteral("https://server.example/")).folder, QStringLiteral("Synced"));
+    QCOMPARE(local.value(QStringLiteral("https://outside.example/")).folder, QString());
+    QCOMPARE(local.size(), 3);
+
+    const QUrl addedUrl(QStringLiteral("https://added.example/"));
+    if (edit == QLatin1String("inside")) {
+        synced.addBookmark(QStringLiteral("Added"), addedUrl, QString());
+    } else if (edit == QLatin1String("outside")) {
+        root.addBookmark(QStringLiteral("Added"), addedUrl, QString());
+    } else if (edit == QLatin1String("rename")) {
+        synced.setFullText(QStringLiteral("Renamed"));
+        synced.addBookmark(QStringLiteral("Added"), addedUrl, QString());
+    } else if (edit == QLatin1String("move")) {
+        QVERIFY(other.moveBookmark(synced, VelBookmark()));
+        synced.addBookmark(QStringLiteral("Added"), addedUrl, QString());
+    } else if (edit == QLatin1String("delete")) {
+        root.deleteBookmark(synced);
+    } else if (edit == QLatin1String("whole")) {
+        QVERIFY(a.sync->setFolder(VelBookmarkGroup()));
+        QVERIFY(!a.sync->isFolderMapped());
+    }
+    a.manager->emitChanged();
+    const QByteArray remoteBefore = readFile(server.filePath(name));
+
+    // A second client, on the whole remote file, adds one item there.
+    Client b(server, path);
+    QVERIFY2(b.syncNow(), qPrintable(b.sync->errorString()));
+    b.manager->root().addBookmark(QStringLiteral("From B"), QUrl(QStringLiteral("https://from-b.example/")), QString());
+    b.manager->emitChanged();
+    QVERIFY2(b.syncNow(), qPrintable(b.sync->errorString()));
+    remoteHas << QStringLiteral("https://from-b.example/");
+    const QByteArray remoteFromB = readFile(server.filePath(name));
+
+    QCOMPARE(a.syncNow(), completes);
+    remote = bookmarksOf(parse(readFile(server.filePath(name))));
+    for (const QString &url : std::as_const(remoteHas))
+        QVERIFY2(remote.contains(url), qPrintable(url));
+    for (const QString &url : std::as_const(remoteLacks))
+        QVERIFY2(!remote.contains(url), qPrintable(url));
+    local = bookmarksOf(a.manager->internalDocument());
+    if (!completes) {
+        // Refused before any change: the server keeps what B wrote, and the
+        // rest of the local tree stays as it was.
+        QCOMPARE(a.sync->state(), VelBookmarkSync::Error);
+        QVERIFY(!a.sync->errorString().isEmpty());
+        QCOMPARE(readFile(server.filePath(name)), remoteFromB);
+        QVERIFY(!remoteBefore.isEmpty());
+        QVERIFY(!local.contains(QStringLiteral("https://from-b.example/")));
+        QVERIFY(local.contains(QStringLiteral("https://outside.example/")));
+        return;
+    }
+    // The server's new item arrives where the remote file is mapped.
+    const QString mappedTitle = edit == QLatin1String("whole") ? QString()
+        : edit == QLatin1String("rename")                      ? QStringLiteral("Renamed")
+                                                               : QStringLiteral("Synced");
+    QCOMPARE(local.value(QStringLiteral("https://from-b.example/")).folder, mappedTitle);
+    QVERIFY(local.contains(QStringLiteral("https://outside.example/")));
+    // Nothing is doubled, here or there.
+    QCOMPARE(local.count(QStringLiteral("https://server.example/")), 1);
+    QCOMPARE(remote.count(QStringLiteral("https://inside.example/")), 1);
+    // And the mapping, with its mark, is kept by the file: a new sync object finds it.
+    VelBookmarkManager reread(a.file());
+    VelBookmarkSync again(&reread);
+    again.setUrl(a.sync->url());
+    again.setUserName(a.sync->userName());
+    again.setDataDirectory(a.sync->dataDirectory());
+    QCOMPARE(again.isFolderMapped(), edit != QLatin1String("whole"));
+    QCOMPARE(again.folder().fullText(), edit == QLatin1String("whole") ? QString() : mappedTitle);
+}

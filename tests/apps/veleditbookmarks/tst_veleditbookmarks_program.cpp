@@ -181,16 +181,16 @@ void tst_VelEditBookmarksProgram::opens_data()
 
     QTest::newRow("launcher's line at an address")
         << QStringList{"--customcaption", "Test Host", "--nobrowser", "--address", "/0/1/1", "@file"}
-        << "bookmarks.xml \u2014 Test Host" << 3 << "/0/1/1" << QStringList{"/0", "/0/1", "/5"};
+        << "bookmarks.xml \u2014 Test Host" << 4 << "/0/1/1" << QStringList{"/0", "/0/1", "/5"};
     QTest::newRow("browser, a folder opened at its address")
         << QStringList{"--customcaption", "Browser", "--address", "/0/1", "@file"} << "bookmarks.xml \u2014 Browser"
-        << 5 << "/0/1" << QStringList{"/0", "/0/1", "/5"};
-    QTest::newRow("no caption") << QStringList{"@file"} << "bookmarks.xml \u2014 Bookmark Editor" << 5 << ""
+        << 6 << "/0/1" << QStringList{"/0", "/0/1", "/5"};
+    QTest::newRow("no caption") << QStringList{"@file"} << "bookmarks.xml \u2014 Bookmark Editor" << 6 << ""
                                 << QStringList{"/0", "/5"};
     QTest::newRow("address of nothing") << QStringList{"--address", "/9/9", "@file"}
-                                        << "bookmarks.xml \u2014 Bookmark Editor" << 5 << "" << QStringList{"/0", "/5"};
+                                        << "bookmarks.xml \u2014 Bookmark Editor" << 6 << "" << QStringList{"/0", "/5"};
     QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen", "--nobrowser", "@file"}
-                                     << "bookmarks.xml \u2014 Bookmark Editor" << 3 << "" << QStringList{"/0", "/5"};
+                                     << "bookmarks.xml \u2014 Bookmark Editor" << 4 << "" << QStringList{"/0", "/5"};
 }
 
 void tst_VelEditBookmarksProgram::opens()
@@ -243,8 +243,8 @@ void tst_VelEditBookmarksProgram::startedByTheLauncher_data()
     QTest::addColumn<bool>("browserMode");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("columns");
-    QTest::newRow("menu's edit command") << true << "" << 5;
-    QTest::newRow("context menu's folder command") << false << "/0/1" << 3;
+    QTest::newRow("menu's edit command") << true << "" << 6;
+    QTest::newRow("context menu's folder command") << false << "/0/1" << 4;
 }
 
 // A host's edit command finds the built program on the search path, as a

@@ -1,6 +1,7 @@
 #include "editortestutils.h"
 #include "veleditordocument.h"
 
+#include "velbookmarkbackups.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
 #include "velhtmlbookmarkimporter.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -37,8 +39,9 @@ private Q_SLOTS:
     void editsThatChangeNothing();
     void moveIntoItselfIsRefused();
     void itemsAtIsInDocumentOrderWithoutNested();
-    void outsideChangeClearsTheHistory();
-    void saveThatMergesClearsTheHistory();
+    void outsideChangeKeepsTheHistory_data();
+    void outsideChangeKeepsTheHistory();
+    void saveThatMergesKeepsTheHistory();
     void importHtml_data();
     void importHtml();
     void importOfNothingChangesNothing_data();
@@ -146,7 +149,22 @@ void tst_VelEditorDocument::perform(const QString &edit)
         QVERIFY(d.sortFolder(at(QStringLiteral("/0")).toGroup()));
     else if (edit == QLatin1String("sort around a separator"))
         QVERIFY(d.sortFolder(root));
-    else
+    else if (edit == QLatin1String("sort by address"))
+        QVERIFY(d.sortFolder(root, VelBookmarkSorter::ByAddress));
+    else if (edit == QLatin1String("merge duplicates")) {
+        VelBookmark::List group = list({QStringLiteral("/2"), QStringLiteral("/0/0")});
+        QVERIFY(d.mergeDuplicates({group}));
+        QCOMPARE(at(QStringLiteral("/2")).text(), QStringLiteral("Echo"));
+        // The kept one counts the removed one's visits.
+        QCOMPARE(at(QStringLiteral("/2")).visitCount(), 3);
+    } else if (edit == QLatin1String("restore backup")) {
+        const QByteArray backup = "<?xml version=\"1.0\"?><!DOCTYPE xbel><xbel folded=\"no\"><title>Old</title>"
+                                  "<folder><title>Kept</title><bookmark href=\"https://k.example/\"><title>k</title></bookmark></folder>"
+                                  "<separator/><bookmark href=\"https://old.example/\"><title>Old one</title></bookmark></xbel>";
+        QVERIFY(VelBookmarkBackups::keep(m_path, QDate(2026, 12, 1), backup, 10));
+        QString error;
+        QVERIFY2(d.restoreBackup(VelBookmarkBackups::list(m_path).first().filePath, &error), qPrintable(error));
+    } else
         QFAIL(qPrintable(QLatin1String("unknown edit ") + edit));
 }
 
@@ -202,6 +220,12 @@ void tst_VelEditorDocument::edit_data()
     QTest::newRow("sort folder") << "/0" << "Open[Alpha,Bravo,Closed[Charlie,delta]]" + tail << "" << 0 << "";
     QTest::newRow("sort around a separator")
         << "" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,,Echo,Empty[],No location" << "" << 0 << "";
+    // What has no address keeps its order after what has one.
+    QTest::newRow("sort by address")
+        << "" << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,,No location,Empty[]" << "" << 0 << "";
+    QTest::newRow("merge duplicates") << "" << "Open[Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[]"
+                                      << "/2" << 1 << "https://echo.example/path";
+    QTest::newRow("restore backup") << "" << "Kept[k],-,Old one" << "/2" << 1 << "https://old.example/";
 }
 
 void tst_VelEditorDocument::edit()
@@ -522,35 +546,132 @@ void tst_VelEditorDocument::itemsAtIsInDocumentOrderWithoutNested()
     QCOMPARE(names, (QStringList{QStringLiteral("Closed"), QStringLiteral("Bravo"), QStringLiteral("Echo")}));
 }
 
-void tst_VelEditorDocument::outsideChangeClearsTheHistory()
+void tst_VelEditorDocument::outsideChangeKeepsTheHistory_data()
 {
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("step"); // after the change: "undo", or "redo" of an edit undone before it
+    // Another program's change to the file: a pattern and what replaces it.
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("afterOutside");
+    QTest::addColumn<QString>("afterStep");
+    QTest::addColumn<int>("history"); // steps left
+    QTest::addColumn<QString>("afterRest"); // once the rest is undone; empty: nothing left to undo
+
+    const QString echo = QStringLiteral("<bookmark href=\"https://echo.example/path\">.*?</bookmark>");
+    QTest::newRow("another item renamed")
+        << QStringList{"rename Alpha"} << "undo" << "<title>Echo</title>" << "<title>Theirs</title>"
+        << "Open[First,Closed[Charlie,delta],Bravo],-,Theirs,No location,,Empty[]"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Theirs,No location,,Empty[]" << 1 << QString();
+    QTest::newRow("items added before a new one")
+        << QStringList{"new bookmark after Echo"} << "undo" << "<separator/>"
+        << "<bookmark href=\"https://theirs.example/\"><title>Theirs</title></bookmark><separator/>"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],Theirs,-,Echo,New Bookmark,No location,,Empty[]"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],Theirs,-,Echo,No location,,Empty[]" << 1 << QString();
+    QTest::newRow("new one undone, redone after items were added")
+        << QStringList{"new bookmark after Echo"} << "redo" << "<separator/>"
+        << "<bookmark href=\"https://theirs.example/\"><title>Theirs</title></bookmark><separator/>"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],Theirs,-,Echo,No location,,Empty[]"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],Theirs,-,Echo,New Bookmark,No location,,Empty[]" << 1 << QString();
+    QTest::newRow("moved item, its old neighbour renamed")
+        << QStringList{"move Echo into Open"} << "undo" << "<title>Bravo</title>" << "<title>Bravo 2</title>"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo 2,Echo],-,No location,,Empty[]"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo 2],-,Echo,No location,,Empty[]" << 1 << QString();
+    // Gone: the edit leaves the history and the tree stays as it is; the
+    // edits before it still undo.
+    QTest::newRow("renamed item removed")
+        << QStringList{"rename Alpha", "rename Echo"} << "undo" << echo << QString()
+        << "Open[First,Closed[Charlie,delta],Bravo],-,No location,,Empty[]"
+        << "Open[First,Closed[Charlie,delta],Bravo],-,No location,,Empty[]" << 1
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]";
+    QTest::newRow("folder moved into removed")
+        << QStringList{"move Echo into Empty"} << "undo"
+        << "<folder folded=\"no\">\\s*<title>Empty</title>.*?</folder>" << QString()
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location," << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,"
+        << 0 << QString();
+    QTest::newRow("neighbour of an undone new one removed")
+        << QStringList{"new bookmark after Echo"} << "redo" << echo << QString()
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]" << 0 << QString();
+}
+
+// Another program's change is applied to the document in place: the history
+// stays, and undo and redo act on the same items, or on none when those are
+// gone; the file then holds both programs' changes.
+void tst_VelEditorDocument::outsideChangeKeepsTheHistory()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QString, step);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, afterOutside);
+    QFETCH(QString, afterStep);
+    QFETCH(int, history);
+    QFETCH(QString, afterRest);
+
     const auto document = open();
     VelEditorDocument &d = *document;
-    QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::NameColumn, QStringLiteral("Mine")));
-    QCOMPARE(d.undoStack()->count(), 1);
+    const auto echoAlone = [this]() {
+        VelBookmark::List items;
+        items.append(at(QStringLiteral("/2")));
+        return items;
+    };
+    for (const QString &edit : std::as_const(edits)) {
+        if (edit == QLatin1String("rename Alpha"))
+            QVERIFY(d.setField(at(QStringLiteral("/0/0")), VelBookmarkModel::NameColumn, QStringLiteral("First")));
+        else if (edit == QLatin1String("rename Echo"))
+            QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::NameColumn, QStringLiteral("Mine")));
+        else if (edit == QLatin1String("new bookmark after Echo"))
+            QVERIFY(!d.createBookmark(d.manager()->root(), at(QStringLiteral("/2"))).isNull());
+        else if (edit == QLatin1String("move Echo into Open"))
+            QVERIFY(d.moveItems(echoAlone(), at(QStringLiteral("/0")).toGroup(), at(QStringLiteral("/0/2"))));
+        else if (edit == QLatin1String("move Echo into Empty"))
+            QVERIFY(d.moveItems(echoAlone(), at(QStringLiteral("/5")).toGroup(), VelBookmark()));
+        else
+            QFAIL(qPrintable(edit));
+    }
+    d.finishNewItem();
+    const int steps = d.undoStack()->count();
+    QCOMPARE(steps, edits.size());
+    if (step == QLatin1String("redo"))
+        d.undoStack()->undo();
     QSignalSpy reloaded(&d, &VelEditorDocument::reloaded);
+    QSignalSpy changed(d.manager(), &VelBookmarkManager::changed);
 
-    QByteArray other(fixture);
-    other.replace("<title>Echo</title>", "<title>Theirs</title>");
+    QString other = QString::fromUtf8(readFile(m_path));
+    const QString before = other;
+    other.replace(QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption), replacement);
+    QVERIFY(other != before);
     QSaveFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(other);
+    file.write(other.toUtf8());
     QVERIFY(file.commit());
+    QTRY_VERIFY(changed.count() > 0);
+    QCOMPARE(modelOutline(), afterOutside);
+    QCOMPARE(d.undoStack()->count(), steps);
+    QCOMPARE(reloaded.count(), 0);
 
-    QTRY_COMPARE(reloaded.count(), 1);
-    QCOMPARE(d.undoStack()->count(), 0);
-    QCOMPARE(modelOutline(), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Theirs,No location,,Empty[]"));
-    // Edits go on in the new tree and are undone there.
-    QVERIFY(d.setField(at(QStringLiteral("/2")), VelBookmarkModel::NameColumn, QStringLiteral("Mine again")));
-    d.undoStack()->undo();
-    QCOMPARE(at(QStringLiteral("/2")).fullText(), QStringLiteral("Theirs"));
+    if (step == QLatin1String("redo"))
+        d.undoStack()->redo();
+    else
+        d.undoStack()->undo();
+    QCOMPARE(modelOutline(), afterStep);
+    QCOMPARE(d.undoStack()->count(), history);
+    // What is shown is what is saved.
+    {
+        VelBookmarkManager saved(m_path);
+        QCOMPARE(outline(saved.root()), afterStep);
+    }
+    while (d.undoStack()->canUndo())
+        d.undoStack()->undo();
+    if (!afterRest.isEmpty())
+        QCOMPARE(modelOutline(), afterRest);
 }
 
 // Another program saved while the editor was not looking: the editor's next
-// save, in the middle of a push or an undo, merges and replaces the document.
-// The history goes once the stack is done with the command, and the edit
-// and the other program's change are both in the file.
-void tst_VelEditorDocument::saveThatMergesClearsTheHistory()
+// save, in the middle of a push or an undo, merges in place. The history
+// goes on, and the edit and the other program's change are both in the file.
+void tst_VelEditorDocument::saveThatMergesKeepsTheHistory()
 {
     const auto document = open();
     VelEditorDocument &d = *document;
@@ -564,20 +685,28 @@ void tst_VelEditorDocument::saveThatMergesClearsTheHistory()
 
     QVERIFY(replaceOutside("<title>Echo</title>", "<title>Theirs</title>"));
     QVERIFY(d.setField(at(QStringLiteral("/0")), VelBookmarkModel::NameColumn, QStringLiteral("Mine")));
-    QCOMPARE(reloaded.count(), 1);
-    QCOMPARE(d.undoStack()->count(), 0);
+    QCOMPARE(d.undoStack()->count(), 1);
     QCOMPARE(modelOutline(), QStringLiteral("Mine[Alpha,Closed[Charlie,delta],Bravo],-,Theirs,No location,,Empty[]"));
     QVERIFY(readFile(m_path).contains("<title>Mine</title>") && readFile(m_path).contains("<title>Theirs</title>"));
 
     // Undone from the stack, as the window's action does.
     QVERIFY(d.setField(at(QStringLiteral("/0")), VelBookmarkModel::NameColumn, QStringLiteral("Mine 2")));
-    QCOMPARE(d.undoStack()->count(), 1);
+    QCOMPARE(d.undoStack()->count(), 2);
     QVERIFY(replaceOutside("<title>Bravo</title>", "<title>Theirs 2</title>"));
     d.undoStack()->undo();
-    QTRY_COMPARE(reloaded.count(), 2);
-    QCOMPARE(d.undoStack()->count(), 0);
     QCOMPARE(modelOutline(), QStringLiteral("Mine[Alpha,Closed[Charlie,delta],Theirs 2],-,Theirs,No location,,Empty[]"));
     QVERIFY(readFile(m_path).contains("<title>Mine</title>") && readFile(m_path).contains("<title>Theirs 2</title>"));
+    d.undoStack()->undo();
+    QCOMPARE(modelOutline(), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Theirs 2],-,Theirs,No location,,Empty[]"));
+    QCOMPARE(d.undoStack()->count(), 2);
+    d.undoStack()->redo();
+    QVERIFY(readFile(m_path).contains("<title>Mine</title>") && readFile(m_path).contains("<title>Theirs 2</title>"));
+    // The stack's queued follow-up has run: the history would be gone by then.
+    bool delivered = false;
+    QMetaObject::invokeMethod(&d, [&delivered]() { delivered = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(delivered);
+    QCOMPARE(reloaded.count(), 0);
+    QCOMPARE(d.undoStack()->count(), 2);
 }
 
 void tst_VelEditorDocument::importHtml_data()

@@ -1,9 +1,11 @@
 #include "core/io/browsertestutils.h"
 #include "editortestutils.h"
 #include "veleditordocument.h"
+#include "veleditorduplicatesdialog.h"
 #include "veleditorproxymodel.h"
 #include "veleditorwindow.h"
 
+#include "velbookmarkbackups.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
 #include "velhtmlbookmarkimporter.h"
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -161,6 +164,8 @@ private Q_SLOTS:
     void newItems_data();
     void newItems();
     void copyCutAndPaste();
+    void duplicatesMergedAsOneStep();
+    void restoreOffersTheDatedBackups();
     void pasteUrlsOfAnotherProgram();
     void sortTheCurrentFolder();
     void filterWhileTyping();
@@ -250,8 +255,8 @@ void tst_VelEditorWindow::tree_data()
 {
     QTest::addColumn<bool>("browser");
     QTest::addColumn<QStringList>("headers");
-    QTest::newRow("browser") << true << QStringList{"Name", "Location", "Comment", "Visits", "Last visited"};
-    QTest::newRow("no browser") << false << QStringList{"Name", "Location", "Comment"};
+    QTest::newRow("browser") << true << QStringList{"Name", "Location", "Comment", "Visits", "Last visited", "Added"};
+    QTest::newRow("no browser") << false << QStringList{"Name", "Location", "Comment", "Added"};
 }
 
 void tst_VelEditorWindow::tree()
@@ -261,10 +266,15 @@ void tst_VelEditorWindow::tree()
     VelEditorWindow window(options(browser));
     QCOMPARE(window.windowTitle(), QStringLiteral("bookmarks.xml \u2014 Test Host"));
     QAbstractItemModel *model = window.view()->model();
-    QStringList shownHeaders;
-    for (int column = 0; column < model->columnCount(); ++column)
-        shownHeaders.append(model->headerData(column, Qt::Horizontal).toString());
-    QCOMPARE(shownHeaders, headers);
+    const auto shown = [&]() {
+        QStringList shownHeaders;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (!window.view()->isColumnHidden(column))
+                shownHeaders.append(model->headerData(column, Qt::Horizontal).toString());
+        }
+        return shownHeaders;
+    };
+    QCOMPARE(shown(), headers);
     QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[]"));
     // Folders open as the file stores them.
     QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/5")}));
@@ -281,6 +291,10 @@ void tst_VelEditorWindow::tree()
     }
     QVERIFY(window.view()->dragEnabled());
     QCOMPARE(window.view()->defaultDropAction(), Qt::MoveAction);
+    // The model is reset when another program rewrites the file: the columns stay as they were.
+    QVERIFY(writeFile(m_path, readFile(m_path).replace("Echo", "Echo2")));
+    QTRY_VERIFY(names(window).contains(QStringLiteral("Echo2")));
+    QCOMPARE(shown(), headers);
 }
 
 void tst_VelEditorWindow::outsideChangeKeepsSelectionAndExpansion()
@@ -301,8 +315,9 @@ void tst_VelEditorWindow::outsideChangeKeepsSelectionAndExpansion()
     file.write(other);
     QVERIFY(file.commit());
 
-    QTRY_COMPARE(reloaded.count(), 1);
-    QCOMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo elsewhere,No location,,New"));
+    QTRY_COMPARE(names(window), QStringLiteral("Open[Alpha,Closed[Charlie,delta],Bravo],-,Echo elsewhere,No location,,New"));
+    // Applied in place: no new document, nothing of the history to drop.
+    QCOMPARE(reloaded.count(), 0);
     QCOMPARE(window.expandedAddresses(), (QStringList{QStringLiteral("/0"), QStringLiteral("/0/1")}));
     QCOMPARE(window.selectedAddresses(), (QStringList{QStringLiteral("/0/1/0"), QStringLiteral("/2")}));
     QCOMPARE(window.currentAddress(), QStringLiteral("/0/1/0"));
@@ -421,6 +436,80 @@ void tst_VelEditorWindow::newItems()
     QCOMPARE(window.selectedAddresses(), QStringList{address});
     QCOMPARE(isEditing(window), editing);
     QCOMPARE(window.document()->undoStack()->count(), 1);
+}
+
+void tst_VelEditorWindow::duplicatesMergedAsOneStep()
+{
+    // Alpha again, spelt another way, with visits of its own.
+    QByteArray xml(fixture);
+    xml.replace("<folder folded=\"no\"><title>Empty</title>",
+                "<bookmark href=\"HTTPS://Alpha.example:443\"><title>Alpha 2</title><desc>Second</desc><info><metadata "
+                "owner=\"http://www.velbookmarks.org\"><visit_count>2</visit_count></metadata></info></bookmark>\n"
+                " <folder folded=\"no\"><title>Empty</title>");
+    QVERIFY(writeFile(m_path, xml));
+    VelEditorWindow window(options());
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray before = readFile(m_path);
+    int groupsBefore = -1;
+    int groupsAfter = -1;
+    int members = -1;
+    DialogAnswers answers({[&](QWidget *modal) {
+        auto *dialog = qobject_cast<VelEditorDuplicatesDialog *>(modal);
+        QVERIFY(dialog);
+        groupsBefore = dialog->groupCount();
+        members = dialog->findChild<QTreeWidget *>(QStringLiteral("duplicates"))->topLevelItem(0)->childCount();
+        dialog->findChild<QPushButton *>(QStringLiteral("merge_button"))->click();
+        groupsAfter = dialog->groupCount();
+    }});
+    window.action(QStringLiteral("edit_find_duplicates"))->trigger();
+    QCOMPARE(answers.answered(), 1);
+    QCOMPARE(groupsBefore, 1);
+    QCOMPARE(members, 2);
+    QCOMPARE(groupsAfter, 0);
+    QCOMPARE(names(window), QString::fromLatin1(fixtureOutline));
+    VelBookmarkManager reread(m_path);
+    const VelBookmark alpha = reread.findByAddress(QStringLiteral("/0/0"));
+    QCOMPARE(alpha.visitCount(), 5);
+    QCOMPARE(alpha.description(), QStringLiteral("Second"));
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    window.document()->undoStack()->undo();
+    QCOMPARE(readFile(m_path), before);
+}
+
+void tst_VelEditorWindow::restoreOffersTheDatedBackups()
+{
+    QVERIFY(VelBookmarkBackups::keep(m_path, QDate(2026, 11, 30),
+                                     "<xbel><bookmark href='https://a.example/'><title>A</title></bookmark></xbel>", 10));
+    QVERIFY(VelBookmarkBackups::keep(m_path, QDate(2026, 12, 1),
+                                     "<xbel><bookmark href='https://b.example/'><title>B</title></bookmark>"
+                                     "<folder><title>F</title><bookmark href='https://c.example/'><title>C</title></bookmark></folder></xbel>",
+                                     10));
+    const auto cleanupBackups = qScopeGuard([this]() { QDir(VelBookmarkBackups::folder(m_path)).removeRecursively(); });
+    VelEditorWindow window(options());
+    QVERIFY(window.document()->manager()->save());
+    const QByteArray before = readFile(m_path);
+    QStringList counts;
+    DialogAnswers answers({[&](QWidget *modal) {
+        auto *list = modal->findChild<QTreeWidget *>(QStringLiteral("backups"));
+        QVERIFY(list);
+        QCOMPARE(list->topLevelItemCount(), 2);
+        // Counted after the dialog showed, newest first.
+        QTRY_COMPARE(list->topLevelItem(1)->text(1), QStringLiteral("1"));
+        counts << list->topLevelItem(0)->text(1) << list->topLevelItem(1)->text(1);
+        list->setCurrentItem(list->topLevelItem(0));
+        modal->findChild<QPushButton *>(QStringLiteral("restore_button"))->click();
+    }});
+    window.action(QStringLiteral("file_restore"))->trigger();
+    QCOMPARE(answers.answered(), 1);
+    QCOMPARE(counts, (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    QCOMPARE(names(window), QStringLiteral("B,F[C]"));
+    VelBookmarkManager reread(m_path);
+    QCOMPARE(reread.root().first().text(), QStringLiteral("B"));
+    // One step of the history.
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    window.document()->undoStack()->undo();
+    QCOMPARE(readFile(m_path), before);
+    QCOMPARE(names(window), QString::fromLatin1(fixtureOutline));
 }
 
 void tst_VelEditorWindow::copyCutAndPaste()

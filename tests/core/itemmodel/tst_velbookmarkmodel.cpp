@@ -29,7 +29,7 @@ const char fixture[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   <desc>First comment</desc>
   <info>
    <metadata owner="http://freedesktop.org"><bookmark:icon name="text-html"/></metadata>
-   <metadata owner="http://www.velbookmarks.org"><visit_count>3</visit_count><time_visited>1700000000</time_visited></metadata>
+   <metadata owner="http://www.velbookmarks.org"><visit_count>3</visit_count><time_visited>1700000000</time_visited><time_added>1600000000</time_added></metadata>
   </info>
  </bookmark>
  <folder folded="no">
@@ -259,10 +259,11 @@ void tst_VelBookmarkModel::columns()
     s.model->setVisitColumnsVisible(true);
     QCOMPARE(resets.count(), 1);
     QVERIFY(s.model->visitColumnsVisible());
-    QCOMPARE(s.model->columnCount(), 5);
+    QCOMPARE(s.model->columnCount(), 6);
     QCOMPARE(s.model->headerData(VelBookmarkModel::VisitsColumn, Qt::Horizontal).toString(), QStringLiteral("Visits"));
     QCOMPARE(s.model->headerData(VelBookmarkModel::LastVisitedColumn, Qt::Horizontal).toString(),
              QStringLiteral("Last visited"));
+    QCOMPARE(s.model->headerData(VelBookmarkModel::AddedColumn, Qt::Horizontal).toString(), QStringLiteral("Added"));
     QCOMPARE(modelOutline(s.model.get()), QString::fromLatin1(fixtureOutline));
 }
 
@@ -295,6 +296,9 @@ void tst_VelBookmarkModel::data_data()
     QTest::newRow("last visited") << "/0" << visited << int(Qt::DisplayRole)
                                   << QVariant(QDateTime::fromSecsSinceEpoch(1700000000));
     QTest::newRow("never visited, time") << "/4" << visited << int(Qt::DisplayRole) << none;
+    QTest::newRow("added") << "/0" << int(VelBookmarkModel::AddedColumn) << int(Qt::DisplayRole)
+                           << QVariant(QDateTime::fromSecsSinceEpoch(1600000000));
+    QTest::newRow("no date added") << "/4" << int(VelBookmarkModel::AddedColumn) << int(Qt::DisplayRole) << none;
     QTest::newRow("visits align right") << "/0" << visits << int(Qt::TextAlignmentRole)
                                         << QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
 
@@ -927,10 +931,11 @@ void tst_VelBookmarkModel::documentReplaced()
 
     QSignalSpy aboutToReset(s.model.get(), &QAbstractItemModel::modelAboutToBeReset);
     QSignalSpy resets(s.model.get(), &QAbstractItemModel::modelReset);
-    // Another program rewrites the file; the manager reads it again.
+    // Another program rewrites the file with another document type, which
+    // no change in place can give: the manager reads it into a new document.
     QSaveFile file(s.path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE xbel><xbel><bookmark href=\"https://example.org/z\"><title>Z</title></bookmark>"
+    file.write("<!DOCTYPE xbel SYSTEM \"other.dtd\"><xbel><bookmark href=\"https://example.org/z\"><title>Z</title></bookmark>"
                "<folder><title>F</title><separator/></folder></xbel>");
     QVERIFY(file.commit());
     QTRY_COMPARE(resets.count(), 1);

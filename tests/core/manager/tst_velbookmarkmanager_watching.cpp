@@ -3,6 +3,7 @@
 #include "velbookmarkmanager.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -12,13 +13,55 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace ManagerTest;
 
 namespace
 {
 const QByteArray otherXbel = "<xbel><folder><title>From outside</title></folder></xbel>";
+
+// A node and everything below it as text, attributes in name order: two
+// trees are equal when their texts are.
+QString canonical(const QDomNode &top)
+{
+    QString text;
+    std::vector<std::pair<QDomNode, int>> stack{{top, 0}};
+    while (!stack.empty()) {
+        const auto [node, depth] = stack.back();
+        stack.pop_back();
+        text += QString(depth, QLatin1Char(' '));
+        if (node.isElement()) {
+            const QDomElement element = node.toElement();
+            QStringList attributes;
+            const QDomNamedNodeMap map = element.attributes();
+            for (int i = 0; i < map.length(); ++i)
+                attributes.append(map.item(i).toAttr().name() + QLatin1Char('=') + map.item(i).toAttr().value());
+            attributes.sort();
+            text += QLatin1Char('<') + element.tagName() + QLatin1Char(' ') + attributes.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        } else if (node.isDocumentType()) {
+            const QDomDocumentType type = node.toDocumentType();
+            text += QStringLiteral("!doctype %1 %2 %3 %4\n").arg(type.name(), type.publicId(), type.systemId(), type.internalSubset());
+        } else {
+            text += QStringLiteral("#%1 %2 %3\n").arg(int(node.nodeType())).arg(node.nodeName(), node.nodeValue());
+        }
+        const size_t mark = stack.size();
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            stack.emplace_back(child, depth + 1);
+        std::reverse(stack.begin() + qsizetype(mark), stack.end());
+    }
+    return text;
+}
+
+bool isAttached(const VelBookmark &item, const VelBookmarkManager &manager)
+{
+    QDomNode node = item.internalElement();
+    while (!node.isNull() && node != manager.root().internalElement())
+        node = node.parentNode();
+    return !node.isNull();
+}
 }
 
 class tst_VelBookmarkManagerWatching : public QObject
@@ -44,6 +87,8 @@ private Q_SLOTS:
     void otherPathsAreIgnored_data();
     void otherPathsAreIgnored();
     void handlesBeforeRereadKeepTheOldTree();
+    void rereadAppliesTheFileInPlace_data();
+    void rereadAppliesTheFileInPlace();
     void unsavedEditsSurviveOutsideChange_data();
     void unsavedEditsSurviveOutsideChange();
     void damagedWhileShownIsWrittenBack();
@@ -306,10 +351,11 @@ void tst_VelBookmarkManagerWatching::otherPathsAreIgnored()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(manager.root().first(), current);
 
-    // The exact path re-reads, whether or not the file changed.
+    // The exact path re-reads, whether or not the file changed; the items
+    // that are still there keep their handles.
     QVERIFY(QMetaObject::invokeMethod(&manager, "slotFileChanged", Q_ARG(QString, path)));
     QCOMPARE(changed.count(), 1);
-    QVERIFY(manager.root().first() != current);
+    QCOMPARE(manager.root().first(), current);
     QVERIFY(before != current);
 }
 
@@ -327,6 +373,145 @@ void tst_VelBookmarkManagerWatching::handlesBeforeRereadKeepTheOldTree()
     QVERIFY(manager.save(false));
     QVERIFY(!readFile(path).contains("Edited in the old tree"));
     QVERIFY(readFile(path).contains("From outside"));
+}
+
+void tst_VelBookmarkManagerWatching::rereadAppliesTheFileInPlace_data()
+{
+    QTest::addColumn<QByteArray>("before"); // null: no file at first
+    QTest::addColumn<QByteArray>("after");
+    // "old=new": the item at the old address is the item at the new one afterwards.
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<bool>("markToolbar"); // toolbar() called before the change
+
+    const QByteArray abc = "<xbel><title>R</title>"
+                           "<bookmark href=\"https://a/\"><title>A</title></bookmark>"
+                           "<bookmark href=\"https://b/\"><title>B</title></bookmark>"
+                           "<bookmark href=\"https://c/\"><title>C</title></bookmark></xbel>";
+    const QByteArray folders = "<xbel>"
+                               "<folder><title>F</title><bookmark href=\"https://a/\"><title>A</title></bookmark>"
+                               "<bookmark href=\"https://b/\"><title>B</title></bookmark></folder>"
+                               "<folder><title>G</title><bookmark href=\"https://c/\"><title>C</title></bookmark></folder>"
+                               "<separator/></xbel>";
+    QTest::newRow("same tree, other layout")
+        << abc << QByteArray(abc).replace("<bookmark", "\n  <bookmark").replace("</xbel>", "\n</xbel>\n")
+        << QStringList{"/0=/0", "/1=/1", "/2=/2"} << false;
+    QTest::newRow("renamed") << abc << QByteArray(abc).replace("<title>B</title>", "<title>B2</title>")
+                             << QStringList{"/0=/0", "/1=/1", "/2=/2"} << false;
+    QTest::newRow("added at the front")
+        << abc << QByteArray(abc).replace("</title><bookmark", "</title><bookmark href=\"https://n/\"><title>N</title></bookmark><bookmark")
+        << QStringList{"/0=/1", "/1=/2", "/2=/3"} << false;
+    QTest::newRow("added between")
+        << abc << QByteArray(abc).replace("<title>B</title></bookmark>", "<title>B</title></bookmark><separator/><folder><title>N</title><bookmark href=\"https://n/\"/></folder>")
+        << QStringList{"/0=/0", "/1=/1", "/2=/4"} << false;
+    QTest::newRow("removed") << abc << QByteArray(abc).replace("<bookmark href=\"https://b/\"><title>B</title></bookmark>", "")
+                             << QStringList{"/0=/0", "/2=/1"} << false;
+    QTest::newRow("reordered")
+        << abc
+        << QByteArray("<xbel><title>R</title><bookmark href=\"https://c/\"><title>C</title></bookmark>"
+           "<bookmark href=\"https://a/\"><title>A</title></bookmark><bookmark href=\"https://b/\"><title>B</title></bookmark></xbel>"
+        )<< QStringList{"/0=/1", "/1=/2", "/2=/0"} << false;
+    QTest::newRow("moved to another folder, folder renamed")
+        << folders
+        << QByteArray("<xbel><folder><title>F</title><bookmark href=\"https://a/\"><title>A</title></bookmark></folder>"
+           "<folder><title>G2</title><bookmark href=\"https://c/\"><title>C</title></bookmark>"
+           "<bookmark href=\"https://b/\"><title>B</title></bookmark></folder><separator/></xbel>"
+        )<< QStringList{"/0=/0", "/0/0=/0/0", "/0/1=/1/1", "/1=/1", "/1/0=/1/0", "/2=/2"} << false;
+    QTest::newRow("folder removed with its items")
+        << folders << QByteArray("<xbel><folder><title>G</title><bookmark href=\"https://c/\"><title>C</title></bookmark></folder><separator/></xbel>"
+        )<< QStringList{"/1=/0", "/1/0=/0/0", "/2=/1"} << false;
+    QTest::newRow("folder moved into another")
+        << folders
+        << QByteArray("<xbel><folder><title>F</title><bookmark href=\"https://a/\"><title>A</title></bookmark>"
+           "<bookmark href=\"https://b/\"><title>B</title></bookmark>"
+           "<folder><title>G</title><bookmark href=\"https://c/\"><title>C</title></bookmark></folder></folder>"
+           "<separator/></xbel>"
+        )<< QStringList{"/0=/0", "/0/1=/0/1", "/1=/0/2", "/1/0=/0/2/0", "/2=/1"} << false;
+    QTest::newRow("the same bookmark twice, one removed")
+        << QByteArray("<xbel><bookmark href=\"https://a/\"><title>A</title></bookmark><bookmark href=\"https://a/\"><title>A</title></bookmark>"
+           "<bookmark href=\"https://b/\"><title>B</title></bookmark></xbel>"
+        )<< QByteArray("<xbel><bookmark href=\"https://a/\"><title>A</title></bookmark><bookmark href=\"https://b/\"><title>B</title></bookmark></xbel>"
+        )<< QStringList{"/2=/1"} << false;
+    QTest::newRow("metadata and visits changed")
+        << QByteArray("<xbel><bookmark href=\"https://a/\"><title>A</title><info><metadata owner=\"http://www.velbookmarks.org\">"
+           "<visit_count>1</visit_count></metadata></info></bookmark></xbel>"
+        )<< QByteArray("<xbel><bookmark href=\"https://a/\" added=\"x\"><title>A</title><desc>D</desc><info><metadata owner=\"http://www.velbookmarks.org\">"
+           "<visit_count>7</visit_count><time_visited>9</time_visited></metadata><metadata owner=\"o\"/></info></bookmark></xbel>"
+        )<< QStringList{"/0=/0"} << false;
+    QTest::newRow("nodes between items and beside the root")
+        << QByteArray("<!-- one --><xbel><title>R</title><bookmark href=\"https://a/\"/><!-- x --><bookmark href=\"https://b/\"/></xbel>"
+        )<< QByteArray("<?pi data?><xbel><!-- y --><bookmark href=\"https://a/\"/><title>R2</title><bookmark href=\"https://b/\"/><!-- x --></xbel><!-- two -->"
+        )<< QStringList{"/0=/0", "/1=/1"} << false;
+    QTest::newRow("a bookmark becomes a separator")
+        << abc << QByteArray(abc).replace("<bookmark href=\"https://b/\"><title>B</title></bookmark>", "<separator/>")
+        << QStringList{"/0=/0", "/2=/2"} << false;
+    QTest::newRow("the toolbar mark gives way to the file's folder")
+        << abc << QByteArray(abc).replace("</xbel>", "<folder toolbar=\"yes\"><title>T</title></folder></xbel>")
+        << QStringList{"/0=/0", "/1=/1", "/2=/2"} << true;
+    QTest::newRow("the toolbar mark gives way to an unchanged tree")
+        << abc << QByteArray(abc).replace("<bookmark", "\n<bookmark") << QStringList{"/0=/0", "/1=/1", "/2=/2"} << true;
+    QTest::newRow("root attributes") << QByteArray("<xbel a=\"1\" b=\"2\"><separator/></xbel>")
+                                     << QByteArray("<xbel b=\"3\" c=\"4\" xmlns:bookmark=\"http://www.velbookmarks.org\"><separator/></xbel>")
+                                     << QStringList{"/0=/0"} << false;
+    QTest::newRow("no file at first") << QByteArray() << abc << QStringList() << false;
+    QTest::newRow("no file at first, toolbar marked") << QByteArray() << abc << QStringList() << true;
+    // Another root or document type cannot be had in place: the tree is
+    // replaced, and equal to the file all the same.
+    QTest::newRow("root renamed") << abc << QByteArray(abc).replace("xbel>", "XBEL>") << QStringList() << false;
+    QTest::newRow("document type") << abc << "<!DOCTYPE xbel PUBLIC \"p\" \"s\">" + abc << QStringList() << false;
+}
+
+// A re-read without edits gives the tree a fresh load of the file gives,
+// made of the tree shown: the items still there keep their handles.
+void tst_VelBookmarkManagerWatching::rereadAppliesTheFileInPlace()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, markToolbar);
+
+    if (!before.isNull())
+        QVERIFY(writeFile(path, before));
+    VelBookmarkManager manager(path);
+    if (markToolbar)
+        manager.toolbar();
+    QList<std::pair<VelBookmark, QString>> handles;
+    for (const QString &pair : std::as_const(kept)) {
+        const QStringList addresses = pair.split(QLatin1Char('='));
+        const VelBookmark item = manager.findByAddress(addresses.at(0));
+        QVERIFY2(!item.isNull(), qPrintable(pair));
+        handles.append({item, addresses.at(1)});
+    }
+    QSignalSpy changed(&manager, &VelBookmarkManager::changed);
+
+    if (after.contains("<XBEL")) {
+        // The re-read's and the fresh load's.
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown main tag")));
+    }
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(after), after.size());
+    QVERIFY(file.commit());
+    QTRY_VERIFY(changed.count() >= 1);
+    QVERIFY(barrier());
+    for (const QList<QVariant> &arguments : std::as_const(changed))
+        QCOMPARE(arguments.at(0).toString(), QString());
+
+    const VelBookmarkManager fresh(path);
+    QCOMPARE(canonical(manager.internalDocument()), canonical(fresh.internalDocument()));
+    for (const auto &[item, address] : std::as_const(handles)) {
+        QCOMPARE(manager.findByAddress(address), item);
+        QVERIFY(isAttached(item, manager));
+    }
+    QVERIFY(!manager.hasUnsavedChanges());
+
+    // Edits through a kept handle are saved.
+    if (!handles.isEmpty()) {
+        VelBookmark item = handles.first().first;
+        item.setDescription(QStringLiteral("edited through the old handle"));
+        QVERIFY(manager.save(false));
+        QVERIFY(readFile(path).contains("edited through the old handle"));
+    }
 }
 
 void tst_VelBookmarkManagerWatching::unsavedEditsSurviveOutsideChange_data()

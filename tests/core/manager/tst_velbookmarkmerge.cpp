@@ -1,4 +1,6 @@
 #include "manager/velbookmarkmerge_p.h"
+#include "xml/velxmlloader_p.h"
+#include "xml/velxmltree_p.h"
 
 #include <QDomDocument>
 #include <QTest>
@@ -106,6 +108,10 @@ class tst_VelBookmarkMerge : public QObject
 private Q_SLOTS:
     void merge_data();
     void merge();
+    void mergeReadFromBytes_data() { merge_data(); }
+    void mergeReadFromBytes();
+    void readVersionsMatchOurs_data();
+    void readVersionsMatchOurs();
     void keepsFrameAndLeavesOursAlone();
     void manyItemsFewChanges();
 };
@@ -202,6 +208,91 @@ void tst_VelBookmarkMerge::merge()
         QCOMPARE(QString(describe(swapped.document.documentElement())).split(QLatin1Char(' ')).size(),
                  normalised(expected).split(QLatin1Char(' ')).size());
     }
+}
+
+// Base and theirs as a save reads them: from bytes into light trees.
+void tst_VelBookmarkMerge::mergeReadFromBytes()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, ours);
+    QFETCH(QString, theirs);
+    QFETCH(QString, expected);
+    QFETCH(int, conflicts);
+
+    VelXmlTree baseTree;
+    if (!base.isEmpty())
+        QVERIFY(VelXmlLoader::load(tree(base).toByteArray(1), &baseTree).ok);
+    VelXmlTree theirTree;
+    QVERIFY(VelXmlLoader::load(tree(theirs).toByteArray(1), &theirTree).ok);
+    QDomDocument merged = tree(ours);
+    QCOMPARE(VelBookmarkMerge::mergeInto(baseTree, merged, theirTree), conflicts);
+    QCOMPARE(describe(merged.documentElement()), normalised(expected));
+}
+
+// Ours is a document, base and theirs are read trees: equal content must
+// look equal across the two, or a deletion of theirs would not stand (ours
+// would seem to have changed the item) and an addition would not arrive
+// as it was written.
+void tst_VelBookmarkMerge::readVersionsMatchOurs_data()
+{
+    QTest::addColumn<QByteArray>("prolog");
+    QTest::addColumn<QByteArray>("item");
+    QTest::newRow("attributes") << QByteArray()
+                                << QByteArray("<bookmark href=\"https://a.example/?x=1&amp;y=2\" added=\"2020\" modified=\"2021\" "
+                                              "visited=\"2022\"><title>A</title></bookmark>");
+    QTest::newRow("references and non-ASCII")
+        << QByteArray() << QByteArray("<bookmark href=\"a\"><title>Caf\xc3\xa9 &#x263A; &lt;&gt; &quot;q&quot; \xf0\x9f\x98\x80</title>"
+                                      "<desc>line\r\nend</desc></bookmark>");
+    QTest::newRow("comment, CDATA, instruction")
+        << QByteArray() << QByteArray("<bookmark href=\"a\"><!-- note --><title><![CDATA[<b>bold</b>]]></title><?pi data?></bookmark>");
+    QTest::newRow("metadata and visits")
+        << QByteArray()
+        << QByteArray("<bookmark href=\"a\"><title>A</title><info><metadata owner=\"http://www.velbookmarks.org\">"
+                      "<visit_count>3</visit_count><time_visited>90</time_visited></metadata>"
+                      "<metadata owner=\"http://freedesktop.org\"><bookmark:icon name=\"x\"/></metadata></info></bookmark>");
+    QTest::newRow("folder with content")
+        << QByteArray()
+        << QByteArray("<folder folded=\"no\"><title>F</title><desc>d</desc><bookmark href=\"b\"><title>B</title></bookmark>"
+                      "<separator/><folder><title>Inner</title></folder><info><metadata owner=\"o\"/></info></folder>");
+    QTest::newRow("mixed text") << QByteArray() << QByteArray("<bookmark href=\"a\"><title>  spaced  <x>in</x> after </title></bookmark>");
+    // Declined by the fast reader: read through the DOM.
+    QTest::newRow("declared entity") << QByteArray("<!DOCTYPE xbel [ <!ENTITY e \"entity text\"> ]>")
+                                     << QByteArray("<bookmark href=\"a\"><title>&e;</title></bookmark>");
+}
+
+void tst_VelBookmarkMerge::readVersionsMatchOurs()
+{
+    QFETCH(QByteArray, prolog);
+    QFETCH(QByteArray, item);
+    const QByteArray kept = "<bookmark href=\"k\"><title>K</title></bookmark>";
+    const QByteArray with = prolog + "<xbel>" + item + kept + "</xbel>";
+    const QByteArray without = prolog + "<xbel>" + kept + "</xbel>";
+    const auto read = [](const QByteArray &bytes) {
+        VelXmlTree tree;
+        if (!VelXmlLoader::load(bytes, &tree).ok)
+            qWarning("does not read: %s", bytes.constData());
+        return tree;
+    };
+    const auto document = [](const QByteArray &bytes) {
+        QDomDocument parsed;
+        if (!parsed.setContent(bytes))
+            qWarning("does not parse: %s", bytes.constData());
+        return parsed;
+    };
+
+    // Theirs deleted the item, ours left it alone: it goes.
+    QDomDocument ours = document(with);
+    QCOMPARE(VelBookmarkMerge::mergeInto(read(with), ours, read(without)), 0);
+    QCOMPARE(ours.documentElement().toElement().elementsByTagName(QStringLiteral("bookmark")).size(), 1);
+    QCOMPARE(ours.documentElement().firstChildElement().attribute(QStringLiteral("href")), QStringLiteral("k"));
+
+    // Theirs added it: it arrives as theirs wrote it.
+    ours = document(without);
+    QCOMPARE(VelBookmarkMerge::mergeInto(read(without), ours, read(with)), 0);
+    QCOMPARE(ours.documentElement().toElement().elementsByTagName(QStringLiteral("bookmark")).size(),
+             document(with).documentElement().toElement().elementsByTagName(QStringLiteral("bookmark")).size());
+    QDomDocument expected = document(with);
+    QCOMPARE(VelXmlTree::fromDom(ours) == VelXmlTree::fromDom(expected), true);
 }
 
 // The result is a document of its own with ours' declaration, document type

@@ -1,5 +1,6 @@
 #include "domcompare.h"
 #include "xml/velxmlreader_p.h"
+#include "xml/velxmltree_p.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>
@@ -14,6 +15,18 @@ QDomDocument parsedByQt(const QByteArray &data, bool *ok)
     QDomDocument doc(QStringLiteral("xbel"));
     *ok = doc.setContent(data);
     return doc;
+}
+
+// The light tree read from the same bytes is the DOM's, and copies back
+// into a document node for node.
+void checkTree(const QByteArray &data, const QDomDocument &reference)
+{
+    VelXmlTree tree;
+    QVERIFY2(VelXmlReader::read(data, &tree), "the tree declines what the document reader takes");
+    QVERIFY2(tree == VelXmlTree::fromDom(reference), data.constData());
+    QDomDocument copy;
+    copy.appendChild(tree.toDom(copy, tree.root(), true));
+    QVERIFY(VelXmlTree::fromDom(copy) == tree);
 }
 
 // A document read both ways must be the same tree; a declined one leaves the
@@ -31,6 +44,13 @@ void checkAgainstQt(const QByteArray &data, bool expectAccepted)
         QVERIFY2(qtOk, "accepted what Qt refuses");
         const QString diff = DomCompare::compare(fast, reference);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        checkTree(data, reference);
+    }
+    VelXmlTree untouched;
+    untouched.append(-1, QDomNode::ElementNode, QStringLiteral("untouched"));
+    if (!accepted) {
+        QVERIFY(!VelXmlReader::read(data, &untouched));
+        QCOMPARE(untouched.node(0).name, QStringLiteral("untouched"));
     }
     QCOMPARE(accepted, expectAccepted);
 }
@@ -331,6 +351,7 @@ void tst_VelXmlReader::mutated()
         QVERIFY2(qtOk, data.constData());
         const QString diff = DomCompare::compare(fast, reference);
         QVERIFY2(diff.isEmpty(), qPrintable(diff + QLatin1Char('\n') + QString::fromUtf8(data)));
+        checkTree(data, reference);
     }
     // Most damage is noticed; some (a removed title letter) is harmless.
     QVERIFY(declined > 1000);
