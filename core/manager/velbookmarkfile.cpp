@@ -126,8 +126,9 @@ Recovery recoverFromUnreadableFile(const QString &filePath, const QByteArray &da
 
 // Why a save would write a file that could not be loaded again, or replace
 // something it must not; none when it may go ahead.
-std::optional<VelBookmarkMessages::SaveRefusal> saveRefusal(const QString &filename, const QByteArray &bytes)
+std::optional<VelBookmarkMessages::SaveRefusal> saveRefusal(const QString &filename, const VelDomWriter::FileText &text)
 {
+    const QByteArray &bytes = text.bytes;
     using VelBookmarkMessages::SaveRefusal;
     VelFileReader::Status found;
     if (!VelFileReader::mayReplace(filename, &found)) {
@@ -142,50 +143,24 @@ std::optional<VelBookmarkMessages::SaveRefusal> saveRefusal(const QString &filen
         return SaveRefusal::DataTooLarge;
     }
     QString reason;
-    const VelXmlGuard::Result check = VelXmlGuard::check(bytes, VelXmlGuard::DefaultMaxDepth, &reason);
+    VelXmlGuard::Result check = VelXmlGuard::Result::Accepted;
+    if (!text.plainMarkup) {
+        check = VelXmlGuard::check(bytes, VelXmlGuard::DefaultMaxDepth, &reason);
+    } else if (text.depth > VelXmlGuard::DefaultMaxDepth) {
+        // The writer saw the nesting the guard would count.
+        check = VelXmlGuard::Result::TooDeep;
+        reason = VelXmlGuard::tooDeepReason(VelXmlGuard::DefaultMaxDepth);
+    }
     if (check == VelXmlGuard::Result::Accepted)
         return std::nullopt;
     qCCritical(VELBOOKMARKS_LOG).nospace() << "Unable to save bookmarks in " << filename << ": " << reason;
     return check == VelXmlGuard::Result::TooDeep ? SaveRefusal::TooDeep : SaveRefusal::Entities;
 }
 
-// XML cannot hold most C0 control characters, not even as references, nor
-// U+FFFE and U+FFFF, so a file with one would not read back. Page titles can
-// carry them; they are written as U+FFFD. In UTF-8 each is a byte sequence
-// that never stands inside another character.
-QByteArray xmlSafe(QByteArray data)
-{
-    static const QByteArray replacement = QByteArrayLiteral("\xef\xbf\xbd");
-    const auto isForbidden = [&data](qsizetype i) {
-        const uchar c = uchar(data.at(i));
-        if (c < 0x20)
-            return c != '\t' && c != '\n' && c != '\r';
-        return c == 0xef && i + 2 < data.size() && uchar(data.at(i + 1)) == 0xbf && (uchar(data.at(i + 2)) & 0xfe) == 0xbe;
-    };
-    qsizetype i = 0;
-    while (i < data.size() && !isForbidden(i))
-        ++i;
-    if (i == data.size())
-        return data;
-
-    QByteArray safe = data.left(i);
-    safe.reserve(data.size() + 16);
-    for (; i < data.size(); ++i) {
-        if (!isForbidden(i)) {
-            safe.append(data.at(i));
-        } else {
-            safe.append(replacement);
-            if (uchar(data.at(i)) == 0xef)
-                i += 2;
-        }
-    }
-    return safe;
-}
-
 // The text a save writes for @p document.
 QByteArray treeText(const QDomDocument &document)
 {
-    return xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth));
+    return VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth, VelDomWriter::XmlSafe);
 }
 
 // Texts kept beside the document live as long as it does: without the
@@ -534,12 +509,21 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // What is saved must load again, and only a regular file is replaced.
     // Prefixes used without a declaration are declared in the file, and in
     // the document when it is the own file; a copy elsewhere leaves the
-    // document as it was.
-    const QStringList declared = VelNamespaceFixer::declareMissing(document);
-    const QByteArray bytes = compact(xmlSafe(VelDomWriter::toUtf8(document, 1, VelDomWriter::BookmarkFileIndentDepth)));
+    // document as it was. The writer finds them: only a document that has
+    // some is written twice, and the own file's only once.
+    VelDomWriter::FileText text = VelDomWriter::bookmarkFileText(document, m_shownFromBase ? m_base.size() : m_shown.size());
+    QStringList declared;
+    if (text.namespaceNodes)
+        declared = VelNamespaceFixer::declareMissing(document);
+    else
+        declared = VelNamespaceFixer::declare(document, text.undeclaredPrefixes);
+    if (!declared.isEmpty())
+        text = VelDomWriter::bookmarkFileText(document, text.bytes.size());
     if (!ownFile)
         VelNamespaceFixer::removeDeclarations(document, declared);
-    if (const auto refusal = saveRefusal(filename, bytes)) {
+    text.bytes = compact(std::move(text.bytes));
+    const QByteArray &bytes = text.bytes;
+    if (const auto refusal = saveRefusal(filename, text)) {
         saved.error = VelBookmarkMessages::refusedSaveError(filename, *refusal);
         return saved;
     }

@@ -40,11 +40,25 @@ inline bool isLowSurrogate(char16_t c)
 class Writer
 {
 public:
-    Writer(int indent, qsizetype initialSize, int maxIndentDepth = -1)
+    Writer(int indent, qsizetype initialSize, int maxIndentDepth = -1, VelDomWriter::Options options = VelDomWriter::NoOption,
+           bool inspect = false)
         : m_indent(indent)
         , m_maxIndentDepth(maxIndentDepth)
+        , m_xmlSafe(options.testFlag(VelDomWriter::XmlSafe))
+        , m_inspect(inspect)
     {
         m_buf.resize(initialSize);
+    }
+
+    // What inspection found (see VelDomWriter::FileText).
+    int maxLevel() const { return m_maxLevel; }
+    bool plainMarkup() const { return m_plain && !m_markupInRaw; }
+    bool namespaceNodes() const { return m_namespaceNodes; }
+    QStringList undeclaredPrefixes() const
+    {
+        QStringList list(m_undeclared.cbegin(), m_undeclared.cend());
+        list.sort();
+        return list;
     }
 
     QByteArray take()
@@ -116,22 +130,73 @@ private:
     template<int Flags>
     void encode(QStringView s);
     void raw(QStringView s) { encode<NoEscape>(s); }
+    // An element or attribute name; returns the position of its first colon, or -1.
+    qsizetype writeName(QStringView s)
+    {
+        m_colon = -1;
+        m_inName = true;
+        encode<NoEscape>(s);
+        m_inName = false;
+        return m_colon;
+    }
+
+    // Namespace scope, for inspection: the prefixes that open elements
+    // declare, each with the nesting level of its element.
+    void declarePrefix(QStringView prefix, int level) { m_scope.append({prefix.toString(), level}); }
+    bool leaveScope(int level)
+    {
+        bool left = false;
+        while (!m_scope.isEmpty() && m_scope.last().level == level) {
+            m_scope.removeLast();
+            left = true;
+        }
+        return left;
+    }
+    void usePrefix(QStringView prefix)
+    {
+        if (prefix == u"xml")
+            return;
+        for (const Declared &declared : std::as_const(m_scope)) {
+            if (declared.prefix == prefix)
+                return;
+        }
+        for (const QString &known : std::as_const(m_undeclared)) {
+            if (known == prefix)
+                return;
+        }
+        m_undeclared.append(prefix.toString());
+    }
+    // Takes the declarations and prefixes of one attribute name into scope.
+    void inspectAttributeName(QStringView attributeName, int level, QVarLengthArray<QString, 4> *used)
+    {
+        if (attributeName.startsWith(u"xmlns:")) {
+            declarePrefix(attributeName.mid(6), level);
+            return;
+        }
+        const qsizetype colon = attributeName.indexOf(u':');
+        if (colon > 0)
+            used->append(attributeName.left(colon).toString());
+    }
 
     void writeLeaf(const QDomNode &node, QDomNode::NodeType type, int depth, bool parentIsElement, bool prevIsText,
                    bool nextIsText);
-    QString writeStartTag(const QDomNode &el);
-    void writeAttributes(const QDomNode &el, const QString &elementName);
+    QString writeStartTag(const QDomNode &el, int level);
+    void writeAttributes(const QDomNode &el, const QString &elementName, int level, QVarLengthArray<QString, 4> *used);
     void rememberShape(const QString &elementName, const QDomNode *attrs, qsizetype count);
-    void writeAttribute(const QDomNode &attr, QVarLengthArray<QString, 4> *declaredPrefixes);
+    void writeAttribute(const QDomNode &attr, QVarLengthArray<QString, 4> *declaredPrefixes, int level = 0,
+                        QVarLengthArray<QString, 4> *used = nullptr);
     void writeDocumentType(const QDomNode &type);
     void writeEntity(const QDomNode &entity);
     void writeNotation(const QDomNode &notation);
     void writeQuoted(const QString &value);
 
-    // The sorted attribute names last seen on elements of a name.
+    // The sorted attribute names last seen on elements of a name, with the
+    // prefixes they declare and use.
     struct Shape {
         QString element;
         QVarLengthArray<QString, 4> names;
+        QVarLengthArray<QString, 1> declares;
+        QVarLengthArray<QString, 1> uses;
     };
     static constexpr qsizetype MaxShapes = 16;
     QVarLengthArray<Shape, MaxShapes> m_shapes;
@@ -144,6 +209,23 @@ private:
     // one text node pairs with a low one at the start of the next.
     bool m_pendingHigh = false;
     char16_t m_high = 0;
+
+    const bool m_xmlSafe;
+    // Inspection for a save: nesting, markup the guard must look at, and
+    // namespace prefixes in scope.
+    const bool m_inspect;
+    int m_maxLevel = 0;
+    bool m_plain = true;
+    bool m_markupInRaw = false; // '<', '>' or a quote written as it is
+    bool m_namespaceNodes = false;
+    qsizetype m_colon = -1;
+    bool m_inName = false;
+    struct Declared {
+        QString prefix;
+        int level;
+    };
+    QVarLengthArray<Declared, 4> m_scope;
+    QVarLengthArray<QString, 2> m_undeclared;
 };
 
 template<int Flags>
@@ -173,7 +255,15 @@ void Writer::encode(QStringView s)
     for (; it != end; ++it) {
         const char16_t c = *it;
         if (c < 0x80) {
-            if constexpr (Flags != NoEscape) {
+            if constexpr (Flags == NoEscape) {
+                if (m_inName) {
+                    // What the guard's look at the markup would take for
+                    // more of it.
+                    m_markupInRaw |= (c == '<') | (c == '>') | (c == '"') | (c == '\'');
+                    if (c == ':' && m_colon < 0)
+                        m_colon = it - begin;
+                }
+            } else {
                 switch (c) {
                 case '<':
                     std::memcpy(p, "&lt;", 4);
@@ -222,11 +312,21 @@ void Writer::encode(QStringView s)
                     break;
                 }
             }
+            if (Q_UNLIKELY(c < 0x20) && m_xmlSafe && c != '\t' && c != '\n' && c != '\r') {
+                std::memcpy(p, "\xef\xbf\xbd", 3);
+                p += 3;
+                continue;
+            }
             *p++ = char(c);
         } else if (c < 0x800) {
             *p++ = char(0xc0 | (c >> 6));
             *p++ = char(0x80 | (c & 0x3f));
         } else if (!QChar::isSurrogate(c)) {
+            if (Q_UNLIKELY(c >= 0xfffe) && m_xmlSafe) {
+                std::memcpy(p, "\xef\xbf\xbd", 3); // the noncharacters U+FFFE and U+FFFF
+                p += 3;
+                continue;
+            }
             *p++ = char(0xe0 | (c >> 12));
             *p++ = char(0x80 | ((c >> 6) & 0x3f));
             *p++ = char(0x80 | (c & 0x3f));
@@ -303,34 +403,39 @@ void Writer::writeSubtree(const QDomNode &root, int depth)
     bool prevIsText = node.previousSibling().isText();
     int rootParentIsElement = -1; // not looked up yet
 
+    // Handles are declared where they are made: QDomNode has no move
+    // operations, and each assignment costs two atomic reference counts.
     for (;;) {
-        QDomNode next;
-        QDomNode::NodeType nextType;
         if (type == QDomNode::ElementNode) {
             if (!prevIsText)
                 indentation(depth);
-            QString name = writeStartTag(node);
+            const int level = int(open.size()) + 1;
+            if (level > m_maxLevel)
+                m_maxLevel = level;
+            QString name = writeStartTag(node, level);
             QDomNode child = node.firstChild();
             if (!child.isNull()) {
                 const QDomNode::NodeType childType = child.nodeType();
                 put('>');
                 if (!isTextType(childType) && m_indent != -1)
                     newline();
-                open.push_back({std::move(node), std::move(name)});
-                node = std::move(child);
+                open.push_back({node, std::move(name)});
+                node = child;
                 type = childType;
                 prevIsText = false;
                 ++depth;
                 continue;
             }
             put("/>");
-            next = node.nextSibling();
-            nextType = next.nodeType();
+            if (m_inspect)
+                leaveScope(level);
+        }
+        const QDomNode next = node.nextSibling();
+        const QDomNode::NodeType nextType = next.nodeType();
+        if (type == QDomNode::ElementNode) {
             if (!isTextType(nextType) && m_indent != -1)
                 newline();
         } else {
-            next = node.nextSibling();
-            nextType = next.nodeType();
             bool parentIsElement = true;
             if (open.empty()) {
                 if (rootParentIsElement < 0)
@@ -343,7 +448,7 @@ void Writer::writeSubtree(const QDomNode &root, int depth)
             return; // that was the root
         if (!next.isNull()) {
             prevIsText = isTextType(type);
-            node = std::move(next);
+            node = next;
             type = nextType;
             continue;
         }
@@ -352,23 +457,25 @@ void Writer::writeSubtree(const QDomNode &root, int depth)
         // next sibling.
         bool lastIsText = isTextType(type);
         for (;;) {
-            const Open closing = std::move(open.back());
-            open.pop_back();
+            const Open &closing = open.back();
             --depth;
             if (!lastIsText)
                 indentation(depth);
             put("</");
             raw(closing.name);
             put('>');
-            next = closing.element.nextSibling();
-            nextType = next.nodeType();
-            if (!isTextType(nextType) && m_indent != -1)
+            if (m_inspect)
+                leaveScope(int(open.size()));
+            const QDomNode after = closing.element.nextSibling();
+            open.pop_back();
+            const QDomNode::NodeType afterType = after.nodeType();
+            if (!isTextType(afterType) && m_indent != -1)
                 newline();
             if (open.empty())
                 return; // closed the root
-            if (!next.isNull()) {
-                node = std::move(next);
-                type = nextType;
+            if (!after.isNull()) {
+                node = after;
+                type = afterType;
                 prevIsText = false;
                 break;
             }
@@ -379,41 +486,56 @@ void Writer::writeSubtree(const QDomNode &root, int depth)
 
 // Writes "<name", the namespace declaration and the attributes; returns the
 // name for the end tag.
-QString Writer::writeStartTag(const QDomNode &el)
+QString Writer::writeStartTag(const QDomNode &el, int level)
 {
     put('<');
     QString name = el.localName();
+    qsizetype colon = -1;
     if (name.isNull()) {
         // Created without namespace support: the node name is all there is.
         name = el.nodeName();
-        raw(name);
+        colon = writeName(name);
     } else if (const QString uri = el.namespaceURI(); !uri.isNull()) {
+        m_namespaceNodes = true;
         const QString prefix = el.prefix();
         if (!prefix.isEmpty())
             name = prefix + QLatin1Char(':') + name;
-        raw(name);
+        writeName(name);
         if (prefix.isEmpty()) {
             put(" xmlns");
         } else {
             put(" xmlns:");
-            raw(prefix);
+            writeName(prefix);
         }
         put("=\"");
         encode<UriEscape>(uri);
         put('"');
     } else {
-        raw(name); // Qt drops the prefix of a name outside any namespace
+        m_namespaceNodes = true;
+        writeName(name); // Qt drops the prefix of a name outside any namespace
     }
+    if (!m_inspect) {
+        if (el.hasAttributes())
+            writeAttributes(el, name, level, nullptr);
+        return name;
+    }
+    // The element's own declarations are in scope for its own names.
+    QVarLengthArray<QString, 4> used;
     if (el.hasAttributes())
-        writeAttributes(el, name);
+        writeAttributes(el, name, level, &used);
+    if (colon > 0)
+        usePrefix(QStringView(name).left(colon));
+    for (const QString &prefix : std::as_const(used))
+        usePrefix(prefix);
     return name;
 }
 
 // Reading the attribute map by index is slow in Qt (each item() walks the
 // hash from its start), and most elements of a document carry the same
 // attribute names as the last element of their name: those are looked up by
-// name instead.
-void Writer::writeAttributes(const QDomNode &el, const QString &elementName)
+// name instead, and written as they are found; should one be missing, what
+// was written of them is taken back.
+void Writer::writeAttributes(const QDomNode &el, const QString &elementName, int level, QVarLengthArray<QString, 4> *used)
 {
     const QDomNamedNodeMap attributes = el.attributes();
     const int count = attributes.count();
@@ -426,33 +548,41 @@ void Writer::writeAttributes(const QDomNode &el, const QString &elementName)
         }
     }
     if (shape && shape->names.size() == count) {
-        QDomElement element = el.toElement(); // attributeNode() is not const
-        QVarLengthArray<QDomAttr, 4> found;
-        for (const QString &name : std::as_const(shape->names)) {
-            QDomAttr attr = element.attributeNode(name);
+        const qsizetype start = m_pos;
+        const bool pendingHigh = m_pendingHigh;
+        const char16_t high = m_high;
+        qsizetype i = 0;
+        for (; i < count; ++i) {
+            const QString &attributeName = shape->names.at(i);
+            const QDomNode attr = attributes.namedItem(attributeName);
             // Only attributes without namespace qualify (localName() is null
             // for them), so the written name is the key.
             if (attr.isNull() || !attr.localName().isNull())
                 break;
-            found.append(std::move(attr));
+            put(' ');
+            raw(attributeName);
+            put("=\"");
+            encode<AttributeEscape>(attr.nodeValue());
+            put('"');
         }
-        if (found.size() == count) {
-            for (qsizetype i = 0; i < count; ++i) {
-                put(' ');
-                raw(shape->names.at(i));
-                put("=\"");
-                encode<AttributeEscape>(found.at(i).nodeValue());
-                put('"');
+        if (i == count) {
+            if (used) {
+                for (const QString &prefix : std::as_const(shape->declares))
+                    declarePrefix(prefix, level);
+                used->append(shape->uses.constData(), shape->uses.size());
             }
             return;
         }
+        m_pos = start;
+        m_pendingHigh = pendingHigh;
+        m_high = high;
     }
 
     QVarLengthArray<QString, 4> declaredPrefixes;
     if (count == 1) {
         const QDomNode attr = attributes.item(0);
         put(' ');
-        writeAttribute(attr, &declaredPrefixes);
+        writeAttribute(attr, &declaredPrefixes, level, used);
         rememberShape(elementName, &attr, 1);
         return;
     }
@@ -480,7 +610,7 @@ void Writer::writeAttributes(const QDomNode &el, const QString &elementName)
     QVarLengthArray<QDomNode, 8> nodes;
     for (const Entry &entry : std::as_const(sorted)) {
         put(' ');
-        writeAttribute(entry.attr, &declaredPrefixes);
+        writeAttribute(entry.attr, &declaredPrefixes, level, used);
         nodes.append(entry.attr);
     }
     rememberShape(elementName, nodes.constData(), nodes.size());
@@ -488,11 +618,17 @@ void Writer::writeAttributes(const QDomNode &el, const QString &elementName)
 
 void Writer::rememberShape(const QString &elementName, const QDomNode *attrs, qsizetype count)
 {
-    Shape shape{elementName, {}};
+    Shape shape{elementName, {}, {}, {}};
     for (qsizetype i = 0; i < count; ++i) {
         if (!attrs[i].localName().isNull())
             return; // namespaces involved: always read by index
-        shape.names.append(attrs[i].nodeName());
+        QString attributeName = attrs[i].nodeName();
+        if (attributeName.startsWith(QLatin1String("xmlns:"))) {
+            shape.declares.append(attributeName.mid(6));
+        } else if (const qsizetype colon = attributeName.indexOf(QLatin1Char(':')); colon > 0) {
+            shape.uses.append(attributeName.left(colon));
+        }
+        shape.names.append(std::move(attributeName));
     }
     for (Shape &old : m_shapes) {
         if (old.element == elementName) {
@@ -507,20 +643,29 @@ void Writer::rememberShape(const QString &elementName, const QDomNode *attrs, qs
 
 // An attribute as Qt writes it; with declaredPrefixes (inside a start tag) a
 // prefix is declared once per element, standing alone it is always declared.
-void Writer::writeAttribute(const QDomNode &attr, QVarLengthArray<QString, 4> *declaredPrefixes)
+void Writer::writeAttribute(const QDomNode &attr, QVarLengthArray<QString, 4> *declaredPrefixes, int level,
+                            QVarLengthArray<QString, 4> *used)
 {
     const QString uri = attr.namespaceURI();
     if (uri.isNull()) {
-        raw(storedName(attr));
+        QString attributeName = attr.localName();
+        if (attributeName.isNull())
+            attributeName = attr.nodeName();
+        else
+            m_namespaceNodes = true;
+        writeName(attributeName);
         put("=\"");
         encode<AttributeEscape>(attr.nodeValue());
         put('"');
+        if (used)
+            inspectAttributeName(attributeName, level, used);
         return;
     }
+    m_namespaceNodes = true;
     const QString prefix = attr.prefix();
-    raw(prefix);
+    writeName(prefix);
     put(':');
-    raw(attr.localName());
+    writeName(attr.localName());
     put("=\"");
     encode<AttributeEscape>(attr.nodeValue());
     put('"');
@@ -548,16 +693,22 @@ void Writer::writeLeaf(const QDomNode &node, QDomNode::NodeType type, int depth,
         else
             encode<Markup | Quotes | CarriageReturn>(node.nodeValue());
         break;
-    case QDomNode::CDATASectionNode:
+    case QDomNode::CDATASectionNode: {
         put("<![CDATA[");
-        raw(node.nodeValue());
+        const QString value = node.nodeValue();
+        if (value.contains(QLatin1String("]]>")))
+            m_plain = false;
+        raw(value);
         put("]]>");
         break;
+    }
     case QDomNode::CommentNode: {
         if (!prevIsText)
             indentation(depth);
         put("<!--");
         const QString value = node.nodeValue();
+        if (value.contains(QLatin1String("-->")))
+            m_plain = false;
         raw(value);
         if (value.endsWith(QLatin1Char('-')))
             put(' '); // not "--->"
@@ -566,20 +717,30 @@ void Writer::writeLeaf(const QDomNode &node, QDomNode::NodeType type, int depth,
             newline();
         break;
     }
-    case QDomNode::ProcessingInstructionNode:
+    case QDomNode::ProcessingInstructionNode: {
         put("<?");
-        raw(node.nodeName());
+        const QString target = node.nodeName();
+        const QString value = node.nodeValue();
+        // The guard reads the encoding of an XML declaration: the library's
+        // own and the one Qt rebuilds are UTF-8.
+        if (target != QLatin1String("xml")
+            || (value != QLatin1String("version=\"1.0\" encoding=\"UTF-8\"") && value != QLatin1String("version='1.0' encoding='UTF-8'")))
+            m_plain = false;
+        raw(target);
         put(' ');
-        raw(node.nodeValue());
+        raw(value);
         put("?>");
         newline();
         break;
+    }
     case QDomNode::EntityReferenceNode:
+        m_plain = false;
         put('&');
         raw(node.nodeName());
         put(';');
         break;
     case QDomNode::AttributeNode:
+        m_plain = false;
         writeAttribute(node, nullptr);
         break;
     case QDomNode::DocumentTypeNode:
@@ -611,9 +772,11 @@ void Writer::writeDocumentType(const QDomNode &node)
     if (name.isEmpty())
         return;
     put("<!DOCTYPE ");
-    raw(name);
+    writeName(name);
     const QString publicId = type.publicId();
     const QString systemId = type.systemId();
+    if (!publicId.isNull() || !systemId.isNull())
+        m_plain = false;
     if (!publicId.isNull()) {
         put(" PUBLIC ");
         writeQuoted(publicId);
@@ -629,6 +792,7 @@ void Writer::writeDocumentType(const QDomNode &node)
     const QDomNamedNodeMap entities = type.entities();
     const QDomNamedNodeMap notations = type.notations();
     if (entities.count() > 0 || notations.count() > 0) {
+        m_plain = false;
         put(" [");
         newline();
         const auto writeSorted = [this](const QDomNamedNodeMap &map) {
@@ -729,11 +893,28 @@ void Writer::writeNotation(const QDomNode &node)
 namespace VelDomWriter
 {
 
-QByteArray toUtf8(const QDomDocument &doc, int indent, int maxIndentDepth)
+QByteArray toUtf8(const QDomDocument &doc, int indent, int maxIndentDepth, Options options)
 {
-    Writer writer(indent, 16 * 1024, maxIndentDepth);
+    Writer writer(indent, 16 * 1024, maxIndentDepth, options);
     writer.writeDocument(doc);
     return writer.take();
+}
+
+FileText bookmarkFileText(const QDomDocument &doc, qsizetype sizeHint)
+{
+    // Sized for the last text and some growth: no copies on the way.
+    const qsizetype initialSize = sizeHint > 0 ? sizeHint + sizeHint / 8 + 4096 : 16 * 1024;
+    Writer writer(1, initialSize, BookmarkFileIndentDepth, XmlSafe, true);
+    writer.writeDocument(doc);
+    FileText text;
+    text.bytes = writer.take();
+    text.depth = writer.maxLevel();
+    // Anything before the first '<' could be taken for a byte order mark or
+    // another encoding.
+    text.plainMarkup = writer.plainMarkup() && (text.bytes.isEmpty() || text.bytes.at(0) == '<');
+    text.undeclaredPrefixes = writer.undeclaredPrefixes();
+    text.namespaceNodes = writer.namespaceNodes();
+    return text;
 }
 
 QByteArray nodeToUtf8(const QDomNode &node, int indent, int maxIndentDepth)

@@ -88,23 +88,53 @@ void visit(const QDomElement &element, int depth, Scope &scope, QSet<QString> &u
             undeclared.insert(prefix);
     }
 }
+
+// The library's own files declare all its prefixes on the root: nothing to
+// look for.
+bool declaresAll(const QDomElement &root)
+{
+    return root.hasAttribute(xmlnsPrefix + QLatin1String("bookmark")) && root.hasAttribute(xmlnsPrefix + QLatin1String("mime"))
+        && root.hasAttribute(xmlnsPrefix + QLatin1String("tivpriv"));
+}
+
+QStringList declareOnRoot(QDomElement &root, const QStringList &undeclared)
+{
+    QStringList declared;
+    QStringList unknown;
+    for (const QString &prefix : undeclared) {
+        if (knownUri(prefix).isEmpty())
+            unknown.append(prefix);
+        else
+            declared.append(prefix);
+    }
+    declared.sort();
+    for (const QString &prefix : std::as_const(declared))
+        root.setAttribute(xmlnsPrefix + prefix, knownUri(prefix));
+    if (!unknown.isEmpty()) {
+        unknown.sort();
+        qCWarning(VELBOOKMARKS_LOG) << "The bookmark document uses the undeclared namespace prefixes" << unknown
+                                    << "of another program; they are saved as they are";
+    }
+    return declared;
+}
 }
 
 namespace VelNamespaceFixer
 {
 
+QStringList declare(QDomDocument &document, const QStringList &undeclared)
+{
+    QDomElement root = document.documentElement();
+    if (root.isNull() || undeclared.isEmpty() || declaresAll(root))
+        return {};
+    return declareOnRoot(root, undeclared);
+}
+
 QStringList declareMissing(QDomDocument &document)
 {
     QDomElement root = document.documentElement();
-    if (root.isNull())
+    if (root.isNull() || declaresAll(root))
         return {};
-
-    // The library's own files declare all its prefixes on the root; only
-    // the others are walked.
-    if (root.hasAttribute(xmlnsPrefix + QLatin1String("bookmark")) && root.hasAttribute(xmlnsPrefix + QLatin1String("mime"))
-        && root.hasAttribute(xmlnsPrefix + QLatin1String("tivpriv"))) {
-        return {};
-    }
 
     // Walked through parent and sibling links: trees may be deep.
     QSet<QString> undeclared;
@@ -141,23 +171,7 @@ QStringList declareMissing(QDomDocument &document)
         }
     }
 
-    QStringList declared;
-    QStringList unknown;
-    for (const QString &prefix : std::as_const(undeclared)) {
-        if (knownUri(prefix).isEmpty())
-            unknown.append(prefix);
-        else
-            declared.append(prefix);
-    }
-    declared.sort();
-    for (const QString &prefix : std::as_const(declared))
-        root.setAttribute(xmlnsPrefix + prefix, knownUri(prefix));
-    if (!unknown.isEmpty()) {
-        unknown.sort();
-        qCWarning(VELBOOKMARKS_LOG) << "The bookmark document uses the undeclared namespace prefixes" << unknown
-                                    << "of another program; they are saved as they are";
-    }
-    return declared;
+    return declareOnRoot(root, QStringList(undeclared.cbegin(), undeclared.cend()));
 }
 
 void removeDeclarations(QDomDocument &document, const QStringList &prefixes)

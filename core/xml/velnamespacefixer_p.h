@@ -29,6 +29,13 @@ namespace VelNamespaceFixer
 QStringList declareMissing(QDomDocument &document);
 
 /**
+ * As declareMissing(), for the @p undeclared prefixes already found by the
+ * pass that wrote the document (VelDomWriter::bookmarkFileText), without a
+ * walk of its own.
+ */
+QStringList declare(QDomDocument &document, const QStringList &undeclared);
+
+/**
  * Takes the declarations of @p prefixes off the root element again: a save
  * writes them but leaves the document as it was.
  */

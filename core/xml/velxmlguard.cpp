@@ -343,7 +343,7 @@ Result scan(const char *p, const char *end, int maxDepth, QString *reason)
             const bool empty = p[-2] == '/';
             if (depth + 1 > maxDepth) {
                 if (reason)
-                    *reason = QStringLiteral("Elements are nested deeper than the limit of %1 levels").arg(maxDepth);
+                    *reason = VelXmlGuard::tooDeepReason(maxDepth);
                 return Result::TooDeep;
             }
             if (!empty)
@@ -424,6 +424,11 @@ QByteArray asciiCompatible(const QByteArray &bytes)
 
 namespace VelXmlGuard
 {
+
+QString tooDeepReason(int maxDepth)
+{
+    return QStringLiteral("Elements are nested deeper than the limit of %1 levels").arg(maxDepth);
+}
 
 Result check(const QByteArray &bytes, int maxDepth, QString *reason)
 {

@@ -60,6 +60,9 @@ constexpr qint64 maxEntityExpansion(qint64 inputSize)
  * sentence that names the cause and the limit.
  */
 Result check(const QByteArray &bytes, int maxDepth = DefaultMaxDepth, QString *reason = nullptr);
+
+/// The reason check() gives for input nested deeper than @p maxDepth.
+QString tooDeepReason(int maxDepth);
 }
 
 #endif

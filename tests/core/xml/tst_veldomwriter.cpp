@@ -1,8 +1,12 @@
 #include "xml/veldomwriter_p.h"
+#include "xml/velnamespacefixer_p.h"
+#include "xml/velxmlguard_p.h"
+#include "xml/velxmlloader_p.h"
 
 #include <QDomDocument>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -358,7 +362,90 @@ void tearDown(QDomDocument &doc, std::vector<QDomElement> &chain)
         chain[i].removeChild(chain[i + 1]);
 }
 
+// The byte scan that once followed the writer: every character XML cannot
+// hold (C0 controls but tab, LF and CR; U+FFFE, U+FFFF) as U+FFFD.
+QByteArray replacedUnsafeBytes(const QByteArray &data)
+{
+    QByteArray safe;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const uchar c = uchar(data.at(i));
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            safe.append("\xef\xbf\xbd");
+        } else if (c == 0xef && i + 2 < data.size() && uchar(data.at(i + 1)) == 0xbf && (uchar(data.at(i + 2)) & 0xfe) == 0xbe) {
+            safe.append("\xef\xbf\xbd");
+            i += 2;
+        } else {
+            safe.append(char(c));
+        }
+    }
+    return safe;
+}
+
+// Edits made after loading, as the library's handles and hosts make them.
+enum class Edit {
+    None,
+    AddIcon, // a metadata block with "bookmark:icon", as the icon setter builds it
+    AddNamespacedElement, // an element made with namespace support, by a host
+    AddUnsafeCharacters, // a title and an attribute with control characters and noncharacters
+    AddCommentEndingEarly, // a comment holding "-->", written as it is
+    NestDeeperThanTheLimit,
+};
+
+void applyEdit(QDomDocument &doc, Edit edit)
+{
+    QDomElement root = doc.documentElement();
+    switch (edit) {
+    case Edit::None:
+        break;
+    case Edit::AddIcon: {
+        QDomElement bookmark = doc.createElement(QStringLiteral("bookmark"));
+        bookmark.setAttribute(QStringLiteral("href"), QStringLiteral("https://added.example/"));
+        QDomElement info = doc.createElement(QStringLiteral("info"));
+        QDomElement metadata = doc.createElement(QStringLiteral("metadata"));
+        metadata.setAttribute(QStringLiteral("owner"), QStringLiteral("http://freedesktop.org"));
+        QDomElement icon = doc.createElement(QStringLiteral("bookmark:icon"));
+        icon.setAttribute(QStringLiteral("name"), QStringLiteral("text-html"));
+        metadata.appendChild(icon);
+        info.appendChild(metadata);
+        bookmark.appendChild(info);
+        root.appendChild(bookmark);
+        break;
+    }
+    case Edit::AddNamespacedElement: {
+        QDomElement element = doc.createElementNS(QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks"),
+                                                  QStringLiteral("bookmark:applications"));
+        element.setAttribute(QStringLiteral("mime:type"), QStringLiteral("text/plain"));
+        root.appendChild(element);
+        break;
+    }
+    case Edit::AddUnsafeCharacters: {
+        QDomElement bookmark = doc.createElement(QStringLiteral("bookmark"));
+        bookmark.setAttribute(QStringLiteral("href"), QStringLiteral("https://a.example/?q=\x01\x1f") + QChar(0xfffe));
+        QDomElement title = doc.createElement(QStringLiteral("title"));
+        title.appendChild(doc.createTextNode(QStringLiteral("bell \x07, nul ") + QChar(0) + QStringLiteral(", tab\t end ")
+                                             + QChar(0xffff)));
+        bookmark.appendChild(title);
+        root.appendChild(bookmark);
+        break;
+    }
+    case Edit::AddCommentEndingEarly:
+        root.appendChild(doc.createComment(QStringLiteral("a --> <folder><folder>")));
+        break;
+    case Edit::NestDeeperThanTheLimit: {
+        QDomElement parent = root;
+        for (int level = 1; level <= VelXmlGuard::DefaultMaxDepth; ++level) {
+            QDomElement folder = doc.createElement(QStringLiteral("folder"));
+            parent.appendChild(folder);
+            parent = folder;
+        }
+        break;
+    }
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class tst_VelDomWriter : public QObject
 {
@@ -380,6 +467,8 @@ private Q_SLOTS:
     void veryDeepChainDoesNotRecurse_data();
     void veryDeepChainDoesNotRecurse();
     void savedFileReadsBack();
+    void bookmarkFileTextAsTheSeparateScans_data();
+    void bookmarkFileTextAsTheSeparateScans();
 };
 
 void tst_VelDomWriter::initTestCase()
@@ -759,6 +848,119 @@ void tst_VelDomWriter::savedFileReadsBack()
     QDomDocument reread;
     QVERIFY(reread.setContent(in.readAll()));
     QCOMPARE(VelDomWriter::toUtf8(reread, 1), bytes);
+}
+
+// A save writes the file in one pass that also finds what the input guard
+// and the namespace declarations need. Whatever the shape of the file, the
+// outcome must be what writing, declaring, scanning and guarding one after
+// the other gives: the same bytes, the same declarations and warnings, the
+// same verdict on whether the file loads again.
+void tst_VelDomWriter::bookmarkFileTextAsTheSeparateScans_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("warnedPrefixes"); // another program's, left undeclared
+    QTest::addColumn<bool>("plainMarkup");
+
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n";
+    const QByteArray item = "<bookmark href=\"https://a.example/\"><title>A</title><info>"
+                            "<metadata owner=\"http://freedesktop.org\"><bookmark:icon name=\"x\"/></metadata>"
+                            "<metadata owner=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+                            "<mime:mime-type type=\"text/html\"/></metadata></info></bookmark>";
+    const QByteArray all = "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
+                           "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\" "
+                           "xmlns:tivpriv=\"http://www.velbookmarks.org/tivpriv\">";
+    const QByteArray glib = "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
+                            "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">";
+    const QStringList none;
+
+    QTest::newRow("all three declarations") << head + all + item + "</xbel>" << Edit::None << none << true;
+    QTest::newRow("all three, another program's prefix") << head + all + "<bookmark other:rank=\"1\"/></xbel>" << Edit::None
+                                                          << none << true;
+    QTest::newRow("no declarations") << head + "<xbel>" + item + "</xbel>" << Edit::None << none << true;
+    QTest::newRow("GLib's two declarations") << head + glib + item + "</xbel>" << Edit::None << none << true;
+    QTest::newRow("some: only bookmark declared")
+        << head + "<xbel xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\">" + item + "</xbel>" << Edit::None
+        << none << true;
+    QTest::newRow("declared further in, used outside")
+        << head
+            + "<xbel><folder><info><metadata xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\">"
+              "<bookmark:icon name=\"x\"/></metadata></info></folder><bookmark bookmark:added=\"1\"/></xbel>"
+        << Edit::None << none << true;
+    QTest::newRow("declared further in, used only there")
+        << head
+            + "<xbel><folder xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\"><mime:mime-type type=\"a\"/>"
+              "<folder><mime:mime-type type=\"b\"/></folder></folder></xbel>"
+        << Edit::None << none << true;
+    QTest::newRow("an undeclared prefix of another program")
+        << head + "<xbel><bookmark href=\"https://a.example/\" other:rank=\"1\"><zz:x/></bookmark></xbel>" << Edit::None
+        << QStringList{QStringLiteral("other"), QStringLiteral("zz")} << true;
+    QTest::newRow("xml prefix needs none") << head + "<xbel><title xml:lang=\"de\">T</title></xbel>" << Edit::None << none << true;
+    QTest::newRow("prefixed element added after load, none declared") << head + "<xbel>" + "</xbel>" << Edit::AddIcon << none << true;
+    QTest::newRow("prefixed element added after load, GLib's file") << head + glib + "</xbel>" << Edit::AddIcon << none << true;
+    QTest::newRow("prefixed element added after load, all declared") << head + all + "</xbel>" << Edit::AddIcon << none << true;
+    QTest::newRow("element made with namespace support") << head + "<xbel>" + item + "</xbel>" << Edit::AddNamespacedElement << none
+                                                         << true;
+    QTest::newRow("characters XML cannot hold") << head + all + "</xbel>" << Edit::AddUnsafeCharacters << none << true;
+    QTest::newRow("comment that ends early") << head + all + "</xbel>" << Edit::AddCommentEndingEarly << none << false;
+    QTest::newRow("other processing instruction")
+        << head + "<?xml-stylesheet href=\"a.css\"?>" + all + "</xbel>" << Edit::None << none << false;
+    QTest::newRow("document type with identifiers")
+        << QByteArray("<!DOCTYPE xbel PUBLIC \"+//IDN python.org//DTD XML Bookmark Exchange Language 1.0//EN//XML\" "
+                      "\"http://pyxml.sourceforge.net/topics/dtds/xbel.dtd\">")
+            + all + "</xbel>"
+        << Edit::None << none << false;
+    QTest::newRow("nested deeper than the limit") << head + all + "</xbel>" << Edit::NestDeeperThanTheLimit << none << true;
+}
+
+void tst_VelDomWriter::bookmarkFileTextAsTheSeparateScans()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, warnedPrefixes);
+    QFETCH(bool, plainMarkup);
+
+    // Two equal documents, read as the manager reads them.
+    QDomDocument doc(QStringLiteral("xbel"));
+    QDomDocument separate(QStringLiteral("xbel"));
+    QVERIFY(VelXmlLoader::load(file, &doc).ok);
+    QVERIFY(VelXmlLoader::load(file, &separate).ok);
+    applyEdit(doc, edit);
+    applyEdit(separate, edit);
+
+    // One after the other: declare by a walk, write, replace, guard.
+    const auto expectWarning = [&warnedPrefixes] {
+        if (!warnedPrefixes.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("undeclared namespace prefixes.*\"%1\"")
+                                                                       .arg(warnedPrefixes.join(QStringLiteral("\", \"")))));
+    };
+    expectWarning();
+    const QStringList declaredByWalk = VelNamespaceFixer::declareMissing(separate);
+    const QByteArray expected =
+        replacedUnsafeBytes(VelDomWriter::toUtf8(separate, 1, VelDomWriter::BookmarkFileIndentDepth));
+    const VelXmlGuard::Result expectedVerdict = VelXmlGuard::check(expected);
+
+    // In one pass: write, and declare what the pass found (then write again).
+    VelDomWriter::FileText text = VelDomWriter::bookmarkFileText(doc);
+    expectWarning();
+    const QStringList declared = text.namespaceNodes ? VelNamespaceFixer::declareMissing(doc)
+                                                     : VelNamespaceFixer::declare(doc, text.undeclaredPrefixes);
+    QCOMPARE(declared, declaredByWalk);
+    if (!declared.isEmpty()) {
+        text = VelDomWriter::bookmarkFileText(doc, text.bytes.size());
+        // Declared now: the next save writes once.
+        QVERIFY(VelNamespaceFixer::declare(doc, text.undeclaredPrefixes).isEmpty());
+    }
+    QCOMPARE(text.bytes, expected);
+    QCOMPARE(VelDomWriter::toUtf8(doc, 1, VelDomWriter::BookmarkFileIndentDepth, VelDomWriter::XmlSafe), expected);
+
+    QCOMPARE(text.plainMarkup, plainMarkup);
+    if (text.plainMarkup) {
+        const bool tooDeep = text.depth > VelXmlGuard::DefaultMaxDepth;
+        QCOMPARE(expectedVerdict, tooDeep ? VelXmlGuard::Result::TooDeep : VelXmlGuard::Result::Accepted);
+    }
+    if (edit == Edit::NestDeeperThanTheLimit)
+        QCOMPARE(text.depth, VelXmlGuard::DefaultMaxDepth + 1);
 }
 
 QTEST_GUILESS_MAIN(tst_VelDomWriter)
