@@ -273,20 +273,24 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     m_base = compact(result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
     m_shownFromBase = true;
     m_shown.clear();
+    m_shownSource = QByteArray();
     return loaded;
 }
 
 const QByteArray &VelBookmarkFile::shownText() const
 {
     if (m_shownFromBase) {
-        // m_base read and framed as load() did it; it read at load.
+        // m_base (or the base it replaced) read and framed as load() did
+        // it; it read at load.
+        const QByteArray source = m_shownSource.isNull() ? m_base : m_shownSource;
         QDomDocument document(xbelTag);
-        readDocument(document, m_base);
+        readDocument(document, source);
         repairFrame(document, m_path, true);
         m_shown = treeText(document);
         // Mostly the file is what a save writes: one copy serves both.
-        m_shown = m_shown == m_base ? m_base : compact(m_shown);
+        m_shown = m_shown == source ? source : compact(m_shown);
         m_shownFromBase = false;
+        m_shownSource = QByteArray();
     }
     return m_shown;
 }
@@ -300,6 +304,7 @@ void VelBookmarkFile::setShown(const QDomDocument &document)
 {
     m_shown = compact(treeText(document));
     m_shownFromBase = false;
+    m_shownSource = QByteArray();
 }
 
 VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsaved)
@@ -362,6 +367,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     // What the file holds, for telling later whether the tree has edits beyond it.
     m_shownFromBase = true;
     m_shown.clear();
+    m_shownSource = QByteArray();
     m_state = state;
     m_skipBackup = false;
     if (conflicts > 0) {
@@ -393,17 +399,24 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
     const QByteArray &theirBytes = file.data;
-    // The base changes below; the tree last shown does not.
-    if (theirBytes != m_base)
-        shownText();
+    // The base changes below; the tree last shown does not. Its text is
+    // made from the old base only when asked for: a save that succeeds
+    // replaces it with what it wrote.
+    if (theirBytes != m_base && m_shownFromBase && m_shownSource.isNull()) {
+        if (m_base.isEmpty())
+            shownText();
+        else
+            m_shownSource = m_base;
+    }
     if (theirBytes == m_base || theirBytes.isEmpty()) {
         m_state = theirState;
         m_base = compact(theirBytes);
         return outcome;
     }
 
-    VelXmlTree theirs;
-    const ParseResult read = readTree(theirs, theirBytes);
+    // In place: handles the host holds to items that stay remain valid.
+    ParseResult read;
+    const int conflicts = VelBookmarkMerge::mergeInto(m_base, ours, theirBytes, &read);
     if (!read.ok) {
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
@@ -414,8 +427,6 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         outcome.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
         return outcome;
     }
-    // In place: handles the host holds to items that stay remain valid.
-    const int conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirs);
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
@@ -559,6 +570,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 m_base = bytes;
                 m_shown = bytes;
                 m_shownFromBase = false;
+                m_shownSource = QByteArray();
                 if (dailyBackupDue && backedUp) {
                     const QList<VelBookmarkBackups::Backup> kept = VelBookmarkBackups::list(m_path);
                     if (std::none_of(kept.cbegin(), kept.cend(), [&previousDay](const VelBookmarkBackups::Backup &b) { return b.date == previousDay; })) {
