@@ -21,6 +21,7 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
 
 #include <QAction>
 #include <QApplication>
@@ -91,8 +92,8 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_view->setAutoExpandDelay(600);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->header()->setStretchLastSection(true);
-    const int widths[] = {300, 300, 200, 70, 160};
-    for (int column = 0; column < model->columnCount(); ++column)
+    const int widths[] = {300, 300, 200, 70, 160, 160};
+    for (int column = 0; column < model->columnCount() && column < int(std::size(widths)); ++column)
         m_view->header()->resizeSection(column, widths[column]);
     setCentralWidget(m_view);
     // After the view's own reset: put back what still exists.
