@@ -302,7 +302,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n Lesezeichen</numerusform><numerusform>%n Lesezeichen</numerusform></translation>
+        <translation>
+            <numerusform>%n Lesezeichen</numerusform>
+            <numerusform>%n Lesezeichen</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +517,6 @@
         <translation>Synchronisiert:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Unverschlüsseltes HTTP wird nur für diesen Rechner verwendet; geben Sie eine https-Adresse an.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Verbindung wird hergestellt…</translation>
@@ -557,6 +555,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Der Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Unverschlüsseltes &amp;HTTP zu anderen Rechnern erlauben (das Passwort wird unverschlüsselt gesendet)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Unverschlüsseltes HTTP wird nur für diesen Rechner verwendet; geben Sie eine https-Adresse an oder erlauben Sie unverschlüsseltes HTTP.</translation>
     </message>
 </context>
 <context>
@@ -865,11 +873,6 @@
         <translation>Nach Anzahl der &amp;Besuche sortieren</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>&amp;Duplikate suchen…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>Sicherung &amp;wiederherstellen…</translation>
@@ -908,6 +911,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Dup&amp;likate suchen…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n marcador</numerusform><numerusform>%n marcadores</numerusform></translation>
+        <translation>
+            <numerusform>%n marcador</numerusform>
+            <numerusform>%n marcadores</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +517,6 @@
         <translation>Sincronizado:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>HTTP sin cifrar solo se usa para este equipo; indique una dirección https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Conectando…</translation>
@@ -557,6 +555,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>No se pudo contactar con el servidor: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Permitir &amp;HTTP sin cifrar a otros equipos (la contraseña se envía sin cifrar)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>HTTP sin cifrar solo se usa para este equipo; indique una dirección https o permita HTTP sin cifrar.</translation>
     </message>
 </context>
 <context>
@@ -865,11 +873,6 @@
         <translation>Ordenar por número de &amp;visitas</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Buscar d&amp;uplicados…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Restaurar copia de seguridad…</translation>
@@ -908,6 +911,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Buscar dup&amp;licados…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n marque-page</numerusform><numerusform>%n marque-pages</numerusform></translation>
+        <translation>
+            <numerusform>%n marque-page</numerusform>
+            <numerusform>%n marque-pages</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +517,6 @@
         <translation>Synchronisé :</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Le HTTP non chiffré n&apos;est utilisé que pour cet ordinateur ; indiquez une adresse https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Connexion…</translation>
@@ -557,6 +555,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Le serveur est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Autoriser le &amp;HTTP non chiffré vers d&apos;autres ordinateurs (le mot de passe est envoyé en clair)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Le HTTP non chiffré n&apos;est utilisé que pour cet ordinateur ; indiquez une adresse https ou autorisez le HTTP non chiffré.</translation>
     </message>
 </context>
 <context>
@@ -865,11 +873,6 @@
         <translation>Trier par nombre de &amp;visites</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Chercher les &amp;doublons…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Restaurer une sauvegarde…</translation>
@@ -908,6 +911,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Chercher les doub&amp;lons…</translation>
     </message>
 </context>
 </TS>

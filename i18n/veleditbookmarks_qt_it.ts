@@ -302,7 +302,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n segnalibro</numerusform><numerusform>%n segnalibri</numerusform></translation>
+        <translation>
+            <numerusform>%n segnalibro</numerusform>
+            <numerusform>%n segnalibri</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +517,6 @@
         <translation>Sincronizzato:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>L&apos;HTTP non cifrato si usa solo per questo computer; indica un indirizzo https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Connessione…</translation>
@@ -557,6 +555,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Impossibile raggiungere il server: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Consenti l&apos;&amp;HTTP non cifrato verso altri computer (la password viene inviata in chiaro)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>L&apos;HTTP non cifrato si usa solo per questo computer; indica un indirizzo https o consenti l&apos;HTTP non cifrato.</translation>
     </message>
 </context>
 <context>
@@ -865,11 +873,6 @@
         <translation>Ordina per numero di &amp;visite</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Trova d&amp;uplicati…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Ripristina backup…</translation>
@@ -908,6 +911,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Trova dup&amp;licati…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,9 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n 件のブックマーク</numerusform></translation>
+        <translation>
+            <numerusform>%n 件のブックマーク</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +516,6 @@
         <translation>同期対象:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>暗号化されていない HTTP はこのコンピューターにのみ使われます。https のアドレスを指定してください。</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>接続しています…</translation>
@@ -557,6 +554,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>サーバーに接続できません: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>他のコンピューターへの暗号化されない HTTP を許可する(&amp;H)(パスワードは暗号化されずに送信されます)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>暗号化されない HTTP はこのコンピューターにのみ使われます。https のアドレスを指定するか、暗号化されない HTTP を許可してください。</translation>
     </message>
 </context>
 <context>
@@ -864,11 +871,6 @@
         <translation>訪問回数で並べ替え(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>重複を検索(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>バックアップを復元(&amp;R)…</translation>
@@ -907,6 +909,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>バックアップを復元</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>重複を検索(&amp;L)…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,11 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n zakładka</numerusform><numerusform>%n zakładki</numerusform><numerusform>%n zakładek</numerusform></translation>
+        <translation>
+            <numerusform>%n zakładka</numerusform>
+            <numerusform>%n zakładki</numerusform>
+            <numerusform>%n zakładek</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +518,6 @@
         <translation>Synchronizowane:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Nieszyfrowany HTTP jest używany tylko dla tego komputera; podaj adres https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Łączenie…</translation>
@@ -557,6 +556,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Nie można połączyć się z serwerem: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Zezwalaj na nieszyfrowany &amp;HTTP do innych komputerów (hasło jest wysyłane bez szyfrowania)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Nieszyfrowany HTTP jest używany tylko dla tego komputera; podaj adres https lub zezwól na nieszyfrowany HTTP.</translation>
     </message>
 </context>
 <context>
@@ -866,11 +875,6 @@
         <translation>Sortuj według liczby &amp;wizyt</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Znajdź d&amp;uplikaty…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Przywróć kopię zapasową…</translation>
@@ -909,6 +913,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Przywróć kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Znajdź dup&amp;likaty…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,11 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n закладка</numerusform><numerusform>%n закладки</numerusform><numerusform>%n закладок</numerusform></translation>
+        <translation>
+            <numerusform>%n закладка</numerusform>
+            <numerusform>%n закладки</numerusform>
+            <numerusform>%n закладок</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +518,6 @@
         <translation>Синхронизируется:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Незашифрованный HTTP используется только для этого компьютера; укажите адрес https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Подключение…</translation>
@@ -557,6 +556,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Сервер недоступен: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Разрешить незашифрованный &amp;HTTP к другим компьютерам (пароль передаётся без шифрования)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Незашифрованный HTTP используется только для этого компьютера; укажите адрес https или разрешите незашифрованный HTTP.</translation>
     </message>
 </context>
 <context>
@@ -866,11 +875,6 @@
         <translation>Сортировать по &amp;числу посещений</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Найти д&amp;убликаты…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Восстановить резервную копию…</translation>
@@ -909,6 +913,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Найти дуб&amp;ликаты…</translation>
     </message>
 </context>
 </TS>

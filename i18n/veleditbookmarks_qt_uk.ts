@@ -302,7 +302,11 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n закладка</numerusform><numerusform>%n закладки</numerusform><numerusform>%n закладок</numerusform></translation>
+        <translation>
+            <numerusform>%n закладка</numerusform>
+            <numerusform>%n закладки</numerusform>
+            <numerusform>%n закладок</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +518,6 @@
         <translation>Синхронізується:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Незашифрований HTTP використовується лише для цього комп&apos;ютера; вкажіть адресу https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Під&apos;єднання…</translation>
@@ -557,6 +556,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Сервер недоступний: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Дозволити незашифрований &amp;HTTP до інших комп&apos;ютерів (пароль надсилається без шифрування)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Незашифрований HTTP використовується лише для цього комп&apos;ютера; вкажіть адресу https або дозвольте незашифрований HTTP.</translation>
     </message>
 </context>
 <context>
@@ -866,11 +875,6 @@
         <translation>Сортувати за &amp;кількістю відвідувань</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Знайти д&amp;ублікати…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Відновити резервну копію…</translation>
@@ -909,6 +913,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Відновити резервну копію</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Знайти дуб&amp;лікати…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,9 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n 个书签</numerusform></translation>
+        <translation>
+            <numerusform>%n 个书签</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -514,11 +516,6 @@
         <translation>同步内容:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>明文 HTTP 仅用于本机；请提供 https 地址。</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>正在连接…</translation>
@@ -557,6 +554,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>无法连接服务器：%1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>允许到其他计算机的未加密 HTTP(&amp;H)(密码将以明文发送)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>未加密的 HTTP 仅用于本机;请给出 https 地址,或允许未加密的 HTTP。</translation>
     </message>
 </context>
 <context>
@@ -864,11 +871,6 @@
         <translation>按访问次数排序(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>查找重复项(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>恢复备份(&amp;R)…</translation>
@@ -907,6 +909,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>恢复备份</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>查找重复项(&amp;L)…</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,7 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     // what parsed) can.
     m_base = compact(result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
     m_shownFromBase = true;
+    m_shownSet = false;
     m_shown.clear();
     m_shownSource = QByteArray();
     return loaded;
@@ -304,16 +305,28 @@ void VelBookmarkFile::setShown(const QDomDocument &document)
 {
     m_shown = compact(treeText(document));
     m_shownFromBase = false;
+    m_shownSet = true;
     m_shownSource = QByteArray();
 }
 
 VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsaved)
 {
     Reloaded reloaded;
-    const bool edited = unsaved || !shows(ours);
     VelFileState state;
     const VelFileReader::Result file =
         VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&state](int fd) { state = VelFileState::ofDescriptor(fd); });
+    // The bytes last read or written again (a program that saved without a
+    // change): nothing to take from them, edits or not, unless the tree was
+    // changed for showing (the toolbar mark), which gives way to the file.
+    if (file.status == VelFileReader::Status::Read && !file.data.isEmpty() && file.data == m_base
+        && (!m_shownSet || unsaved || !shows(ours))) {
+        m_state = state;
+        m_skipBackup = false;
+        reloaded.document = ours;
+        reloaded.kept = true;
+        return reloaded;
+    }
+    const bool edited = unsaved || !shows(ours);
     const bool hasTree = !VelBookmarkGroup(ours.documentElement()).first().isNull();
     // With edits the file is only merged in: read into the merge's light tree.
     QDomDocument theirs(xbelTag);
@@ -366,6 +379,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     m_base = compact(file.data);
     // What the file holds, for telling later whether the tree has edits beyond it.
     m_shownFromBase = true;
+    m_shownSet = false;
     m_shown.clear();
     m_shownSource = QByteArray();
     m_state = state;
@@ -570,6 +584,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 m_base = bytes;
                 m_shown = bytes;
                 m_shownFromBase = false;
+                m_shownSet = false;
                 m_shownSource = QByteArray();
                 if (dailyBackupDue && backedUp) {
                     const QList<VelBookmarkBackups::Backup> kept = VelBookmarkBackups::list(m_path);

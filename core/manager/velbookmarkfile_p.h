@@ -107,6 +107,8 @@ private:
     // that loading never serialises the tree.
     mutable QByteArray m_shown;
     mutable bool m_shownFromBase = false;
+    // Set by setShown(): the tree shown is no longer just the one of m_base.
+    bool m_shownSet = false;
     // When a merge replaced m_base before the text was made: the bytes it is
     // made from instead (null otherwise).
     mutable QByteArray m_shownSource;
