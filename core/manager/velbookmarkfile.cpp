@@ -253,7 +253,7 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
         // The default tree is what there is, no edit: a file made later
         // is read as it is, whatever it holds.
         setShown(loaded.document);
-        m_base.clear();
+        clearBase();
         return loaded;
     }
     const QByteArray &data = file.data;
@@ -270,22 +270,89 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     repairFrame(loaded.document, m_path);
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
-    m_base = compact(result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
+    if (result.ok || data.isEmpty())
+        setBase(data, m_state);
+    else
+        setBase(VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth), VelFileState());
     m_shownFromBase = true;
-    m_shown.clear();
     return loaded;
 }
 
-const QByteArray &VelBookmarkFile::shownText() const
+VelBookmarkFile::Digest VelBookmarkFile::digestOf(const QByteArray &bytes)
+{
+    // In memory only: the process's seed serves.
+    return {bytes.size(), qHash(QByteArrayView(bytes), QHashSeed::globalSeed())};
+}
+
+void VelBookmarkFile::setBase(const QByteArray &bytes, const VelFileState &file)
+{
+    m_baseDigest = digestOf(bytes);
+    // Bytes that are not those of the file kept open, or of a file that is
+    // rewritten in place, are kept.
+    if (m_keepBaseCopies || !file.isPinned() || file.size() != bytes.size()) {
+        m_baseCopy = compact(bytes);
+        m_baseFile = VelFileState();
+    } else {
+        m_baseCopy.clear();
+        m_baseFile = file;
+    }
+}
+
+void VelBookmarkFile::clearBase()
+{
+    m_baseCopy.clear();
+    m_baseFile = VelFileState();
+    m_baseDigest = Digest{0, digestOf(QByteArray()).hash};
+}
+
+QByteArray VelBookmarkFile::base(bool *lost) const
+{
+    if (lost)
+        *lost = false;
+    if (!m_baseFile.isPinned())
+        return m_baseCopy;
+    // Rewritten in place when the inode kept open has another size or other
+    // times, or (written within one tick of the clock) other bytes.
+    QByteArray bytes;
+    if (m_baseFile.pinnedUnchanged() && m_baseFile.readPinned(&bytes, m_baseDigest.size) && digestOf(bytes) == m_baseDigest)
+        return bytes;
+    if (!m_keepBaseCopies) {
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager: the file was rewritten in place, its last version is gone;"
+                                       " merging without it, and keeping a copy of it from now on:"
+                                    << m_path;
+        m_keepBaseCopies = true;
+    }
+    if (lost)
+        *lost = true;
+    return QByteArray();
+}
+
+bool VelBookmarkFile::baseIs(const QByteArray &bytes) const
+{
+    if (!(digestOf(bytes) == m_baseDigest))
+        return false;
+    return base() == bytes;
+}
+
+VelBookmarkFile::Digest VelBookmarkFile::shownDigest() const
 {
     if (m_shownFromBase) {
-        // m_base read and framed as load() did it; it read at load.
+        // The base read and framed as load() did it; it read at load.
+        bool lost = false;
+        const QByteArray bytes = base(&lost);
+        if (lost) {
+            // Nothing tells any more whether the tree was edited: it is
+            // taken as shown, as merging without a base would bring back
+            // every item the other program removed. Edits a save could not
+            // write are known apart (the caller's unsaved flag).
+            m_shown = Digest{UnknownSize, 0};
+            m_shownFromBase = false;
+            return m_shown;
+        }
         QDomDocument document(xbelTag);
-        readDocument(document, m_base);
+        readDocument(document, bytes);
         repairFrame(document, m_path, true);
-        m_shown = treeText(document);
-        // Mostly the file is what a save writes: one copy serves both.
-        m_shown = m_shown == m_base ? m_base : compact(m_shown);
+        m_shown = digestOf(treeText(document));
         m_shownFromBase = false;
     }
     return m_shown;
@@ -293,12 +360,13 @@ const QByteArray &VelBookmarkFile::shownText() const
 
 bool VelBookmarkFile::shows(const QDomDocument &document) const
 {
-    return treeText(document) == shownText();
+    const Digest shown = shownDigest();
+    return shown.size == UnknownSize || digestOf(treeText(document)) == shown;
 }
 
 void VelBookmarkFile::setShown(const QDomDocument &document)
 {
-    m_shown = compact(treeText(document));
+    m_shown = digestOf(treeText(document));
     m_shownFromBase = false;
 }
 
@@ -344,7 +412,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     if (edited) {
         // In place: handles to items that stay remain valid, and edits not
         // yet on disk stay edits.
-        conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirTree);
+        conflicts = VelBookmarkMerge::mergeInto(baseTree(base()), ours, theirTree);
         reloaded.document = ours;
         reloaded.kept = true;
     } else {
@@ -354,14 +422,14 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         if (VelBookmarkApply::applyInto(ours, theirs)) {
             reloaded.document = ours;
             reloaded.kept = true;
+            reloaded.spent = theirs;
         } else {
             reloaded.document = theirs;
         }
     }
-    m_base = compact(file.data);
+    setBase(file.data, state);
     // What the file holds, for telling later whether the tree has edits beyond it.
     m_shownFromBase = true;
-    m_shown.clear();
     m_state = state;
     m_skipBackup = false;
     if (conflicts > 0) {
@@ -394,11 +462,12 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
     }
     const QByteArray &theirBytes = file.data;
     // The base changes below; the tree last shown does not.
-    if (theirBytes != m_base)
-        shownText();
-    if (theirBytes == m_base || theirBytes.isEmpty()) {
+    const bool same = baseIs(theirBytes);
+    if (!same)
+        shownDigest();
+    if (same || theirBytes.isEmpty()) {
         m_state = theirState;
-        m_base = compact(theirBytes);
+        setBase(theirBytes, theirState);
         return outcome;
     }
 
@@ -415,11 +484,11 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
     // In place: handles the host holds to items that stay remain valid.
-    const int conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirs);
+    const int conflicts = VelBookmarkMerge::mergeInto(baseTree(base()), ours, theirs);
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
-    m_base = compact(theirBytes);
+    setBase(theirBytes, theirState);
     m_state = theirState;
     outcome.merged = true;
     if (conflicts > 0) {
@@ -511,7 +580,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // the document when it is the own file; a copy elsewhere leaves the
     // document as it was. The writer finds them: only a document that has
     // some is written twice, and the own file's only once.
-    VelDomWriter::FileText text = VelDomWriter::bookmarkFileText(document, m_shownFromBase ? m_base.size() : m_shown.size());
+    VelDomWriter::FileText text = VelDomWriter::bookmarkFileText(document, m_shownFromBase ? m_baseDigest.size : m_shown.size);
     QStringList declared;
     if (text.namespaceNodes)
         declared = VelNamespaceFixer::declareMissing(document);
@@ -556,8 +625,8 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
             if (saved.ok && ownFile) {
                 // Still under the lock: what is there now is what was written.
                 m_state = VelFileState::pinned(filename);
-                m_base = bytes;
-                m_shown = bytes;
+                setBase(bytes, m_state);
+                m_shown = m_baseDigest;
                 m_shownFromBase = false;
                 if (dailyBackupDue && backedUp) {
                     const QList<VelBookmarkBackups::Backup> kept = VelBookmarkBackups::list(m_path);

@@ -68,6 +68,8 @@ public:
         bool kept = false;
         /// True when the file turned out damaged: @p ours stands and must be written back.
         bool writeBack = false;
+        /// The file's tree when it was applied onto @p ours: no longer needed, to be freed when convenient.
+        QDomDocument spent;
         /// For the user when the tree does not show the file as it is; empty otherwise.
         QString notice;
     };
@@ -94,18 +96,44 @@ public:
 
 private:
     Saved mergeConcurrentChange(QDomDocument ours);
-    const QByteArray &shownText() const;
+
+    // A text known by its size and hash only; UnknownSize when it cannot be
+    // known any more.
+    static constexpr qsizetype UnknownSize = -2;
+    struct Digest {
+        qsizetype size = -1;
+        size_t hash = 0;
+        bool operator==(const Digest &other) const { return size == other.size && hash == other.hash; }
+    };
+    static Digest digestOf(const QByteArray &bytes);
+
+    // The base of a merge: the bytes last read or written, and the file
+    // they are in.
+    void setBase(const QByteArray &bytes, const VelFileState &file);
+    void clearBase();
+    // The base's bytes; empty, with @p lost, when the file was rewritten in place.
+    QByteArray base(bool *lost = nullptr) const;
+    bool baseIs(const QByteArray &bytes) const;
+    Digest shownDigest() const;
 
     const QString m_path;
-    // The file as last read or written, and those bytes: a save that finds
-    // another state merges with them as the common base.
+    // The file as last read or written: a save that finds another state
+    // merges with the base.
     VelFileState m_state;
-    QByteArray m_base;
-    // The text of the tree as last loaded, saved or merged with the file:
-    // a tree that no longer gives it holds edits that are not on disk.
-    // After a read it is the tree of m_base, made only when asked for, so
-    // that loading never serialises the tree.
-    mutable QByteArray m_shown;
+    // The base is not kept: it is read back from the file it came from,
+    // which m_baseFile keeps open (so its inode is not reused), and known
+    // by its digest. A copy is kept only of bytes that are not in a file
+    // (the tree made of a damaged one), and for a file that its writers
+    // were seen to rewrite in place: its old bytes are gone then.
+    QByteArray m_baseCopy;
+    VelFileState m_baseFile;
+    Digest m_baseDigest;
+    mutable bool m_keepBaseCopies = false;
+    // The digest of the tree's text as last loaded, saved or merged with
+    // the file: a tree that no longer gives it holds edits that are not on
+    // disk. After a read it is that of the tree of the base, made only when
+    // asked for, so that loading never serialises the tree.
+    mutable Digest m_shown;
     mutable bool m_shownFromBase = false;
     // Set while the file on disk is known to be unreadable: backing it up
     // would only replace the last good ".bak" with it (it is kept aside as

@@ -300,7 +300,12 @@ void VelBookmarkManager::slotFileChanged(const QString &path)
 {
     if (path != d->filePath)
         return;
-    const VelBookmarkFile::Reloaded reloaded = d->file.reload(d->document, d->unsaved);
+    VelBookmarkFile::Reloaded reloaded = d->file.reload(d->document, d->unsaved);
+    // The tree no longer needed (the file's, applied onto ours, or ours,
+    // replaced) is freed on a later turn of the event loop: freeing a large
+    // tree takes a good part of a load, and the views hear of the change
+    // first.
+    QDomDocument spent = reloaded.kept ? std::move(reloaded.spent) : d->document;
     d->document = reloaded.document;
     d->urlIndex.markForRebuild();
     if (!reloaded.notice.isEmpty())
@@ -309,4 +314,6 @@ void VelBookmarkManager::slotFileChanged(const QString &path)
     if (reloaded.writeBack)
         saveAs(d->filePath, true);
     Q_EMIT changed(QString());
+    if (!spent.isNull())
+        QMetaObject::invokeMethod(this, [spent]() { Q_UNUSED(spent); }, Qt::QueuedConnection);
 }

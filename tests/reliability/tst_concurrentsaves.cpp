@@ -38,6 +38,13 @@ bool replaceFile(const QString &path, const QByteArray &data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
+// As programs that open the file for writing do: the same inode, truncated.
+bool rewriteInPlace(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
 QStringList titlesIn(const QString &path)
 {
     VelBookmarkManager manager(path);
@@ -69,6 +76,7 @@ class tst_ConcurrentSaves : public QObject
 private Q_SLOTS:
     void initTestCase();
     void replacedBetweenLoadAndSave();
+    void rewrittenInPlaceBetweenSaves();
     void handlesSurviveMergingSave();
     void conflictKeepsTheirsBeside();
     void damagedFileAtSave();
@@ -121,6 +129,54 @@ void tst_ConcurrentSaves::replacedBetweenLoadAndSave()
 // A save that merges another program's change works on the manager's own
 // tree: handles taken before it still read and edit the same items, which
 // stand where the merge put them, and the next save writes those edits.
+// The base of a merge is read back from the file last read or written,
+// which the manager keeps open. A program that rewrites the file in place
+// takes those bytes away: that merge has no base and keeps everything of
+// both sides, and from then on the manager keeps a copy, so the next merge
+// takes that program's removals too.
+void tst_ConcurrentSaves::rewrittenInPlaceBetweenSaves()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, xbelOf({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")})));
+    VelBookmarkManager manager(path);
+
+    // A replaced file leaves the bytes read where they were.
+    QVERIFY(replaceFile(path, xbelOf({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("O1")})));
+    manager.root().addBookmark(QStringLiteral("Mine 1"), QUrl(QStringLiteral("https://example.org/Mine1")), QString());
+    manager.emitChanged();
+    QVERIFY(manager.lastSaveMerged());
+    const QStringList afterReplace{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("O1"), QStringLiteral("Mine 1")};
+    QCOMPARE(titlesIn(path), afterReplace);
+
+    // Rewritten in place: nothing of ours or theirs is lost, but A2, which
+    // they removed, comes back.
+    QVERIFY(rewriteInPlace(path, xbelOf({QStringLiteral("A1"), QStringLiteral("O1"), QStringLiteral("Mine 1"), QStringLiteral("O2")})));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rewritten in place")));
+    manager.root().addBookmark(QStringLiteral("Mine 2"), QUrl(QStringLiteral("https://example.org/Mine2")), QString());
+    manager.emitChanged();
+    QVERIFY(manager.lastSaveMerged());
+    QStringList kept = titlesIn(path);
+    QVERIFY2(kept.contains(QStringLiteral("A2")), qPrintable(kept.join(QLatin1Char(' '))));
+    for (const QString &title : {QStringLiteral("A1"), QStringLiteral("O1"), QStringLiteral("Mine 1"), QStringLiteral("O2"),
+                                 QStringLiteral("Mine 2")})
+        QVERIFY2(kept.contains(title), qPrintable(title));
+
+    // Rewritten in place again: merged with the copy kept, their removal of
+    // A1 and A2 holds.
+    QStringList theirs = kept;
+    theirs.removeAll(QStringLiteral("A1"));
+    theirs.removeAll(QStringLiteral("A2"));
+    theirs.append(QStringLiteral("O3"));
+    QVERIFY(rewriteInPlace(path, xbelOf(theirs)));
+    manager.root().addBookmark(QStringLiteral("Mine 3"), QUrl(QStringLiteral("https://example.org/Mine3")), QString());
+    manager.emitChanged();
+    QVERIFY(manager.lastSaveMerged());
+    QCOMPARE(titlesIn(path), theirs + QStringList{QStringLiteral("Mine 3")});
+    QCOMPARE(titlesOf(manager.root()), titlesIn(path));
+}
+
 void tst_ConcurrentSaves::handlesSurviveMergingSave()
 {
     QTemporaryDir dir;
