@@ -14,6 +14,7 @@ void registerModelCases();
 void registerMemoryCases();
 void registerImportCases();
 void registerMergeCases();
+void registerSearchCases();
 void registerMenuCases();    // VEL_BENCH_HAVE_MENUS
 void registerDialogCases();  // VEL_BENCH_HAVE_DIALOG
 void registerToolbarCases(); // VEL_BENCH_HAVE_TOOLBAR

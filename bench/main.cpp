@@ -87,6 +87,7 @@ int main(int argc, char **argv)
     Bench::registerMemoryCases();
     Bench::registerImportCases();
     Bench::registerMergeCases();
+    Bench::registerSearchCases();
 #ifdef VEL_BENCH_HAVE_MENUS
     Bench::registerMenuCases();
 #endif

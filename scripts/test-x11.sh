@@ -147,6 +147,34 @@ quick_collection() {
 }
 if quick_collection; then echo "PASS quick demo collection"; else echo "FAIL quick demo collection"; failed+=(quickdemo); fi
 
+# Each program's window names the class that its desktop entry expects, so
+# the window manager and the panel match the window to the entry (its name
+# and icon).
+window_class() {
+    local program=$1 id=$2 file=$out/class-$1.xml pid window class expected
+    cp "$src/apps/demo/resources/bookmarks.xml" "$file"
+    if [ "$program" = veleditbookmarks ]; then
+        "$build/bin/$program" "$file" >"$out/class-$program.log" 2>&1 &
+    else
+        "$build/bin/$program" --bookmarks "$file" >"$out/class-$program.log" 2>&1 &
+    fi
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+    class=$([ -n "$window" ] && xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    expected=$(sed -n 's/^StartupWMClass=//p' "$build/share/applications/$id.desktop")
+    [ -n "$class" ] && [ "$class" = "$expected" ] || {
+        echo "$program: window class \"$class\", its desktop entry $id expects \"$expected\"" >&2
+        return 1
+    }
+}
+for entry in veleditbookmarks:org.velbookmarks.veleditbookmarks velbookmarks-demo:org.velbookmarks.demo \
+    velbookmarks-quick-demo:org.velbookmarks.quickdemo; do
+    if window_class "${entry%%:*}" "${entry#*:}"; then echo "PASS window class of ${entry%%:*}"; else
+        echo "FAIL window class of ${entry%%:*}"; failed+=("class-${entry%%:*}"); fi
+done
+
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Failed on the X server: ${failed[*]}" >&2
     exit 1

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -56,6 +57,11 @@ int main(int argc, char **argv)
     parser.addOption(bookmarksOption);
     parser.addOption(screenshotOption);
     parser.process(app);
+
+    // Ties the window to the installed desktop entry (the app id on Wayland)
+    // and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velbookmarks.quickdemo"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.velbookmarks.quickdemo")));
 
     // The widgets demo's file: each demo shows the other's changes.
     QString file = parser.value(bookmarksOption);

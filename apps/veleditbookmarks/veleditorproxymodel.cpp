@@ -3,24 +3,42 @@
 
 #include "velbookmarkicons.h"
 #include "velbookmarkmodel.h"
+#include "velbookmarksearch.h"
 #include "velbookmarktitle.h"
 
 #include <QMimeData>
 
+namespace
+{
+// QDomNode offers identity only through operator==; its protected handle
+// gives a key for hashing while the node is referenced.
+class NodeKey : public QDomNode
+{
+public:
+    explicit NodeKey(const QDomNode &node)
+        : QDomNode(node)
+    {
+    }
+    quintptr value() const { return reinterpret_cast<quintptr>(impl); }
+};
+}
+
 VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_document(document)
+    , m_search(new VelBookmarkSearch(document->manager(), this))
 {
+    m_search->setFields(VelBookmarkSearch::TitleField | VelBookmarkSearch::UrlField | VelBookmarkSearch::KeywordField);
+    m_search->setIncludeFolders(true);
     setRecursiveFilteringEnabled(true);
     setSourceModel(document->model());
-    const QAbstractItemModel *model = document->model();
-    const auto forget = [this] { m_texts.clear(); };
-    connect(model, &QAbstractItemModel::dataChanged, this, forget);
-    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
-    connect(model, &QAbstractItemModel::rowsMoved, this, forget);
-    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
-    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    // Every edit is announced through the manager, after the model changed
+    // its rows: the rows are filtered again against the search's new answer.
+    connect(m_search, &VelBookmarkSearch::updated, this, [this]() {
+        m_matched = false;
+        if (!m_filter.isEmpty())
+            invalidateFilter();
+    });
 }
 
 VelEditorProxyModel::~VelEditorProxyModel() = default;
@@ -30,7 +48,7 @@ void VelEditorProxyModel::setFilterText(const QString &text)
     if (text == m_filter)
         return;
     m_filter = text;
-    m_foldedFilter = text.toCaseFolded();
+    m_matched = false;
     invalidateFilter();
 }
 
@@ -43,21 +61,17 @@ bool VelEditorProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 {
     if (m_filter.isEmpty())
         return true;
-    const QAbstractItemModel *model = sourceModel();
-    const QModelIndex name = model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent);
-    auto text = m_texts.constFind(name.internalPointer());
-    if (text == m_texts.cend()) {
-        QString folded;
-        // Every separator reads the same: it matches nothing (an empty text
-        // matches no filter that is not empty).
-        if (!model->data(name, VelBookmarkModel::BookmarkRole).value<VelBookmark>().isSeparator()) {
-            const QModelIndex location = model->index(sourceRow, VelBookmarkModel::LocationColumn, sourceParent);
-            // A line break cannot be typed in the filter: no match spans both texts.
-            folded = QString(name.data().toString() + QLatin1Char('\n') + location.data().toString()).toCaseFolded();
-        }
-        text = m_texts.insert(name.internalPointer(), folded);
+    if (!m_matched) {
+        m_matches.clear();
+        const QList<VelBookmark> found = m_search->search(m_filter);
+        m_matches.reserve(found.size());
+        for (const VelBookmark &item : found)
+            m_matches.insert(NodeKey(item.internalElement()).value());
+        m_matched = true;
     }
-    return text->contains(m_foldedFilter);
+    const VelBookmarkModel *model = m_document->model();
+    const VelBookmark item = model->bookmark(model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent));
+    return m_matches.contains(NodeKey(item.internalElement()).value());
 }
 
 std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row, const QModelIndex &parent) const

@@ -4,17 +4,19 @@
 #include "velbookmark.h"
 #include "velbookmarkgroup.h"
 
-#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
+class VelBookmarkSearch;
 class VelEditorDocument;
 
 /**
  * What the editor's tree shows of a VelEditorDocument: its model, filtered
- * by a text that an item's name or location contains (folders on the way to
- * a match stay), with every edit, move and drop going through the document
- * so that it can be undone.
+ * by words that an item's name, location, keyword or tags contain, as the
+ * library's search matches them (folders on the way to a match stay), with
+ * every edit, move and drop going through the document so that it can be
+ * undone.
  */
 class VelEditorProxyModel : public QSortFilterProxyModel
 {
@@ -23,7 +25,10 @@ public:
     explicit VelEditorProxyModel(VelEditorDocument *document, QObject *parent = nullptr);
     ~VelEditorProxyModel() override;
 
-    /// Shows only items whose name or location contains @p text, in any letter case; empty shows all.
+    /**
+     * Shows only items whose name, location, keyword or tags contain every
+     * word of @p text, whatever the letter case and accents; empty shows all.
+     */
     void setFilterText(const QString &text);
     QString filterText() const;
 
@@ -49,11 +54,11 @@ private:
 
     VelEditorDocument *m_document;
     QString m_filter;
-    QString m_foldedFilter;
-    // Each row's name and location, case-folded, by the source model's node:
-    // a keystroke compares them instead of asking the model for both texts
-    // of every row. Emptied by any change of the source model.
-    mutable QHash<const void *, QString> m_texts;
+    VelBookmarkSearch *m_search;
+    // The elements the search found for the filter, by their nodes; read
+    // again when the search follows a change of the tree.
+    mutable QSet<quintptr> m_matches;
+    mutable bool m_matched = false;
     // The data of the drag started here last, and the items it carries.
     mutable QPointer<QMimeData> m_drag;
     mutable VelBookmark::List m_dragged;

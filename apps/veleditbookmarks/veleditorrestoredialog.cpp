@@ -48,6 +48,7 @@ VelEditorRestoreDialog::VelEditorRestoreDialog(const QString &bookmarkFile, QWid
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
     m_list->setVisible(!backups.isEmpty());
     layout->addWidget(m_list);
 
@@ -66,6 +67,7 @@ VelEditorRestoreDialog::VelEditorRestoreDialog(const QString &bookmarkFile, QWid
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         m_restore->setEnabled(item && (item->flags() & Qt::ItemIsEnabled));
     });
+    resize(520, 340);
     QTimer::singleShot(0, this, &VelEditorRestoreDialog::countNext);
 }
 

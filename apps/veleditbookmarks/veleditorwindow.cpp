@@ -382,8 +382,11 @@ void VelEditorWindow::createActions()
         {"sort_by_visits", tr("Sort by &Visit Count", "@action:inmenu"), VelBookmarkSorter::ByVisitCount},
     };
     for (const auto &sort : sorts) {
-        QAction *sortAction = makeAction(QLatin1String(sort.name), sort.text, QStringLiteral("view-sort"), QKeySequence(), nullptr);
         const VelBookmarkSorter::Key key = sort.key;
+        const bool descending = key == VelBookmarkSorter::ByLastVisit || key == VelBookmarkSorter::ByVisitCount;
+        QAction *sortAction = makeAction(QLatin1String(sort.name), sort.text,
+                                         descending ? QStringLiteral("view-sort-descending") : QStringLiteral("view-sort-ascending"),
+                                         QKeySequence(), nullptr);
         connect(sortAction, &QAction::triggered, this, [this, key]() { sortCurrentFolder(key); });
     }
     makeAction(QStringLiteral("edit_find_duplicates"), tr("Find D&uplicates…", "@action:inmenu"),
@@ -435,7 +438,7 @@ void VelEditorWindow::createMenus()
     edit->addActions({a("edit_cut"), a("edit_copy"), a("edit_paste"), a("edit_delete")});
     edit->addSeparator();
     edit->addAction(a("edit_rename"));
-    QMenu *sort = edit->addMenu(VelBookmarkIcons::icon(QStringLiteral("view-sort")), tr("&Sort Folder", "@title:menu"));
+    QMenu *sort = edit->addMenu(VelBookmarkIcons::icon(QStringLiteral("view-sort-ascending")), tr("&Sort Folder", "@title:menu"));
     sort->setObjectName(QStringLiteral("sort_menu"));
     sort->addActions({a("sort_by_name"), a("sort_by_address"), a("sort_by_added"), a("sort_by_last_visit"), a("sort_by_visits")});
     edit->addSeparator();

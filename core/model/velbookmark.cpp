@@ -501,6 +501,60 @@ QDateTime VelBookmark::dateAdded(bool *ok) const
     return added;
 }
 
+namespace
+{
+// Removes the private item @p key, leaving its block: an empty value is no value.
+void removeMetaDataItem(const VelBookmark &item, const QString &key)
+{
+    QDomElement block = item.metaData(QLatin1String(privateMetadataOwner), false).toElement();
+    const QDomElement entry = block.firstChildElement(key);
+    if (!entry.isNull())
+        block.removeChild(entry);
+}
+}
+
+QString VelBookmark::keyword() const
+{
+    return metaDataItem(tag("keyword")).trimmed();
+}
+
+void VelBookmark::setKeyword(const QString &keyword)
+{
+    const QString word = keyword.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+    if (word.isEmpty())
+        removeMetaDataItem(*this, tag("keyword"));
+    else
+        setMetaDataItem(tag("keyword"), word);
+}
+
+QStringList VelBookmark::tags() const
+{
+    QStringList result;
+    const QString text = metaDataItem(tag("tags"));
+    for (const QStringView part : QStringView(text).split(QLatin1Char(','))) {
+        const QString name = part.trimmed().toString();
+        if (!name.isEmpty() && !result.contains(name))
+            result.append(name);
+    }
+    return result;
+}
+
+void VelBookmark::setTags(const QStringList &tags)
+{
+    QStringList kept;
+    for (const QString &tagText : tags) {
+        for (const QStringView part : QStringView(tagText).split(QLatin1Char(','))) {
+            const QString name = part.trimmed().toString();
+            if (!name.isEmpty() && !kept.contains(name))
+                kept.append(name);
+        }
+    }
+    if (kept.isEmpty())
+        removeMetaDataItem(*this, tag("tags"));
+    else
+        setMetaDataItem(tag("tags"), kept.join(QLatin1Char(',')));
+}
+
 void VelBookmark::populateMimeData(QMimeData *mimeData) const
 {
     List list;

@@ -7,6 +7,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QDateTime;
@@ -211,6 +212,29 @@ public:
      * with @p ok (if given) false, when neither holds a date.
      */
     QDateTime dateAdded(bool *ok = nullptr) const;
+
+    /**
+     * The keyword a user types in a host's address line to reach this
+     * bookmark (the private item "keyword"); empty when there is none.
+     * @see setKeyword(), VelBookmarkSearch::resolveKeyword()
+     */
+    QString keyword() const;
+    /**
+     * Sets the keyword, trimmed; an empty one removes the item. The keyword
+     * is one word: only the text before the first white space is kept.
+     */
+    void setKeyword(const QString &keyword);
+    /**
+     * The tags of the bookmark, in their order and without repeats: the
+     * private item "tags", whose text holds them separated by commas, as the
+     * browsers' exchange files write them.
+     */
+    QStringList tags() const;
+    /**
+     * Sets the tags: each is trimmed, one holding a comma becomes several,
+     * empty ones and repeats are dropped; no tags left removes the item.
+     */
+    void setTags(const QStringList &tags);
 
     /// Puts this one item on @p mimeData, as List::populateMimeData() does.
     void populateMimeData(QMimeData *mimeData) const;

@@ -24,6 +24,8 @@ for entry in "$@"; do
     desktop-file-validate "$desktop" || fail "$desktop"
     grep -qx "Exec=$program.*" "$desktop" || fail "$desktop does not start $program"
     grep -qx "Icon=$id" "$desktop" || fail "$desktop names another icon"
+    # The class of its windows on X11, which is the program's name.
+    grep -qx "StartupWMClass=$program" "$desktop" || fail "$desktop expects windows of another class"
     appstreamcli validate --no-net --no-color "$metainfo" >/dev/null || {
         appstreamcli validate --no-net --no-color "$metainfo" || true
         fail "$metainfo"

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void updateAccessMetadataRepairsCount();
     void visits_data();
     void visits();
+    void keywordAndTags_data();
+    void keywordAndTags();
     void ancestors_data();
     void ancestors();
 
@@ -833,6 +835,49 @@ void tst_VelBookmark::visits()
     edited.updateAccessMetadata();
     QCOMPARE(edited.visitCount(), counted ? count + 1 : 1);
     QVERIFY(edited.lastVisited().toSecsSinceEpoch() >= before);
+}
+
+void tst_VelBookmark::keywordAndTags_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QString>("storedItems");
+    QTest::addColumn<QString>("readKeyword");
+    QTest::addColumn<QStringList>("readTags");
+
+    QTest::newRow("plain") << u"w"_s << QStringList{u"news"_s, u"daily"_s}
+                           << u"<keyword>w</keyword><tags>news,daily</tags>"_s << u"w"_s
+                           << QStringList{u"news"_s, u"daily"_s};
+    QTest::newRow("trimmed, first word only, repeats dropped")
+        << u"  wiki search "_s << QStringList{u" a "_s, u""_s, u"a"_s, u"b"_s} << u"<keyword>wiki</keyword><tags>a,b</tags>"_s
+        << u"wiki"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("a tag with commas is several") << u"k"_s << QStringList{u"x, y,,z"_s}
+                                                  << u"<keyword>k</keyword><tags>x,y,z</tags>"_s << u"k"_s
+                                                  << QStringList{u"x"_s, u"y"_s, u"z"_s};
+    QTest::newRow("empty removes the items") << u" "_s << QStringList{u" , "_s} << QString() << QString() << QStringList();
+}
+
+// Both live in the private block, written over what was there before.
+void tst_VelBookmark::keywordAndTags()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QStringList, tags);
+    QFETCH(QString, storedItems);
+    QFETCH(QString, readKeyword);
+    QFETCH(QStringList, readTags);
+
+    QDomDocument doc = parseXml(u"<bookmark>"_s + privateBlock(u"<keyword>old</keyword><tags>x,old</tags>"_s) + u"</bookmark>"_s);
+    VelBookmark bookmark(doc.documentElement());
+    QCOMPARE(bookmark.keyword(), u"old"_s);
+    QCOMPARE(bookmark.tags(), (QStringList{u"x"_s, u"old"_s}));
+    bookmark.setKeyword(keyword);
+    bookmark.setTags(tags);
+    QCOMPARE(bookmark.keyword(), readKeyword);
+    QCOMPARE(bookmark.tags(), readTags);
+    const QString block = u"<metadata owner=\""_s + privateOwner + u"\""_s;
+    const QString expected = u"<bookmark><info>"_s + block + (storedItems.isEmpty() ? u"/>"_s : u">"_s + storedItems + u"</metadata>"_s)
+        + u"</info></bookmark>"_s;
+    QCOMPARE(serialized(doc.documentElement()), expected);
 }
 
 void tst_VelBookmark::ancestors_data()

@@ -2,6 +2,7 @@
 
 #include "velbookmarkcontextmenu.h"
 #include "velbookmarksettings.h"
+#include "velxinput.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -26,8 +27,12 @@ private Q_SLOTS:
     void rightClickOnEntry_data();
     void rightClickOnEntry();
     void dialogOpensOverItsWindow();
+    void folderContextMenuByThePointer_data();
     void folderContextMenuByThePointer();
+    void folderContextMenuByKeys();
 };
+
+using namespace VelXInput;
 
 namespace
 {
@@ -76,39 +81,6 @@ void hover(QMenu *menu, const QPoint &pos)
     for (int step = 6; step >= 0; --step) {
         QTest::mouseMove(menu->windowHandle(), pos - QPoint(step, 0));
     }
-}
-
-// The X server's own pointer, moved and clicked as a user's (xdotool sends
-// XTest input): the window system chooses which window gets it.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-bool pointerTo(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-}
-
-bool click(int button)
-{
-    return xdotool({QStringLiteral("click"), QString::number(button)});
-}
-
-// A sentinel for "a submenu does not open": a timer started after the
-// hover, due after the menu's own delay has passed, has fired, so the
-// menu's timer (started before it, due earlier) has fired too.
-bool pastSubMenuDelay()
-{
-    QTimer sentinel;
-    sentinel.setSingleShot(true);
-    sentinel.setTimerType(Qt::PreciseTimer);
-    QSignalSpy fired(&sentinel, &QTimer::timeout);
-    const int delay = QApplication::style()->styleHint(QStyle::SH_Menu_SubMenuPopupDelay) + 100;
-    sentinel.start(delay);
-    return fired.wait(delay + 10000);
 }
 
 bool showAndWait(QMenu *menu)
@@ -238,8 +210,103 @@ void tst_VelBookmarkMenuInput::dialogOpensOverItsWindow()
     QCOMPARE(parent, &window);
 }
 
-QTEST_MAIN(tst_VelBookmarkMenuInput)
-#include "tst_velbookmarkmenuinput.moc"
+namespace
+{
+// A menu like a browser's: a folder "F" holding bookmarks, a separator and
+// folders of its own, and below it folders and bookmarks that the folder's
+// context menu covers.
+QByteArray menuBarXbel()
+{
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel>\n"
+                             " <bookmark href=\"https://start.example/\"><title>Start</title></bookmark>\n"
+                             " <folder toolbar=\"yes\"><title>Toolbar</title>\n"
+                             "  <bookmark href=\"https://t.example/\"><title>T</title></bookmark>\n"
+                             " </folder>\n"
+                             " <separator/>\n"
+                             " <folder><title>F</title>\n"
+                             "  <bookmark href=\"https://f0.example/\"><title>Inside the folder</title></bookmark>\n"
+                             "  <bookmark href=\"https://f1.example/\"><title>Another bookmark inside</title></bookmark>\n"
+                             "  <separator/>\n"
+                             "  <folder><title>G</title>\n"
+                             "   <bookmark href=\"https://g.example/\"><title>In G</title></bookmark>\n"
+                             "  </folder>\n"
+                             "  <folder><title>H</title>\n"
+                             "   <bookmark href=\"https://h.example/\"><title>In H</title></bookmark>\n"
+                             "  </folder>\n"
+                             " </folder>\n"
+                             " <folder><title>Below 1</title>\n"
+                             "  <bookmark href=\"https://b1.example/\"><title>In below 1</title></bookmark>\n"
+                             " </folder>\n"
+                             " <folder><title>Below 2</title>\n"
+                             "  <bookmark href=\"https://b2.example/\"><title>In below 2</title></bookmark>\n"
+                             " </folder>\n"
+                             " <separator/>\n"
+                             " <bookmark href=\"https://last.example/\"><title>Last</title></bookmark>\n"
+                             "</xbel>\n");
+}
+
+// A window with the bookmarks in its menu bar, as hosts have it. open()
+// goes the way of the pointer through the X server: a click on the menu's
+// title, the folder's entry hovered until its submenu is shown, a right
+// click on it; then the folder's context menu is shown.
+struct MenuBarFixture {
+    bool load()
+    {
+        if (!file.load(menuBarXbel())) {
+            return false;
+        }
+        bar = new QMenuBar(&window);
+        root = bar->addMenu(QStringLiteral("Bookmarks"));
+        rootMenu = std::make_unique<VelBookmarkMenu>(file.manager.get(), &owner, root);
+        rootMenu->setBrowserMode(true);
+        window.resize(500, 400);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    void open(bool holdPress)
+    {
+        QVERIFY(pointerTo(bar->mapToGlobal(bar->actionGeometry(root->menuAction()).center())));
+        QVERIFY(click(1));
+        QTRY_VERIFY(root->isVisible());
+        QVERIFY(showAndWait(root));
+        folder = findEntry(root, QStringLiteral("F"));
+        QVERIFY(folder && folder->menu());
+        // Near the entry's start, so that the context menu opens over the
+        // entries below it.
+        const QRect entryRect = root->actionGeometry(folder);
+        const QPoint entry = root->mapToGlobal(QPoint(entryRect.left() + 16, entryRect.center().y()));
+        QVERIFY(glideTo(entry));
+        QTRY_VERIFY(folder->menu()->isVisible());
+        QVERIFY(holdPress ? pressAndRelease(Qt::RightButton, 3) : click(3));
+        QTRY_COMPARE(shownContextMenus().size(), 1);
+        context = shownContextMenus().constFirst();
+        QVERIFY(QTest::qWaitForWindowExposed(context));
+        QCOMPARE(context->bookmark().fullText(), QStringLiteral("F"));
+        properties = findByText(context, QStringLiteral("Properties"));
+        QVERIFY(properties);
+    }
+
+    BookmarkFile file;
+    TestOwner owner;
+    QWidget window;
+    QMenuBar *bar = nullptr;
+    QMenu *root = nullptr;
+    std::unique_ptr<VelBookmarkMenu> rootMenu;
+    QAction *folder = nullptr;
+    VelBookmarkContextMenu *context = nullptr;
+    QAction *properties = nullptr;
+};
+
+}
+
+void tst_VelBookmarkMenuInput::folderContextMenuByThePointer_data()
+{
+    QTest::addColumn<bool>("holdPress");
+    QTest::newRow("right button pressed and released at once") << false;
+    // The menus answer the press before the button is up.
+    QTest::newRow("right button held until the press is seen") << true;
+}
 
 // A folder's context menu, used with the real pointer: the folder is hovered
 // (its submenu opens), right-clicked, and "Properties" is hovered and
@@ -247,54 +314,23 @@ QTEST_MAIN(tst_VelBookmarkMenuInput)
 // submenu over the context menu.
 void tst_VelBookmarkMenuInput::folderContextMenuByThePointer()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QSKIP("Needs an X server (run by scripts/test-x11.sh)");
+    QFETCH(bool, holdPress);
+    const QString why = unavailable();
+    if (!why.isEmpty()) {
+        QSKIP(qPrintable(why));
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        QSKIP("xdotool is not installed (scripts/setup-deps.sh installs it)");
+    MenuBarFixture f;
+    QVERIFY(f.load());
+    f.open(holdPress);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    // A folder with bookmarks below it, which the context menu covers.
-    QByteArray xbel("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel>\n"
-                    " <folder><title>F</title><bookmark href=\"https://b.example/\"><title>B</title></bookmark></folder>\n");
-    for (int i = 0; i < 8; ++i) {
-        xbel += " <bookmark href=\"https://" + QByteArray::number(i) + ".example/\"><title>Bookmark number "
-            + QByteArray::number(i) + "</title></bookmark>\n";
-    }
-    xbel += "</xbel>\n";
-    BookmarkFile file;
-    QVERIFY(file.load(xbel));
-    TestOwner owner;
-    // In a menu bar, as hosts have it, opened by a click on its title.
-    QWidget window;
-    auto *bar = new QMenuBar(&window);
-    QMenu &root = *bar->addMenu(QStringLiteral("Bookmarks"));
-    VelBookmarkMenu rootMenu(file.manager.get(), &owner, &root);
-    window.resize(500, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(pointerTo(bar->mapToGlobal(bar->actionGeometry(root.menuAction()).center())));
-    QVERIFY(click(1));
-    QTRY_VERIFY(root.isVisible());
-    QVERIFY(showAndWait(&root));
-    QAction *folder = findEntry(&root, QStringLiteral("F"));
-    QVERIFY(folder && folder->menu());
-    // Near the entry's start, so that the context menu opens over the
-    // entries below it.
-    const QRect entryRect = root.actionGeometry(folder);
-    const QPoint entry = root.mapToGlobal(QPoint(entryRect.left() + 16, entryRect.center().y()));
-    for (int step = 8; step >= 0; step -= 2) {
-        QVERIFY(pointerTo(entry - QPoint(step, 0)));
-    }
-    QTRY_VERIFY(folder->menu()->isVisible());
-    QVERIFY(click(3));
-    QTRY_COMPARE(shownContextMenus().size(), 1);
-    VelBookmarkContextMenu *context = shownContextMenus().constFirst();
-    QVERIFY(QTest::qWaitForWindowExposed(context));
-    QCOMPARE(context->bookmark().fullText(), QStringLiteral("F"));
+    VelBookmarkContextMenu *context = f.context;
+    // A hand takes a moment before it moves on.
+    QVERIFY(pastSubMenuDelay());
+    QVERIFY(!f.folder->menu()->isVisible());
 
     // Down the entries to "Properties", as a user reads them.
-    QAction *properties = findByText(context, QStringLiteral("Properties"));
-    QVERIFY(properties);
     const QList<QAction *> entries = context->actions();
     for (QAction *action : entries) {
         if (action->isSeparator()) {
@@ -302,15 +338,15 @@ void tst_VelBookmarkMenuInput::folderContextMenuByThePointer()
         }
         QVERIFY(pointerTo(context->mapToGlobal(QPoint(40, context->actionGeometry(action).center().y()))));
         QTRY_COMPARE(context->activeAction(), action);
-        if (action == properties) {
+        if (action == f.properties) {
             break;
         }
     }
     // Past the delay after which a submenu of a hovered entry opens.
     QVERIFY(pastSubMenuDelay());
-    QVERIFY(!folder->menu()->isVisible());
+    QVERIFY(!f.folder->menu()->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), context);
-    QCOMPARE(context->activeAction(), properties);
+    QCOMPARE(context->activeAction(), f.properties);
 
     bool handled = false;
     QString dialogTitle;
@@ -324,4 +360,55 @@ void tst_VelBookmarkMenuInput::folderContextMenuByThePointer()
     QTRY_VERIFY(handled);
     QVERIFY(!dialogTitle.isEmpty());
     QTRY_VERIFY(shownContextMenus().isEmpty());
+    // No entry of the menus underneath took the click.
+    QCOMPARE(f.owner.activated.size(), 0);
 }
+
+// The same context menu used with keys, the pointer left where it was: the
+// folder's submenu must not come back after its delay and take them.
+void tst_VelBookmarkMenuInput::folderContextMenuByKeys()
+{
+    const QString why = unavailable();
+    if (!why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    MenuBarFixture f;
+    QVERIFY(f.load());
+    f.open(true);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    VelBookmarkContextMenu *context = f.context;
+    QVERIFY(pastSubMenuDelay());
+    QVERIFY(!f.folder->menu()->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), context);
+
+    // Down from the top to "Properties", one key at a time.
+    const QList<QAction *> entries = context->actions();
+    for (QAction *action : entries) {
+        if (action->isSeparator() || !action->isEnabled()) {
+            continue;
+        }
+        QVERIFY(key(QStringLiteral("Down")));
+        QTRY_COMPARE(context->activeAction(), action);
+        if (action == f.properties) {
+            break;
+        }
+    }
+    bool handled = false;
+    QString dialogTitle;
+    whenModal(
+        [&dialogTitle](QWidget *modal) {
+            dialogTitle = modal->windowTitle();
+            modal->close();
+        },
+        &handled);
+    QVERIFY(key(QStringLiteral("Return")));
+    QTRY_VERIFY(handled);
+    QVERIFY(!dialogTitle.isEmpty());
+    QTRY_VERIFY(shownContextMenus().isEmpty());
+    QCOMPARE(f.owner.activated.size(), 0);
+}
+
+QTEST_MAIN(tst_VelBookmarkMenuInput)
+#include "tst_velbookmarkmenuinput.moc"
