@@ -29,24 +29,6 @@ public:
     bool exists() const { return m_exists; }
     qint64 size() const { return m_size; }
 
-    /// Whether the file is kept open (a state taken from a descriptor).
-    bool isPinned() const { return bool(m_pin); }
-    /**
-     * Whether the file kept open still has the size and modification time
-     * it had when the state was taken; false when it is not kept open. A
-     * file rewritten in place (the same inode) has another modification
-     * time, unless its writer set it back; the status change time tells
-     * nothing here, as links made or removed change it.
-     */
-    bool pinnedUnchanged() const;
-    /**
-     * Reads the file kept open from its start, at most @p maxSize bytes
-     * (one more tells that it grew); false when it is not kept open or
-     * reading fails. Names do not matter: a file replaced by a rename since
-     * is read as it was.
-     */
-    bool readPinned(QByteArray *data, qint64 maxSize) const;
-
     bool operator==(const VelFileState &other) const;
     bool operator!=(const VelFileState &other) const { return !(*this == other); }
 

@@ -3,7 +3,6 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,37 +61,4 @@ VelFileState VelFileState::fromStat(const void *buffer)
     state.m_modifiedNs = nanoseconds(info.st_mtim);
     state.m_changedNs = nanoseconds(info.st_ctim);
     return state;
-}
-
-bool VelFileState::pinnedUnchanged() const
-{
-    struct stat info;
-    if (!m_pin || ::fstat(*m_pin, &info) != 0)
-        return false;
-    // Not the status change time: linking the file as a backup, and
-    // replacing it by a rename (which unlinks it), change that.
-    const VelFileState now = fromStat(&info);
-    return now.m_size == m_size && now.m_modifiedNs == m_modifiedNs;
-}
-
-bool VelFileState::readPinned(QByteArray *data, qint64 maxSize) const
-{
-    if (!m_pin)
-        return false;
-    data->resize(qsizetype(maxSize + 1));
-    qint64 total = 0;
-    while (total <= maxSize) {
-        const ssize_t got = ::pread(*m_pin, data->data() + total, size_t(maxSize + 1 - total), off_t(total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            data->clear();
-            return false;
-        }
-        if (got == 0)
-            break;
-        total += got;
-    }
-    data->resize(qsizetype(total));
-    return true;
 }

@@ -13,6 +13,7 @@
 #include "xml/velnamespacefixer_p.h"
 #include "file/velsavelock_p.h"
 #include "file/velsidefile_p.h"
+#include "file/velsnapshot_p.h"
 #include "xml/velxmlguard_p.h"
 #include "xml/velxmlloader_p.h"
 #include "xml/velxmltree_p.h"
@@ -271,9 +272,9 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
     if (result.ok || data.isEmpty())
-        setBase(data, m_state);
+        setBase(data);
     else
-        setBase(VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth), VelFileState());
+        setBase(VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
     m_shownFromBase = true;
     return loaded;
 }
@@ -284,44 +285,44 @@ VelBookmarkFile::Digest VelBookmarkFile::digestOf(const QByteArray &bytes)
     return {bytes.size(), qHash(QByteArrayView(bytes), QHashSeed::globalSeed())};
 }
 
-void VelBookmarkFile::setBase(const QByteArray &bytes, const VelFileState &file)
+void VelBookmarkFile::setBase(const QByteArray &bytes)
 {
+    // Held until settle() moves it out of memory.
     m_baseDigest = digestOf(bytes);
-    // Bytes that are not those of the file kept open, or of a file that is
-    // rewritten in place, are kept.
-    if (m_keepBaseCopies || !file.isPinned() || file.size() != bytes.size()) {
-        m_baseCopy = compact(bytes);
-        m_baseFile = VelFileState();
-    } else {
-        m_baseCopy.clear();
-        m_baseFile = file;
-    }
+    m_baseCopy = bytes;
+    m_baseSnapshot = VelSnapshot();
 }
 
 void VelBookmarkFile::clearBase()
 {
+    setBase(QByteArray());
+}
+
+void VelBookmarkFile::settle()
+{
+    if (m_baseCopy.isEmpty())
+        return;
+    const VelSnapshot snapshot = VelSnapshot::write(QFileInfo(m_path).absolutePath(), m_baseCopy);
+    if (snapshot.isNull()) {
+        // No room or no right to write beside the file: kept, without slack.
+        m_baseCopy = compact(m_baseCopy);
+        return;
+    }
+    m_baseSnapshot = snapshot;
     m_baseCopy.clear();
-    m_baseFile = VelFileState();
-    m_baseDigest = Digest{0, digestOf(QByteArray()).hash};
 }
 
 QByteArray VelBookmarkFile::base(bool *lost) const
 {
     if (lost)
         *lost = false;
-    if (!m_baseFile.isPinned())
+    if (m_baseSnapshot.isNull())
         return m_baseCopy;
-    // Rewritten in place when the inode kept open has another size or other
-    // times, or (written within one tick of the clock) other bytes.
     QByteArray bytes;
-    if (m_baseFile.pinnedUnchanged() && m_baseFile.readPinned(&bytes, m_baseDigest.size) && digestOf(bytes) == m_baseDigest)
+    if (m_baseSnapshot.read(&bytes) && digestOf(bytes) == m_baseDigest)
         return bytes;
-    if (!m_keepBaseCopies) {
-        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager: the file was rewritten in place, its last version is gone;"
-                                       " merging without it, and keeping a copy of it from now on:"
-                                    << m_path;
-        m_keepBaseCopies = true;
-    }
+    qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager: cannot read back the last version of" << m_path
+                                << "; merging without it";
     if (lost)
         *lost = true;
     return QByteArray();
@@ -427,7 +428,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
             reloaded.document = theirs;
         }
     }
-    setBase(file.data, state);
+    setBase(file.data);
     // What the file holds, for telling later whether the tree has edits beyond it.
     m_shownFromBase = true;
     m_state = state;
@@ -467,7 +468,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         shownDigest();
     if (same || theirBytes.isEmpty()) {
         m_state = theirState;
-        setBase(theirBytes, theirState);
+        setBase(theirBytes);
         return outcome;
     }
 
@@ -488,7 +489,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
-    setBase(theirBytes, theirState);
+    setBase(theirBytes);
     m_state = theirState;
     outcome.merged = true;
     if (conflicts > 0) {
@@ -625,7 +626,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
             if (saved.ok && ownFile) {
                 // Still under the lock: what is there now is what was written.
                 m_state = VelFileState::pinned(filename);
-                setBase(bytes, m_state);
+                setBase(bytes);
                 m_shown = m_baseDigest;
                 m_shownFromBase = false;
                 if (dailyBackupDue && backedUp) {

@@ -2,6 +2,7 @@
 #define VELBOOKMARKFILE_P_H
 
 #include "file/velfilestate_p.h"
+#include "file/velsnapshot_p.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -91,6 +92,13 @@ public:
     /// Takes @p document as that tree: a change made for showing, not an edit.
     void setShown(const QDomDocument &document);
 
+    /**
+     * Moves what is kept of the file (the base of a merge) out of memory:
+     * called on a later turn of the event loop after a load, save or
+     * re-read, so that none of them waits for it.
+     */
+    void settle();
+
     /// Builds the root of a new collection in @p document, which is empty.
     static void buildDefaultRoot(QDomDocument &document);
 
@@ -109,9 +117,9 @@ private:
 
     // The base of a merge: the bytes last read or written, and the file
     // they are in.
-    void setBase(const QByteArray &bytes, const VelFileState &file);
+    void setBase(const QByteArray &bytes);
     void clearBase();
-    // The base's bytes; empty, with @p lost, when the file was rewritten in place.
+    // The base's bytes; empty, with @p lost, when they cannot be read back.
     QByteArray base(bool *lost = nullptr) const;
     bool baseIs(const QByteArray &bytes) const;
     Digest shownDigest() const;
@@ -120,15 +128,14 @@ private:
     // The file as last read or written: a save that finds another state
     // merges with the base.
     VelFileState m_state;
-    // The base is not kept: it is read back from the file it came from,
-    // which m_baseFile keeps open (so its inode is not reused), and known
-    // by its digest. A copy is kept only of bytes that are not in a file
-    // (the tree made of a damaged one), and for a file that its writers
-    // were seen to rewrite in place: its old bytes are gone then.
+    // The base is not kept in memory: settle() writes it into an unnamed
+    // file beside the bookmark file (the file itself may be rewritten in
+    // place by another program, and its old bytes gone), read back when a
+    // merge needs it and known by its digest. Until then, or when no such
+    // file can be made, it is held here.
     QByteArray m_baseCopy;
-    VelFileState m_baseFile;
+    VelSnapshot m_baseSnapshot;
     Digest m_baseDigest;
-    mutable bool m_keepBaseCopies = false;
     // The digest of the tree's text as last loaded, saved or merged with
     // the file: a tree that no longer gives it holds edits that are not on
     // disk. After a read it is that of the tree of the base, made only when

@@ -3,6 +3,7 @@
 
 #include "velbookmarkmanager.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -129,11 +130,11 @@ void tst_ConcurrentSaves::replacedBetweenLoadAndSave()
 // A save that merges another program's change works on the manager's own
 // tree: handles taken before it still read and edit the same items, which
 // stand where the merge put them, and the next save writes those edits.
-// The base of a merge is read back from the file last read or written,
-// which the manager keeps open. A program that rewrites the file in place
-// takes those bytes away: that merge has no base and keeps everything of
-// both sides, and from then on the manager keeps a copy, so the next merge
-// takes that program's removals too.
+// The base of a merge (what this manager last read or wrote) is not kept
+// in memory, nor read back from the bookmark file: a program that rewrites
+// the file in place takes those bytes away there. Each merge takes both
+// sides' changes, the other program's removals too, whether the manager's
+// event loop ran (the base moved out of memory) or not.
 void tst_ConcurrentSaves::rewrittenInPlaceBetweenSaves()
 {
     QTemporaryDir dir;
@@ -141,40 +142,23 @@ void tst_ConcurrentSaves::rewrittenInPlaceBetweenSaves()
     const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
     QVERIFY(writeFile(path, xbelOf({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")})));
     VelBookmarkManager manager(path);
+    QStringList expected{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")};
 
-    // A replaced file leaves the bytes read where they were.
-    QVERIFY(replaceFile(path, xbelOf({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("O1")})));
-    manager.root().addBookmark(QStringLiteral("Mine 1"), QUrl(QStringLiteral("https://example.org/Mine1")), QString());
-    manager.emitChanged();
-    QVERIFY(manager.lastSaveMerged());
-    const QStringList afterReplace{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("O1"), QStringLiteral("Mine 1")};
-    QCOMPARE(titlesIn(path), afterReplace);
-
-    // Rewritten in place: nothing of ours or theirs is lost, but A2, which
-    // they removed, comes back.
-    QVERIFY(rewriteInPlace(path, xbelOf({QStringLiteral("A1"), QStringLiteral("O1"), QStringLiteral("Mine 1"), QStringLiteral("O2")})));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rewritten in place")));
-    manager.root().addBookmark(QStringLiteral("Mine 2"), QUrl(QStringLiteral("https://example.org/Mine2")), QString());
-    manager.emitChanged();
-    QVERIFY(manager.lastSaveMerged());
-    QStringList kept = titlesIn(path);
-    QVERIFY2(kept.contains(QStringLiteral("A2")), qPrintable(kept.join(QLatin1Char(' '))));
-    for (const QString &title : {QStringLiteral("A1"), QStringLiteral("O1"), QStringLiteral("Mine 1"), QStringLiteral("O2"),
-                                 QStringLiteral("Mine 2")})
-        QVERIFY2(kept.contains(title), qPrintable(title));
-
-    // Rewritten in place again: merged with the copy kept, their removal of
-    // A1 and A2 holds.
-    QStringList theirs = kept;
-    theirs.removeAll(QStringLiteral("A1"));
-    theirs.removeAll(QStringLiteral("A2"));
-    theirs.append(QStringLiteral("O3"));
-    QVERIFY(rewriteInPlace(path, xbelOf(theirs)));
-    manager.root().addBookmark(QStringLiteral("Mine 3"), QUrl(QStringLiteral("https://example.org/Mine3")), QString());
-    manager.emitChanged();
-    QVERIFY(manager.lastSaveMerged());
-    QCOMPARE(titlesIn(path), theirs + QStringList{QStringLiteral("Mine 3")});
-    QCOMPARE(titlesOf(manager.root()), titlesIn(path));
+    for (int round = 1; round <= 3; ++round) {
+        if (round > 1)
+            QCoreApplication::processEvents();
+        // They remove the first item and add one.
+        QStringList theirs = expected.mid(1);
+        theirs.append(QStringLiteral("O%1").arg(round));
+        QVERIFY(rewriteInPlace(path, xbelOf(theirs)));
+        const QString mine = QStringLiteral("Mine %1").arg(round);
+        manager.root().addBookmark(mine, QUrl(QStringLiteral("https://example.org/Mine%1").arg(round)), QString());
+        manager.emitChanged();
+        QVERIFY(manager.lastSaveMerged());
+        expected = theirs + QStringList{mine};
+        QCOMPARE(titlesIn(path), expected);
+        QCOMPARE(titlesOf(manager.root()), expected);
+    }
 }
 
 void tst_ConcurrentSaves::handlesSurviveMergingSave()
