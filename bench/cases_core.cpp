@@ -219,12 +219,15 @@ void registerSave(Shape shape, int n)
     });
 }
 
-void registerReload(Shape shape, int n)
+// @p changed: the outside writes alternate between the collection and a
+// version with its last title changed, so that every re-read takes a change.
+void registerReload(Shape shape, int n, bool changed = false)
 {
-    const QString id = caseId(QStringLiteral("reload"), shape, n);
+    const QString group = changed ? QStringLiteral("reload, a title changed") : QStringLiteral("reload");
+    const QString id = caseId(group, shape, n);
     Case c;
     c.id = id;
-    c.group = QStringLiteral("reload");
+    c.group = group;
     c.shape = shapeName(shape);
     c.n = n;
     c.comparisons = {
@@ -237,13 +240,14 @@ void registerReload(Shape shape, int n)
                             "lets a burst of writes end; \"bare re-read\" frees the old document and reads the "
                             "file into a new one with setContent, after a pause of the same length (the free "
                             "timed apart as \"freeing the old tree\").");
-    addCase(c, iterationsFor(n), [id, shape, n] {
+    addCase(c, iterationsFor(n), [id, shape, n, changed] {
         const Collection &col = collection(n, shape);
         const QString path = writeCollection(id, col);
         struct State {
             QElapsedTimer clock;
             qint64 dirtyAt = -1;
             QDomDocument current{QStringLiteral("xbel")};
+            int writes = 0;
         };
         auto state = std::make_shared<State>();
         state->clock.start();
@@ -256,8 +260,15 @@ void registerReload(Shape shape, int n)
         });
         auto manager = std::make_shared<VelBookmarkManager>(path);
         const QByteArray bytes = col.xbel;
+        QByteArray other = col.xbel;
+        if (changed) {
+            const qsizetype at = other.lastIndexOf("<title>");
+            if (at < 0)
+                qFatal("no title in the collection");
+            other.insert(at + 7, "Changed ");
+        }
         std::vector<Side> sides;
-        sides.push_back({QStringLiteral("outside write → changed"), [id, path, bytes, state, manager, context] {
+        sides.push_back({QStringLiteral("outside write → changed"), [id, path, bytes, other, state, manager, context] {
                              QEventLoop loop;
                              qint64 changedAt = -1;
                              const auto connection =
@@ -267,7 +278,7 @@ void registerReload(Shape shape, int n)
                                  });
                              QTimer::singleShot(20000, &loop, &QEventLoop::quit);
                              state->dirtyAt = -1;
-                             writeFileOrDie(path, bytes);
+                             writeFileOrDie(path, state->writes++ % 2 ? bytes : other);
                              const qint64 writtenAt = state->clock.nsecsElapsed();
                              loop.exec();
                              QObject::disconnect(connection);
@@ -513,6 +524,7 @@ void registerCoreCases()
     for (const int n : sizes())
         registerReload(Shape::Flat, n);
     registerReload(Shape::Nested, 10000);
+    registerReload(Shape::Flat, 10000, true);
     for (const int n : sizes())
         registerAccess(n);
     for (const int n : sizes())

@@ -8,6 +8,7 @@
 
 #include "velbookmarkmanager.h"
 #include "manager/velbookmarkmerge_p.h"
+#include "xml/veldomwriter_p.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -27,6 +28,16 @@ QDomDocument parse(const QByteArray &bytes)
     if (!document.setContent(bytes))
         qFatal("the generated collection does not parse");
     return document;
+}
+
+// The merge as a save runs it: base and theirs read from their bytes into
+// light trees while ours is walked, then merged into ours in place.
+int mergeBytes(const QByteArray &base, QDomDocument &ours, const QByteArray &theirs)
+{
+    const int conflicts = VelBookmarkMerge::mergeInto(base, ours, theirs);
+    if (conflicts < 0)
+        qFatal("the generated collection does not read");
+    return conflicts;
 }
 
 // The bookmarks of the tree in document order.
@@ -134,22 +145,32 @@ void registerMerge(int n)
     c.shape = shapeName(Shape::Flat);
     c.n = n;
     c.comparisons = {
-        {QStringLiteral("three-way merge of the trees"), QStringLiteral("manager construction"), Goal::atMost(2.0)},
-        {QStringLiteral("save that merges"), QStringLiteral("manager construction"), Goal::none()},
+        {QStringLiteral("three-way merge of the trees"), QStringLiteral("manager construction"), Goal::atMost(1.0)},
+        {QStringLiteral("save that merges"), QStringLiteral("manager construction"), Goal::atMost(3.0)},
     };
     c.note = QStringLiteral("merge: ours renamed and added 100 bookmarks each, theirs deleted, described and added 100 "
-                            "each. \"Save that merges\" also reads and parses the file and the base, and writes "
-                            "the merged tree.");
+                            "each. The merge reads base and theirs from their bytes into light trees and merges "
+                            "them into ours in place; \"save that merges\" also reads the file, checks it again "
+                            "under the lock and writes the merged tree. The merged file is checked, once, to be "
+                            "byte for byte the one the same merge makes from base and theirs read through Qt's DOM.");
     addCase(c, iterationsFor(n), [id, n] {
         const Collection &col = collection(n, Shape::Flat);
         const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
         const QString loadPath = writeWorkFile(id + QStringLiteral(".load.xml"), col.xbel);
-        const QDomDocument base = parse(col.xbel);
         QDomDocument ours = parse(col.xbel);
         changeOurs(ours);
         QDomDocument changed = parse(col.xbel);
         changeTheirs(changed);
         const QByteArray theirBytes = changed.toString(1).toUtf8();
+        {
+            // Both ways of reading the versions give the same file.
+            QDomDocument fromTrees = ours.cloneNode(true).toDocument();
+            QDomDocument fromDom = ours.cloneNode(true).toDocument();
+            mergeBytes(col.xbel, fromTrees, theirBytes);
+            VelBookmarkMerge::mergeInto(parse(col.xbel), fromDom, parse(theirBytes));
+            if (VelDomWriter::toUtf8(fromTrees, 1) != VelDomWriter::toUtf8(fromDom, 1))
+                qFatal("the merge of the read trees differs from the merge of the documents");
+        }
 
         std::vector<Side> sides;
         sides.push_back({QStringLiteral("manager construction"), [loadPath] {
@@ -158,12 +179,10 @@ void registerMerge(int n)
                              manager.reset();
                              return t;
                          }});
-        sides.push_back({QStringLiteral("three-way merge of the trees"), [base, ours, theirBytes] {
-                             // Theirs read afresh each time and ours merged into in place, as a save does.
-                             const QDomDocument theirs = parse(theirBytes);
+        sides.push_back({QStringLiteral("three-way merge of the trees"), [base = col.xbel, ours, theirBytes] {
                              QDomDocument merged = ours.cloneNode(true).toDocument();
                              settleHeap();
-                             const double t = timeOnce([&] { VelBookmarkMerge::mergeInto(base, merged, theirs); });
+                             const double t = timeOnce([&] { mergeBytes(base, merged, theirBytes); });
                              if (merged.elementsByTagName(QStringLiteral("desc")).size() == ours.elementsByTagName(QStringLiteral("desc")).size())
                                  qFatal("the merge took nothing in");
                              return t;
@@ -238,14 +257,14 @@ void registerScaling(const QString &what, int small, bool addition)
     addCase(c, 7, [=] {
         const int folders = addition ? 200 : large;
         struct Inputs {
-            QDomDocument base;
+            QByteArray base;
             QDomDocument ours;
             QByteArray theirs;
         };
         const auto inputs = [&](int n) {
             Inputs in;
-            in.base = parse(scalingTree(folders, 0, 0));
-            in.ours = parse(scalingTree(folders, 0, 0));
+            in.base = scalingTree(folders, 0, 0);
+            in.ours = parse(in.base);
             QDomElement title = in.ours.documentElement().firstChildElement().firstChildElement(QStringLiteral("bookmark"))
                                     .firstChildElement(QStringLiteral("title"));
             title.firstChild().setNodeValue(QStringLiteral("ours"));
@@ -254,10 +273,9 @@ void registerScaling(const QString &what, int small, bool addition)
         };
         const auto side = [](std::shared_ptr<Inputs> in) {
             return [in] {
-                const QDomDocument theirs = parse(in->theirs);
                 QDomDocument merged = in->ours.cloneNode(true).toDocument();
                 settleHeap();
-                const double t = timeOnce([&] { VelBookmarkMerge::mergeInto(in->base, merged, theirs); });
+                const double t = timeOnce([&] { mergeBytes(in->base, merged, in->theirs); });
                 return t;
             };
         };

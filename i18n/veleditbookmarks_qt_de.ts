@@ -514,11 +514,6 @@
         <translation>Synchronisiert:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Unverschlüsseltes HTTP wird nur für diesen Rechner verwendet; geben Sie eine https-Adresse an.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Verbindung wird hergestellt…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Der Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Unverschlüsseltes &amp;HTTP zu anderen Rechnern erlauben (das Passwort wird unverschlüsselt gesendet)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Unverschlüsseltes HTTP wird nur für diesen Rechner verwendet; geben Sie eine https-Adresse an oder erlauben Sie unverschlüsseltes HTTP.</translation>
     </message>
 </context>
 <context>

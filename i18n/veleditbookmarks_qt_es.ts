@@ -514,11 +514,6 @@
         <translation>Sincronizado:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>HTTP sin cifrar solo se usa para este equipo; indique una dirección https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Conectando…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>No se pudo contactar con el servidor: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Permitir &amp;HTTP sin cifrar a otros equipos (la contraseña se envía sin cifrar)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>HTTP sin cifrar solo se usa para este equipo; indique una dirección https o permita HTTP sin cifrar.</translation>
     </message>
 </context>
 <context>

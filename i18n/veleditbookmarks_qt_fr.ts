@@ -514,11 +514,6 @@
         <translation>Synchronisé :</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Le HTTP non chiffré n&apos;est utilisé que pour cet ordinateur ; indiquez une adresse https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Connexion…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Le serveur est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Autoriser le &amp;HTTP non chiffré vers d&apos;autres ordinateurs (le mot de passe est envoyé en clair)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Le HTTP non chiffré n&apos;est utilisé que pour cet ordinateur ; indiquez une adresse https ou autorisez le HTTP non chiffré.</translation>
     </message>
 </context>
 <context>

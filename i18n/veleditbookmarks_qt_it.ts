@@ -514,11 +514,6 @@
         <translation>Sincronizzato:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>L&apos;HTTP non cifrato si usa solo per questo computer; indica un indirizzo https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Connessione…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Impossibile raggiungere il server: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Consenti l&apos;&amp;HTTP non cifrato verso altri computer (la password viene inviata in chiaro)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>L&apos;HTTP non cifrato si usa solo per questo computer; indica un indirizzo https o consenti l&apos;HTTP non cifrato.</translation>
     </message>
 </context>
 <context>

@@ -514,11 +514,6 @@
         <translation>同期対象:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>暗号化されていない HTTP はこのコンピューターにのみ使われます。https のアドレスを指定してください。</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>接続しています…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>サーバーに接続できません: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>他のコンピューターへの暗号化されない HTTP を許可する(&amp;H)(パスワードは暗号化されずに送信されます)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>暗号化されない HTTP はこのコンピューターにのみ使われます。https のアドレスを指定するか、暗号化されない HTTP を許可してください。</translation>
     </message>
 </context>
 <context>

@@ -514,11 +514,6 @@
         <translation>동기화 대상:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>암호화되지 않은 HTTP는 이 컴퓨터에만 사용됩니다. https 주소를 입력하십시오.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>연결 중…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>서버에 연결할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>다른 컴퓨터로 암호화되지 않은 HTTP 허용(&amp;H) (암호가 암호화되지 않고 전송됨)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>암호화되지 않은 HTTP는 이 컴퓨터에만 사용됩니다. https 주소를 입력하거나 암호화되지 않은 HTTP를 허용하십시오.</translation>
     </message>
 </context>
 <context>

@@ -514,11 +514,6 @@
         <translation>Synchronizowane:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Nieszyfrowany HTTP jest używany tylko dla tego komputera; podaj adres https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Łączenie…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Nie można połączyć się z serwerem: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Zezwalaj na nieszyfrowany &amp;HTTP do innych komputerów (hasło jest wysyłane bez szyfrowania)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Nieszyfrowany HTTP jest używany tylko dla tego komputera; podaj adres https lub zezwól na nieszyfrowany HTTP.</translation>
     </message>
 </context>
 <context>

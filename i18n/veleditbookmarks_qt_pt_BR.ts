@@ -514,11 +514,6 @@
         <translation>Sincronizado:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>HTTP sem criptografia só é usado para este computador; informe um endereço https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Conectando…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Não foi possível acessar o servidor: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Permitir &amp;HTTP sem criptografia para outros computadores (a senha é enviada sem criptografia)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>HTTP sem criptografia só é usado para este computador; informe um endereço https ou permita HTTP sem criptografia.</translation>
     </message>
 </context>
 <context>

@@ -514,11 +514,6 @@
         <translation>Синхронизируется:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Незашифрованный HTTP используется только для этого компьютера; укажите адрес https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Подключение…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Сервер недоступен: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Разрешить незашифрованный &amp;HTTP к другим компьютерам (пароль передаётся без шифрования)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Незашифрованный HTTP используется только для этого компьютера; укажите адрес https или разрешите незашифрованный HTTP.</translation>
     </message>
 </context>
 <context>

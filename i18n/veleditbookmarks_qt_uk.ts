@@ -514,11 +514,6 @@
         <translation>Синхронізується:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>Незашифрований HTTP використовується лише для цього комп&apos;ютера; вкажіть адресу https.</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>Під&apos;єднання…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>Сервер недоступний: %1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>Дозволити незашифрований &amp;HTTP до інших комп&apos;ютерів (пароль надсилається без шифрування)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>Незашифрований HTTP використовується лише для цього комп&apos;ютера; вкажіть адресу https або дозвольте незашифрований HTTP.</translation>
     </message>
 </context>
 <context>

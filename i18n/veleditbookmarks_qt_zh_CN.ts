@@ -514,11 +514,6 @@
         <translation>同步内容:</translation>
     </message>
     <message>
-        <source>Plain HTTP is only used for this computer; give an https address.</source>
-        <comment>@info</comment>
-        <translation>明文 HTTP 仅用于本机；请提供 https 地址。</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <comment>@info</comment>
         <translation>正在连接…</translation>
@@ -557,6 +552,16 @@
         <source>The server could not be reached: %1</source>
         <comment>@info</comment>
         <translation>无法连接服务器：%1</translation>
+    </message>
+    <message>
+        <source>Allow plain &amp;HTTP to other computers (the password is sent unencrypted)</source>
+        <comment>@option:check</comment>
+        <translation>允许到其他计算机的未加密 HTTP(&amp;H)(密码将以明文发送)</translation>
+    </message>
+    <message>
+        <source>Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.</source>
+        <comment>@info</comment>
+        <translation>未加密的 HTTP 仅用于本机;请给出 https 地址,或允许未加密的 HTTP。</translation>
     </message>
 </context>
 <context>

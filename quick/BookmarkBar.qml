@@ -148,6 +148,7 @@ ToolBar {
                         readonly property string address: rowData.address ?? ""
                         readonly property string iconName: rowData.iconName ?? ""
                         readonly property url iconSource: rowData.iconSource ?? ""
+                        readonly property url siteIcon: rowData.siteIcon ?? ""
                         readonly property string description: rowData.description ?? ""
                         readonly property bool isFolder: rowData.isFolder ?? false
                         readonly property bool isSeparator: rowData.isSeparator ?? false
@@ -211,7 +212,8 @@ ToolBar {
             // The entry's Loader, with the row's roles.
             readonly property var entry: parent
             text: entry ? bar._titleText(entry.title) : ""
-            icon.name: entry ? entry.iconName : ""
+            // A site icon wins over the theme, which would win over a source.
+            icon.name: entry && entry.siteIcon.toString() === "" ? entry.iconName : ""
             icon.source: entry ? entry.iconSource : ""
             display: AbstractButton.TextBesideIcon
             ToolTip.visible: hovered && entry !== null

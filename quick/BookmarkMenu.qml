@@ -189,12 +189,13 @@ Menu {
                     title: _escaped(entry.title)
                 }))
                 const item = itemAt(count - 1)
-                item.icon.name = entry.iconName
+                item.icon.name = entry.siteIcon.toString() === "" ? entry.iconName : ""
                 item.icon.source = entry.iconSource
             } else {
                 addItem(bookmarkComponent.createObject(contentItem, {
                     text: _escaped(entry.title), url: entry.url, address: entry.address,
-                    "icon.name": entry.iconName, "icon.source": entry.iconSource
+                    "icon.name": entry.siteIcon.toString() === "" ? entry.iconName : "",
+                    "icon.source": entry.iconSource
                 }))
             }
         }

@@ -20,7 +20,8 @@ class VelQuickBookmarkFolderModelPrivate;
  * and a bookmark bar: one row per bookmark, folder and separator of the
  * folder at #folderAddress, in document order, with the roles title, url,
  * address, iconName, iconSource, isFolder, isSeparator, description,
- * visitCount and lastVisit.
+ * visitCount, lastVisit and siteIcon (the file of the bookmark's site icon
+ * in VelBookmarkIconCache, empty without one; iconSource is that file then).
  *
  * The model follows the manager's changed() for its folder, for the folders
  * above it and for the whole tree, row by row: rows that stay keep their

@@ -2,6 +2,7 @@
 
 #include "velbookmark.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarkiconcache.h"
 #include "velbookmarkmanager.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@ QHash<int, QByteArray> roleNames()
         {DescriptionRole, QByteArrayLiteral("description")},
         {VisitCountRole, QByteArrayLiteral("visitCount")},
         {LastVisitRole, QByteArrayLiteral("lastVisit")},
+        {SiteIconRole, QByteArrayLiteral("siteIcon")},
     };
 }
 
@@ -37,9 +39,14 @@ QVariant data(const VelBookmark &item, const QString &address, int role)
         return address;
     case IconNameRole:
         return item.isSeparator() ? QString() : item.icon();
+    case SiteIconRole:
+        return siteIcon(item);
     case IconSourceRole: {
         if (item.isSeparator())
             return QUrl();
+        const QUrl site = siteIcon(item);
+        if (!site.isEmpty())
+            return site;
         // A name the library has no picture for (a MIME type's, a site's)
         // still shows what kind of entry it is.
         const QUrl own = fallbackIcon(item.icon());
@@ -70,6 +77,15 @@ QVariantMap toMap(const VelBookmark &item, const QString &address)
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         map.insert(QString::fromLatin1(it.value()), data(item, address, it.key()));
     return map;
+}
+
+QUrl siteIcon(const VelBookmark &item)
+{
+    if (item.isSeparator())
+        return QUrl();
+    // The Quick image readers load the cache's file; the cache checked it when storing it.
+    const QString path = VelBookmarkIconCache::instance()->filePath(item.siteIcon());
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
 }
 
 QUrl fallbackIcon(const QString &iconName)

@@ -25,6 +25,7 @@ enum Role {
     DescriptionRole,
     VisitCountRole,
     LastVisitRole,
+    SiteIconRole,
 };
 
 QHash<int, QByteArray> roleNames();
@@ -32,6 +33,8 @@ QHash<int, QByteArray> roleNames();
 QVariant data(const VelBookmark &item, const QString &address, int role);
 // What a QML host gets for one item: every role by its name.
 QVariantMap toMap(const VelBookmark &item, const QString &address);
+// The file of the item's site icon in the icon cache; an empty URL when it has none there.
+QUrl siteIcon(const VelBookmark &item);
 // The library's own picture for a theme icon name, for themes without it;
 // an empty URL when there is none.
 QUrl fallbackIcon(const QString &iconName);

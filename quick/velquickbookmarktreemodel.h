@@ -16,7 +16,9 @@ class VelBookmarkModel;
  *
  * VelBookmarkModel of the manager's document in one column, with the roles
  * title, url, address, iconName, iconSource, isFolder, isSeparator,
- * description, visitCount and lastVisit. Writing title, url or description
+ * description, visitCount, lastVisit and siteIcon (the file of the
+ * bookmark's site icon in VelBookmarkIconCache, empty without one; iconSource
+ * is that file then). Writing title, url or description
  * from a delegate (`model.title = text`) edits the item and saves, as the
  * item model does; so do drops. A change of one folder updates only that
  * folder's rows, so a TreeView keeps its expanded folders.

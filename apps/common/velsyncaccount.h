@@ -11,7 +11,9 @@
 
 /**
  * Where the programs keep a bookmark file's sync account: the editor's
- * settings, group "Sync/<hash of the file's path>", keys "url" and "user".
+ * settings, group "Sync/<hash of the file's path>", keys "url", "user" and
+ * "allowHttp" (plain HTTP to another computer allowed). The folder mapped to
+ * the remote file is marked in the bookmark file itself.
  * The editor writes it, the demo reads it. The password is in the keychain only.
  */
 namespace VelSyncAccount

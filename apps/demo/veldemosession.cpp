@@ -36,6 +36,7 @@ VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
         m_sync = new VelBookmarkSync(m_manager.get(), this);
         m_sync->setUrl(url);
         m_sync->setUserName(settings->value(QStringLiteral("user")).toString());
+        m_sync->setAllowInsecureHttp(settings->value(QStringLiteral("allowHttp"), false).toBool());
         if (!m_sync->userName().isEmpty())
             m_sync->readPasswordFromKeychain();
     }

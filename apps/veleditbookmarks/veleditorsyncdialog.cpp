@@ -1,5 +1,9 @@
 #include "veleditorsyncdialog.h"
 
+#include "velbookmarkgroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHostAddress>
@@ -21,6 +25,16 @@ bool isLoopback(const QUrl &url)
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
+
+void addFolders(QComboBox *box, const VelBookmarkGroup &folder, int depth)
+{
+    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item)) {
+        if (!item.isGroup())
+            continue;
+        box->addItem(QString(depth * 4, QLatin1Char(' ')) + item.fullText(), item.address());
+        addFolders(box, item.toGroup(), depth + 1);
+    }
+}
 }
 
 VelEditorSyncDialog::VelEditorSyncDialog(QWidget *parent)
@@ -28,6 +42,8 @@ VelEditorSyncDialog::VelEditorSyncDialog(QWidget *parent)
     , m_url(new QLineEdit(this))
     , m_user(new QLineEdit(this))
     , m_password(new QLineEdit(this))
+    , m_folder(new QComboBox(this))
+    , m_allowHttp(new QCheckBox(tr("Allow plain &HTTP to other computers (the password is sent unencrypted)", "@option:check"), this))
     , m_test(new QPushButton(tr("&Test Connection", "@action:button"), this))
     , m_ok(nullptr)
     , m_result(new QLabel(this))
@@ -47,9 +63,11 @@ VelEditorSyncDialog::VelEditorSyncDialog(QWidget *parent)
     form->addRow(tr("&Server file:", "@label:textbox address of the remote bookmark file"), m_url);
     form->addRow(tr("&User name:", "@label:textbox"), m_user);
     form->addRow(tr("&Password:", "@label:textbox"), m_password);
-    auto *folder = new QLabel(tr("The whole bookmark tree", "@info what is synced"), this);
-    folder->setObjectName(QStringLiteral("sync_folder"));
-    form->addRow(tr("Synced:", "@label"), folder);
+    m_folder->setObjectName(QStringLiteral("sync_folder"));
+    m_folder->addItem(tr("The whole bookmark tree", "@info what is synced"), QString());
+    form->addRow(tr("Synced:", "@label"), m_folder);
+    m_allowHttp->setObjectName(QStringLiteral("sync_allow_http"));
+    form->addRow(m_allowHttp);
     form->addRow(m_test, m_result);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -90,6 +108,36 @@ QString VelEditorSyncDialog::password() const
     return m_password->text();
 }
 
+void VelEditorSyncDialog::setFolders(const VelBookmarkGroup &root)
+{
+    const QString chosen = folderAddress();
+    while (m_folder->count() > 1)
+        m_folder->removeItem(1);
+    addFolders(m_folder, root, 1);
+    setFolderAddress(chosen);
+}
+
+void VelEditorSyncDialog::setFolderAddress(const QString &address)
+{
+    const int index = m_folder->findData(address);
+    m_folder->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+QString VelEditorSyncDialog::folderAddress() const
+{
+    return m_folder->currentData().toString();
+}
+
+void VelEditorSyncDialog::setAllowInsecureHttp(bool allow)
+{
+    m_allowHttp->setChecked(allow);
+}
+
+bool VelEditorSyncDialog::allowInsecureHttp() const
+{
+    return m_allowHttp->isChecked();
+}
+
 QString VelEditorSyncDialog::testResult() const
 {
     return m_result->text();
@@ -108,8 +156,8 @@ void VelEditorSyncDialog::testConnection()
 {
     const QUrl address = url();
     // The same rule as the sync itself: no password in the clear beyond this machine.
-    if (address.scheme() != QLatin1String("https") && !isLoopback(address)) {
-        reportTest(false, tr("Plain HTTP is only used for this computer; give an https address.", "@info"));
+    if (address.scheme() != QLatin1String("https") && !isLoopback(address) && !allowInsecureHttp()) {
+        reportTest(false, tr("Plain HTTP is only used for this computer; give an https address, or allow plain HTTP.", "@info"));
         return;
     }
     if (!m_network)

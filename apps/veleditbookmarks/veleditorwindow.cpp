@@ -3,6 +3,7 @@
 #include "veleditorduplicatesdialog.h"
 #include "veleditorrestoredialog.h"
 #include "veleditorhtmltransfer.h"
+#include "veleditoritemdelegate.h"
 #include "veleditorproxymodel.h"
 
 #include "velbookmarkicons.h"
@@ -21,6 +22,7 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +86,8 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     // A double click opens a folder (the view's own) and edits any other name.
     connect(m_view, &QAbstractItemView::doubleClicked, this, &VelEditorWindow::activated);
+    // A rename being typed outlasts another program's change to the file.
+    m_view->setItemDelegate(new VelEditorItemDelegate(m_view));
     connect(m_view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &VelEditorWindow::editorClosed);
     m_view->setDragDropMode(QAbstractItemView::DragDrop);
     m_view->setDefaultDropAction(Qt::MoveAction);
@@ -91,8 +95,8 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
     m_view->setAutoExpandDelay(600);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->header()->setStretchLastSection(true);
-    const int widths[] = {300, 300, 200, 70, 160};
-    for (int column = 0; column < model->columnCount(); ++column)
+    const int widths[] = {300, 300, 200, 70, 160, 160};
+    for (int column = 0; column < model->columnCount() && column < int(std::size(widths)); ++column)
         m_view->header()->resizeSection(column, widths[column]);
     setCentralWidget(m_view);
     // After the view's own reset: put back what still exists.
@@ -161,6 +165,7 @@ VelEditorWindow::VelEditorWindow(const VelEditorCommandLine::Options &options, Q
         const QUrl url = settings->value(QStringLiteral("url")).toUrl();
         if (url.isValid() && !url.isEmpty()) {
             createSync(url, settings->value(QStringLiteral("user")).toString());
+            m_sync->setAllowInsecureHttp(settings->value(QStringLiteral("allowHttp"), false).toBool());
             if (!m_sync->userName().isEmpty())
                 m_sync->readPasswordFromKeychain();
         }
@@ -258,7 +263,8 @@ void VelEditorWindow::updateSyncState()
                                                             : m_sync->errorString());
 }
 
-void VelEditorWindow::setSyncAccount(const QUrl &url, const QString &userName, const QString &password)
+void VelEditorWindow::setSyncAccount(const QUrl &url, const QString &userName, const QString &password,
+                                     const QString &folderAddress, bool allowInsecureHttp)
 {
     const auto settings = VelSyncAccount::settings();
     settings->beginGroup(syncSettingsGroup());
@@ -271,7 +277,12 @@ void VelEditorWindow::setSyncAccount(const QUrl &url, const QString &userName, c
     }
     settings->setValue(QStringLiteral("url"), url.adjusted(QUrl::RemoveUserInfo));
     settings->setValue(QStringLiteral("user"), userName);
+    settings->setValue(QStringLiteral("allowHttp"), allowInsecureHttp);
     createSync(url.adjusted(QUrl::RemoveUserInfo), userName);
+    m_sync->setAllowInsecureHttp(allowInsecureHttp);
+    // The folder's mark is kept in the bookmark file, not in the settings.
+    VelBookmarkManager *manager = m_document->manager();
+    m_sync->setFolder(folderAddress.isEmpty() ? VelBookmarkGroup() : manager->findByAddress(folderAddress).toGroup());
     if (!password.isEmpty())
         m_sync->writePasswordToKeychain(password);
     else if (!userName.isEmpty())
@@ -289,9 +300,13 @@ void VelEditorWindow::editSyncAccount()
     if (m_sync) {
         dialog.setUrl(m_sync->url());
         dialog.setUserName(m_sync->userName());
+        dialog.setAllowInsecureHttp(m_sync->allowInsecureHttp());
     }
+    dialog.setFolders(m_document->manager()->root());
+    if (m_sync)
+        dialog.setFolderAddress(m_sync->folder().isNull() ? QString() : m_sync->folder().address());
     if (execSyncDialog(dialog))
-        setSyncAccount(dialog.url(), dialog.userName(), dialog.password());
+        setSyncAccount(dialog.url(), dialog.userName(), dialog.password(), dialog.folderAddress(), dialog.allowInsecureHttp());
 }
 
 void VelEditorWindow::syncNow()
@@ -300,7 +315,7 @@ void VelEditorWindow::syncNow()
         m_sync->sync();
 }
 #else
-void VelEditorWindow::setSyncAccount(const QUrl &, const QString &, const QString &)
+void VelEditorWindow::setSyncAccount(const QUrl &, const QString &, const QString &, const QString &, bool)
 {
 }
 bool VelEditorWindow::execSyncDialog(VelEditorSyncDialog &)

@@ -71,8 +71,14 @@ public:
 
     /// The file's sync account, or null when none is configured (or sync is not built).
     VelBookmarkSync *bookmarkSync() const;
-    /// Sets the account, stores the password in the keychain; an empty URL removes it.
-    void setSyncAccount(const QUrl &url, const QString &userName, const QString &password);
+    /**
+     * Sets the account, stores the password in the keychain; an empty URL
+     * removes it. @p folderAddress names the folder mapped to the remote
+     * file ("" the whole tree); @p allowInsecureHttp allows plain HTTP to
+     * another computer.
+     */
+    void setSyncAccount(const QUrl &url, const QString &userName, const QString &password,
+                        const QString &folderAddress = QString(), bool allowInsecureHttp = false);
 
 public Q_SLOTS:
     void newBookmark();

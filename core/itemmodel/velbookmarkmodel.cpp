@@ -1,5 +1,6 @@
 #include "velbookmarkmodel.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarkiconcache.h"
 #include "velbookmarkmanager.h"
 
 #include <QDateTime>
@@ -729,6 +730,8 @@ QVariant VelBookmarkModel::data(const QModelIndex &index, int role) const
         return item.icon();
     case IsOpenRole:
         return item.isGroup() && item.toGroup().isOpen();
+    case SiteIconRole:
+        return item.isSeparator() ? QIcon() : VelBookmarkIconCache::instance()->icon(item);
     case Qt::ToolTipRole:
         return toolTip(item);
     default:
@@ -742,8 +745,10 @@ QVariant VelBookmarkModel::data(const QModelIndex &index, int role) const
             return item.fullText();
         if (role == Qt::EditRole && !item.isSeparator())
             return item.fullText();
-        if (role == Qt::DecorationRole)
-            return QIcon::fromTheme(item.icon());
+        if (role == Qt::DecorationRole) {
+            const QIcon site = item.isSeparator() ? QIcon() : VelBookmarkIconCache::instance()->icon(item);
+            return site.isNull() ? QIcon::fromTheme(item.icon()) : site;
+        }
         break;
     case LocationColumn:
         if (role == Qt::DisplayRole && isBookmark)
@@ -872,6 +877,7 @@ QHash<int, QByteArray> VelBookmarkModel::roleNames() const
     names.insert(AddressRole, QByteArrayLiteral("address"));
     names.insert(IconNameRole, QByteArrayLiteral("iconName"));
     names.insert(IsOpenRole, QByteArrayLiteral("isOpen"));
+    names.insert(SiteIconRole, QByteArrayLiteral("siteIcon"));
     return names;
 }
 

@@ -79,7 +79,8 @@ public:
         BookmarkRole = Qt::UserRole + 1, ///< the VelBookmark handle
         AddressRole,                     ///< the item's address, a QString
         IconNameRole,                    ///< the icon-theme name, a QString
-        IsOpenRole                       ///< for a folder, whether it is stored open ("folded" is "no")
+        IsOpenRole,                      ///< for a folder, whether it is stored open ("folded" is "no")
+        SiteIconRole                     ///< the site icon (VelBookmarkIconCache), a QIcon; null when there is none
     };
     Q_ENUM(Role)
 

@@ -116,10 +116,68 @@ bool isRootOrType(const QDomNode &node)
     return node.isElement() || node.isDocumentType();
 }
 
-// After the merge every item of @p ours stands where @p theirs has it, with
-// its content: what is left are the nodes between items and the attributes
-// of folders. Anything else means the merge placed an item otherwise.
-bool conform(QDomDocument &ours, const QDomDocument &theirs)
+std::vector<QDomElement> itemsOf(const QDomElement &folder)
+{
+    std::vector<QDomElement> items;
+    for (QDomNode child = folder.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (isItem(child))
+            items.push_back(child.toElement());
+    }
+    return items;
+}
+
+QString titleOf(const QDomElement &element)
+{
+    return element.firstChildElement(QStringLiteral("title")).text();
+}
+
+// Whether every item of @p theirs stands where an item of @p ours stands
+// that it plainly is: of the same kind, a bookmark with its address or its
+// title. Then the trees differ only in content, the common case of a
+// rename, and the items pair by place without the merge's search.
+bool pairsInPlace(const QDomElement &ours, const QDomElement &theirs)
+{
+    std::vector<std::pair<QDomElement, QDomElement>> folders{{ours, theirs}};
+    while (!folders.empty()) {
+        const auto [folder, from] = folders.back();
+        folders.pop_back();
+        const std::vector<QDomElement> ourItems = itemsOf(folder);
+        const std::vector<QDomElement> theirItems = itemsOf(from);
+        if (ourItems.size() != theirItems.size())
+            return false;
+        for (size_t i = 0; i < ourItems.size(); ++i) {
+            const QDomElement &a = ourItems[i];
+            const QDomElement &b = theirItems[i];
+            const QString tag = a.tagName();
+            if (tag != b.tagName())
+                return false;
+            if (tag == QLatin1String("folder"))
+                folders.emplace_back(a, b);
+            else if (tag == QLatin1String("bookmark") && a.attribute(QStringLiteral("href")) != b.attribute(QStringLiteral("href"))
+                     && titleOf(a) != titleOf(b))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Theirs' content of a bookmark or separator in place of ours'.
+void setContent(QDomDocument &document, QDomElement &element, const QDomElement &from)
+{
+    setAttributes(element, from);
+    if (sameFrame(element, from, [](const QDomNode &) { return false; }))
+        return;
+    while (!element.firstChild().isNull())
+        element.removeChild(element.firstChild());
+    for (QDomNode child = from.firstChild(); !child.isNull(); child = child.nextSibling())
+        element.appendChild(document.importNode(child, true));
+}
+
+// Makes each item of @p ours the item of @p theirs at its place: the nodes
+// between items, the attributes of folders and, when @p contentToo, the
+// content of bookmarks and separators. Without it, a bookmark that differs
+// means the merge placed an item otherwise.
+bool conform(QDomDocument &ours, const QDomDocument &theirs, bool contentToo)
 {
     std::vector<std::pair<QDomElement, QDomElement>> folders{{ours.documentElement(), theirs.documentElement()}};
     std::vector<QDomElement> ourItems;
@@ -147,6 +205,8 @@ bool conform(QDomDocument &ours, const QDomDocument &theirs)
                 return false;
             if (ourItems[i].tagName() == QLatin1String("folder"))
                 folders.emplace_back(ourItems[i], theirItems[i]);
+            else if (contentToo)
+                setContent(ours, ourItems[i], theirItems[i]);
             else if (!VelBookmarkApply::equal(ourItems[i], theirItems[i]))
                 return false;
         }
@@ -181,13 +241,18 @@ bool VelBookmarkApply::applyInto(QDomDocument &ours, const QDomDocument &theirs)
     if (ourRoot.isNull() || theirRoot.isNull() || ourRoot.tagName() != theirRoot.tagName()
         || !sameDocumentType(ours.doctype(), theirs.doctype()))
         return false;
-    // Ours as the base: every difference is theirs' change, and no part
-    // of ours is kept over one.
-    const QDomDocument base = ours.cloneNode(true).toDocument();
-    if (VelBookmarkMerge::mergeInto(base, ours, theirs) != 0)
-        return false;
-    if (!conform(ours, theirs))
-        return false;
+    if (pairsInPlace(ourRoot, theirRoot)) {
+        if (!conform(ours, theirs, true))
+            return false;
+    } else {
+        // Ours as the base: every difference is theirs' change, and no part
+        // of ours is kept over one.
+        const QDomDocument base = ours.cloneNode(true).toDocument();
+        if (VelBookmarkMerge::mergeInto(base, ours, theirs) != 0)
+            return false;
+        if (!conform(ours, theirs, false))
+            return false;
+    }
     QDomNode top = ours;
     setFrame(ours, top, theirs, isRootOrType);
     return true;

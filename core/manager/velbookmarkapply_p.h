@@ -8,11 +8,14 @@
  * in place: the file's new version is applied onto the document a host is
  * showing, so that handles to items that are still there stay valid.
  *
- * The items are matched and moved by the three-way merge, with the document
- * as it stands as the base, so the other version wins everywhere. What the
- * merge cannot place exactly (nodes that are not items between items, the
- * nodes beside the root) is then set as the other version has it. The
- * result is the tree a fresh read of the other version gives.
+ * Where every item of the other version stands where one of ours does that
+ * it plainly is (same kind; a bookmark with the same address or title), the
+ * trees differ only in content and the items pair by place. Otherwise they
+ * are matched and moved by the three-way merge, with the document as it
+ * stands as the base, so the other version wins everywhere. What is left
+ * (nodes that are not items between items, the nodes beside the root) is
+ * then set as the other version has it. The result is the tree a fresh read
+ * of the other version gives.
  */
 class VelBookmarkApply
 {

@@ -276,6 +276,8 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     else
         setBase(VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
     m_shownFromBase = true;
+    m_shownSet = false;
+    m_shownSource = QByteArray();
     return loaded;
 }
 
@@ -338,9 +340,10 @@ bool VelBookmarkFile::baseIs(const QByteArray &bytes) const
 VelBookmarkFile::Digest VelBookmarkFile::shownDigest() const
 {
     if (m_shownFromBase) {
-        // The base read and framed as load() did it; it read at load.
+        // The base (or the base a merge replaced) read and framed as load()
+        // did it; it read at load.
         bool lost = false;
-        const QByteArray bytes = base(&lost);
+        const QByteArray source = m_shownSource.isNull() ? base(&lost) : m_shownSource;
         if (lost) {
             // Nothing tells any more whether the tree was edited: it is
             // taken as shown, as merging without a base would bring back
@@ -348,13 +351,15 @@ VelBookmarkFile::Digest VelBookmarkFile::shownDigest() const
             // write are known apart (the caller's unsaved flag).
             m_shown = Digest{UnknownSize, 0};
             m_shownFromBase = false;
+            m_shownSource = QByteArray();
             return m_shown;
         }
         QDomDocument document(xbelTag);
-        readDocument(document, bytes);
+        readDocument(document, source);
         repairFrame(document, m_path, true);
         m_shown = digestOf(treeText(document));
         m_shownFromBase = false;
+        m_shownSource = QByteArray();
     }
     return m_shown;
 }
@@ -369,15 +374,28 @@ void VelBookmarkFile::setShown(const QDomDocument &document)
 {
     m_shown = digestOf(treeText(document));
     m_shownFromBase = false;
+    m_shownSet = true;
+    m_shownSource = QByteArray();
 }
 
 VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsaved)
 {
     Reloaded reloaded;
-    const bool edited = unsaved || !shows(ours);
     VelFileState state;
     const VelFileReader::Result file =
         VelFileReader::read(m_path, VelFileReader::maxFileSize(), [&state](int fd) { state = VelFileState::ofDescriptor(fd); });
+    // The bytes last read or written again (a program that saved without a
+    // change): nothing to take from them, edits or not, unless the tree was
+    // changed for showing (the toolbar mark), which gives way to the file.
+    if (file.status == VelFileReader::Status::Read && !file.data.isEmpty() && baseIs(file.data)
+        && (!m_shownSet || unsaved || !shows(ours))) {
+        m_state = state;
+        m_skipBackup = false;
+        reloaded.document = ours;
+        reloaded.kept = true;
+        return reloaded;
+    }
+    const bool edited = unsaved || !shows(ours);
     const bool hasTree = !VelBookmarkGroup(ours.documentElement()).first().isNull();
     // With edits the file is only merged in: read into the merge's light tree.
     QDomDocument theirs(xbelTag);
@@ -431,6 +449,8 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     setBase(file.data);
     // What the file holds, for telling later whether the tree has edits beyond it.
     m_shownFromBase = true;
+    m_shownSet = false;
+    m_shownSource = QByteArray();
     m_state = state;
     m_skipBackup = false;
     if (conflicts > 0) {
@@ -462,18 +482,25 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
     const QByteArray &theirBytes = file.data;
-    // The base changes below; the tree last shown does not.
+    // The base changes below; the tree last shown does not. Its digest is
+    // made from the old base only when asked for: a save that succeeds
+    // replaces it with that of what it wrote.
     const bool same = baseIs(theirBytes);
-    if (!same)
-        shownDigest();
+    if (!same && m_shownFromBase && m_shownSource.isNull()) {
+        if (m_baseDigest.size <= 0)
+            shownDigest();
+        else
+            m_shownSource = base();
+    }
     if (same || theirBytes.isEmpty()) {
         m_state = theirState;
         setBase(theirBytes);
         return outcome;
     }
 
-    VelXmlTree theirs;
-    const ParseResult read = readTree(theirs, theirBytes);
+    // In place: handles the host holds to items that stay remain valid.
+    ParseResult read;
+    const int conflicts = VelBookmarkMerge::mergeInto(base(), ours, theirBytes, &read);
     if (!read.ok) {
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
@@ -484,8 +511,6 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         outcome.notice = VelBookmarkMessages::damagedByOtherNotice(m_path, copy);
         return outcome;
     }
-    // In place: handles the host holds to items that stay remain valid.
-    const int conflicts = VelBookmarkMerge::mergeInto(baseTree(base()), ours, theirs);
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
@@ -629,6 +654,8 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
                 setBase(bytes);
                 m_shown = m_baseDigest;
                 m_shownFromBase = false;
+                m_shownSet = false;
+                m_shownSource = QByteArray();
                 if (dailyBackupDue && backedUp) {
                     const QList<VelBookmarkBackups::Backup> kept = VelBookmarkBackups::list(m_path);
                     if (std::none_of(kept.cbegin(), kept.cend(), [&previousDay](const VelBookmarkBackups::Backup &b) { return b.date == previousDay; })) {

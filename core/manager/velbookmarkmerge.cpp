@@ -6,10 +6,13 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <initializer_list>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -74,14 +77,60 @@ struct Ref {
             const VelXmlTree::Node &n = tree->node(index);
             for (int a = n.firstAttribute; a < n.firstAttribute + n.attributeCount; ++a)
                 f(tree->attribute(a).name, tree->attribute(a).value);
-        } else {
-            const QDomNamedNodeMap attributes = dom.attributes();
-            for (int a = 0; a < attributes.length(); ++a) {
-                const QDomNode attribute = attributes.item(a);
-                f(attribute.nodeName(), attribute.nodeValue());
-            }
+        } else if (dom.hasAttributes()) {
+            forEachDomAttribute(dom.nodeName(), f);
         }
     }
+    // Qt's item() walks the attribute map from its start, which costs more
+    // than looking the names up; and most elements of a tag carry the same
+    // names as the last one seen: those are looked up by name.
+    template<typename F>
+    void forEachDomAttribute(const QString &tag, F f) const
+    {
+        struct Shape {
+            QString tag;
+            QVarLengthArray<QString, 6> names;
+        };
+        thread_local QVarLengthArray<Shape, 16> shapes;
+        const QDomNamedNodeMap attributes = dom.attributes();
+        const int count = attributes.length();
+        Shape *shape = nullptr;
+        for (Shape &candidate : shapes) {
+            if (candidate.tag == tag) {
+                shape = &candidate;
+                break;
+            }
+        }
+        if (shape && shape->names.size() == count) {
+            QDomElement element = dom.toElement(); // attributeNode() is not const
+            QVarLengthArray<QDomAttr, 6> found;
+            for (const QString &name : std::as_const(shape->names)) {
+                QDomAttr attribute = element.attributeNode(name);
+                if (attribute.isNull())
+                    break;
+                found.append(std::move(attribute));
+            }
+            if (found.size() == count) {
+                for (int a = 0; a < count; ++a)
+                    f(shape->names.at(a), found.at(a).nodeValue());
+                return;
+            }
+        }
+        if (!shape && shapes.size() < 16) {
+            shapes.append({tag, {}});
+            shape = &shapes.back();
+        }
+        if (shape)
+            shape->names.clear();
+        for (int a = 0; a < count; ++a) {
+            const QDomNode attribute = attributes.item(a);
+            const QString name = attribute.nodeName();
+            if (shape)
+                shape->names.append(name);
+            f(name, attribute.nodeValue());
+        }
+    }
+
     /// A copy in @p document, with its content when @p deep.
     QDomNode copyInto(QDomDocument &document, bool deep) const
     {
@@ -130,12 +179,22 @@ public:
         m_b = (m_b ^ b) * 0x9e3779b97f4a7c15ULL + (m_b >> 29);
     }
     // Attributes come in the DOM's hash order: summed, so order does not count.
-    void addAttributes(const Ref &element)
+    void addAttributes(const Ref &element) { addAttributes(element, [&element](auto f) { element.forEachAttribute(f); }); }
+    // Those of an element of ours' document whose tag is known.
+    void addAttributes(const QDomNode &element, const QString &tag)
+    {
+        addAttributes(element, [&element, &tag](auto f) {
+            if (element.hasAttributes())
+                Ref{element}.forEachDomAttribute(tag, f);
+        });
+    }
+    template<typename Element, typename Each>
+    void addAttributes(const Element &, Each each)
     {
         int count = 0;
         size_t a = 0;
         size_t b = 0;
-        element.forEachAttribute([&](const QString &name, const QString &value) {
+        each([&](const QString &name, const QString &value) {
             Digest pair;
             pair.add(name);
             pair.add(value);
@@ -168,34 +227,41 @@ const QString &visitCountTag()
 }
 
 // A subtree of ours' document into @p digest, walked without recursion;
-// @p visits is set when it holds a visit count.
+// @p visits is set when it holds a visit count. One handle moves through
+// the tree: the DOM's handles are counted references, and each copy costs.
 void addSubtree(const QDomNode &top, Digest &digest, bool &visits)
 {
-    std::vector<QDomNode> stack{top};
-    while (!stack.empty()) {
-        const QDomNode node = stack.back();
-        stack.pop_back();
-        if (node.isNull()) {
+    QDomNode node = top;
+    for (;;) {
+        if (node.isElement()) {
+            const QString tag = node.nodeName();
+            visits = visits || tag == visitCountTag();
+            digest.add(-2);
+            digest.add(tag);
+            digest.addAttributes(node, tag);
+            QDomNode child = node.firstChild();
+            if (!child.isNull()) {
+                node = child;
+                continue;
+            }
             digest.add(-1); // end of an element
-            continue;
-        }
-        if (!node.isElement()) {
+        } else {
             digest.add(int(node.nodeType()));
             digest.add(node.nodeName());
             digest.add(node.nodeValue());
-            continue;
         }
-        const QDomElement element = node.toElement();
-        const QString tag = element.tagName();
-        visits = visits || tag == visitCountTag();
-        digest.add(-2);
-        digest.add(tag);
-        digest.addAttributes(Ref{element});
-        stack.push_back(QDomNode());
-        const size_t mark = stack.size();
-        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
-            stack.push_back(child);
-        std::reverse(stack.begin() + qsizetype(mark), stack.end());
+        // Up to the next node after this one's subtree, closing elements on the way.
+        for (;;) {
+            if (node == top)
+                return;
+            QDomNode next = node.nextSibling();
+            if (!next.isNull()) {
+                node = next;
+                break;
+            }
+            node = node.parentNode();
+            digest.add(-1);
+        }
     }
 }
 
@@ -821,6 +887,42 @@ void applyPart(QDomDocument &document, QDomElement &target, const QString &key, 
         parent.replaceChild(replacement, existing);
 }
 
+// Runs the jobs at once, each but the last in a thread of its own; a job
+// whose thread cannot be had runs here. The jobs share nothing they write:
+// ours' document is read by one job only, as the DOM is not thread-safe.
+// Small versions are read faster than a thread starts: with @p threaded
+// false the jobs run here, in turn.
+void runTogether(bool threaded, std::initializer_list<std::function<void()>> jobs)
+{
+    if (!threaded) {
+        for (const std::function<void()> &job : jobs)
+            job();
+        return;
+    }
+    std::vector<std::thread> threads;
+    std::vector<const std::function<void()> *> here;
+    const std::function<void()> *last = jobs.end() - 1;
+    for (const std::function<void()> &job : jobs) {
+        if (&job == last) {
+            here.push_back(&job);
+            break;
+        }
+        try {
+            threads.emplace_back(job);
+        } catch (const std::system_error &) {
+            here.push_back(&job);
+        }
+    }
+    for (const std::function<void()> *job : here)
+        (*job)();
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+// Below this many bytes (or nodes) of the versions read, the threads cost more than they save.
+constexpr qsizetype threadedBytes = 256 * 1024;
+constexpr int threadedNodes = 8 * 1024;
+
 // Where an item goes: the folder identity, the sibling it follows on the side
 // it is placed by, and that side.
 struct Identity {
@@ -834,23 +936,11 @@ struct Identity {
 class Merger
 {
 public:
-    Merger(const VelXmlTree &base, QDomDocument &ours, const VelXmlTree &theirs)
+    // The items of the three versions, read beforehand; they stay the caller's.
+    Merger(QDomDocument &ours, std::vector<Node> (&items)[3])
         : m_ours(ours)
+        , m_trees(items)
     {
-        // Walking ours' document costs most, and the light trees are only
-        // read: ours in a thread of its own meanwhile.
-        std::thread reader;
-        try {
-            reader = std::thread([this, &ours] { m_trees[Ours] = itemsOf(ours); });
-        } catch (const std::system_error &) {
-            // No thread to be had: read here.
-        }
-        m_trees[Base] = itemsOf(base);
-        m_trees[Theirs] = itemsOf(theirs);
-        if (reader.joinable())
-            reader.join();
-        else
-            m_trees[Ours] = itemsOf(ours);
     }
 
     int run()
@@ -1352,7 +1442,7 @@ private:
     }
 
     QDomDocument m_ours;
-    std::vector<Node> m_trees[3];
+    std::vector<Node> (&m_trees)[3];
     std::vector<int> m_baseTo[3];
     std::vector<char> m_changed[3];
     // Changed beyond a new place among the same siblings, which alone does not
@@ -1379,5 +1469,54 @@ int VelBookmarkMerge::mergeInto(const QDomDocument &base, QDomDocument &ours, co
 
 int VelBookmarkMerge::mergeInto(const VelXmlTree &base, QDomDocument &ours, const VelXmlTree &theirs)
 {
-    return Merger(base, ours, theirs).run();
+    std::vector<Node> items[3];
+    const bool threaded = base.nodeCount() + theirs.nodeCount() > threadedNodes;
+    runTogether(threaded, {[&] { items[Ours] = itemsOf(ours); }, [&] {
+                               items[Base] = itemsOf(base);
+                               items[Theirs] = itemsOf(theirs);
+                           }});
+    const int conflicts = Merger(ours, items).run();
+    runTogether(threaded, {[&] { items[Base] = {}; }, [&] { items[Theirs] = {}; }, [&] { items[Ours] = {}; }});
+    return conflicts;
+}
+
+int VelBookmarkMerge::mergeInto(const QByteArray &baseBytes, QDomDocument &ours, const QByteArray &theirBytes,
+                                VelXmlLoader::Result *theirRead)
+{
+    // Each version read on its own: ours walked, base and theirs read from
+    // their bytes, at once. The trees stay here, where their items point.
+    VelXmlTree base;
+    VelXmlTree theirs;
+    std::vector<Node> items[3];
+    VelXmlLoader::Result read;
+    const bool threaded = baseBytes.size() + theirBytes.size() > threadedBytes;
+    runTogether(threaded,
+                {[&] { items[Ours] = itemsOf(ours); },
+                 [&] {
+                     // A base that no longer reads is no base: every item is an addition.
+                     if (!baseBytes.isEmpty() && VelXmlLoader::load(baseBytes, &base).ok)
+                         items[Base] = itemsOf(base);
+                 },
+                 [&] {
+                     read = VelXmlLoader::load(theirBytes, &theirs);
+                     if (read.ok)
+                         items[Theirs] = itemsOf(theirs);
+                 }});
+    if (theirRead)
+        *theirRead = read;
+    if (!read.ok)
+        return -1;
+    const int conflicts = Merger(ours, items).run();
+    // What was read goes at once, each version in a thread of its own.
+    runTogether(threaded,
+                {[&] {
+                     items[Base] = {};
+                     base.clear();
+                 },
+                 [&] {
+                     items[Theirs] = {};
+                     theirs.clear();
+                 },
+                 [&] { items[Ours] = {}; }});
+    return conflicts;
 }

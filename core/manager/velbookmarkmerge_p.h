@@ -1,6 +1,8 @@
 #ifndef VELBOOKMARKMERGE_P_H
 #define VELBOOKMARKMERGE_P_H
 
+#include "xml/velxmlloader_p.h"
+
 #include <QDomDocument>
 
 class VelXmlTree;
@@ -44,6 +46,16 @@ public:
 
     /// As above, with base and theirs read into light trees (an empty tree: no base).
     static int mergeInto(const VelXmlTree &base, QDomDocument &ours, const VelXmlTree &theirs);
+
+    /**
+     * As above, from the bytes of base and theirs as their files hold them,
+     * each read through VelXmlLoader into a light tree while ours is walked.
+     * A base that does not read (or none, empty) merges as no base. When
+     * theirs does not read, returns -1 and leaves @p ours as it was;
+     * @p theirRead (if given) receives how theirs read.
+     */
+    static int mergeInto(const QByteArray &base, QDomDocument &ours, const QByteArray &theirs,
+                         VelXmlLoader::Result *theirRead = nullptr);
 
     /// As mergeInto(), into a copy of @p ours; @p ours is left as it was.
     static Result merge(const QDomDocument &base, const QDomDocument &ours, const QDomDocument &theirs);

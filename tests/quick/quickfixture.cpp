@@ -1,13 +1,16 @@
 #include "quickfixture.h"
 
 #include <VelBookmarks/velbookmarkgroup.h>
+#include <VelBookmarks/velbookmarkiconcache.h>
 #include <VelBookmarks/velbookmarkmanager.h>
 #include <VelBookmarks/velquickbookmarkmanager.h>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QQmlContext>
 #include <QSaveFile>
@@ -43,6 +46,7 @@ VelBookmarkManager *managerOf(QObject *object)
 QuickFixture::QuickFixture(QObject *parent)
     : QObject(parent)
 {
+    VelBookmarkIconCache::instance()->setDirectory(m_dir.filePath(QStringLiteral("icons")));
 }
 
 QString QuickFixture::xbel(const QString &items) const
@@ -135,6 +139,20 @@ void QuickFixture::addFromCpp(QObject *manager, const QString &folderAddress, co
     VelBookmarkGroup folder = core->findByAddress(folderAddress).toGroup();
     folder.addBookmark(title, QUrl(url), QString());
     core->emitChanged(folder);
+}
+
+bool QuickFixture::setIconData(QObject *manager, const QString &page, const QColor &colour) const
+{
+    VelBookmarkManager *core = managerOf(manager);
+    if (!core)
+        return false;
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return core->setIconData(QUrl(page), data);
 }
 
 void QuickFixture::emitNotice(QObject *manager, const QString &message) const

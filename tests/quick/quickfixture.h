@@ -1,6 +1,7 @@
 #ifndef QUICKFIXTURE_H
 #define QUICKFIXTURE_H
 
+#include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -45,6 +46,12 @@ public:
     /// Adds a bookmark through the C++ manager behind @p manager, as a C++ host would.
     Q_INVOKABLE void addFromCpp(QObject *manager, const QString &folderAddress, const QString &title,
                                 const QString &url) const;
+    /**
+     * Hands the C++ manager behind @p manager a site icon for @p page, a
+     * square of @p colour, as a host does after loading the page; the
+     * icons go to a cache folder of the fixture's. False when refused.
+     */
+    Q_INVOKABLE bool setIconData(QObject *manager, const QString &page, const QColor &colour) const;
     /// Emits the C++ manager's notice() with @p message.
     Q_INVOKABLE void emitNotice(QObject *manager, const QString &message) const;
 

@@ -102,6 +102,23 @@ TestCase {
         compare(Object.keys(view.model.get(2)).length, 0)
     }
 
+    // A site icon handed in by the host is the entry's picture, from the icon cache.
+    function test_siteIcon() {
+        const manager = createTemporaryObject(managerComponent, testCase, { path: fixture.newFile(sample) })
+        const view = makeView(manager, "")
+        compare(view.model.get(0).siteIcon.toString(), "")
+        const iconName = view.model.get(0).iconName
+        verify(fixture.setIconData(manager, "https://a.example/", "red"))
+        tryVerify(() => view.model.get(0).siteIcon.toString() !== "")
+        const site = view.model.get(0).siteIcon.toString()
+        verify(site.startsWith("file:///"))
+        verify(/\/[0-9a-f]{64}\.png$/.test(site), site)
+        compare(view.model.get(0).iconSource.toString(), site)
+        compare(view.model.get(0).iconName, iconName) // the theme name stays as it was
+        compare(view.model.get(1).siteIcon.toString(), "")
+        verify(view.model.get(1).iconSource.toString().endsWith("folder-bookmarks.svg"))
+    }
+
     // Edits through the QML manager, through the C++ manager and by another
     // manager on the same file all reach the rows; rows that stay keep their delegates.
     function test_follows_data() {

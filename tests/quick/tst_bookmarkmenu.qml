@@ -121,6 +121,22 @@ TestCase {
             compare(add.objectName, data.address === "" ? "add_bookmark" : "")
     }
 
+    // An entry with a site icon shows it, not the theme's icon of its kind.
+    function test_siteIcon() {
+        const path = fixture.newFile(sample)
+        const menu = makeMenu(path, null, "")
+        verify(fixture.setIconData(menu.manager, "https://d.example/", "green"))
+        menu.ensureUpToDate()
+        const d = findEntry(menu, "D")
+        verify(d)
+        compare(d.icon.name, "")
+        verify(/\/[0-9a-f]{64}\.png$/.test(d.icon.source.toString()), d.icon.source.toString())
+        const a = findEntry(menu, "A && B")
+        verify(a)
+        verify(a.icon.name !== "")
+        verify(!/[0-9a-f]{64}/.test(a.icon.source.toString()))
+    }
+
     // Folders are filled when they open, and each menu rebuilds only after
     // a change of its own folder.
     function test_lazyAndDirty() {

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +31,11 @@ public:
     QUrl url;
     QString user;
     QString password;
+    QString folder; // the address to choose, "" the whole tree
+    bool allowHttp = false;
     int asked = 0;
+    QString offeredFolder; // what the dialog had chosen when it opened
+    bool offeredAllowHttp = false;
 
 protected:
     bool execSyncDialog(VelEditorSyncDialog &dialog) override
@@ -38,6 +44,15 @@ protected:
         dialog.findChild<QLineEdit *>(QStringLiteral("sync_url"))->setText(url.toString());
         dialog.findChild<QLineEdit *>(QStringLiteral("sync_user"))->setText(user);
         dialog.findChild<QLineEdit *>(QStringLiteral("sync_password"))->setText(password);
+        auto *folders = dialog.findChild<QComboBox *>(QStringLiteral("sync_folder"));
+        auto *allow = dialog.findChild<QCheckBox *>(QStringLiteral("sync_allow_http"));
+        offeredFolder = folders->currentData().toString();
+        offeredAllowHttp = allow->isChecked();
+        const int index = folders->findData(folder);
+        if (index < 0)
+            return false;
+        folders->setCurrentIndex(index);
+        allow->setChecked(allowHttp);
         return true;
     }
 };
@@ -199,6 +214,113 @@ private Q_SLOTS:
         QVERIFY(again.bookmarkSync());
         QCOMPARE(again.bookmarkSync()->url(), dav->url(QLatin1Char('/') + remoteName));
         QCOMPARE(again.bookmarkSync()->userName(), QLatin1String(DavServer::user));
+    }
+
+    // The switch for plain HTTP to another computer: off by default, and
+    // then nothing is sent; on, the sync goes ahead. 0.0.0.0 reaches this
+    // machine without being a loopback address.
+    void plainHttpSwitch_data()
+    {
+        QTest::addColumn<bool>("allow");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void plainHttpSwitch()
+    {
+        VEL_SKIP_WITHOUT_PROCESSES();
+        QFETCH(bool, allow);
+        DavServer *dav = server(DavServer::Rclone);
+        if (!dav)
+            dav = server(DavServer::Apache);
+        if (!dav)
+            QSKIP(qPrintable(QStringLiteral("WebDAV server cannot start: ") + m_reasons[DavServer::Rclone]));
+        const QString remoteName = QStringLiteral("plain-%1.xbel").arg(allow ? QStringLiteral("on") : QStringLiteral("off"));
+        QUrl address = dav->url(QLatin1Char('/') + remoteName);
+        address.setHost(QStringLiteral("0.0.0.0"));
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/bookmarks.xml");
+        FillingWindow window(optionsFor(file));
+        window.url = address;
+        window.user = QLatin1String(DavServer::user);
+        window.password = QLatin1String(DavServer::password);
+        window.allowHttp = allow;
+        window.action(QStringLiteral("sync_account"))->trigger();
+        QVERIFY(!window.offeredAllowHttp);
+        VelBookmarkSync *sync = window.bookmarkSync();
+        QVERIFY(sync);
+        QCOMPARE(sync->allowInsecureHttp(), allow);
+
+        // The dialog's own test follows the same switch.
+        VelEditorSyncDialog dialog;
+        dialog.setUrl(address);
+        dialog.setAllowInsecureHttp(allow);
+        QSignalSpy tested(&dialog, &VelEditorSyncDialog::testFinished);
+        dialog.testConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(tested.size(), 1, 20000);
+        QCOMPARE(dialog.testResult().contains(QLatin1String("allow plain HTTP")), !allow);
+
+        QSignalSpy finished(sync, &VelBookmarkSync::finished);
+        window.action(QStringLiteral("sync_now"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QCOMPARE(finished.first().first().toBool(), allow);
+        QCOMPARE(QFile::exists(dav->filePath(remoteName)), allow);
+        if (!allow) {
+            QCOMPARE(sync->state(), VelBookmarkSync::Error);
+            QVERIFY2(sync->errorString().contains(QLatin1String("plain HTTP")), qPrintable(sync->errorString()));
+        }
+        // Kept for the file, and offered when the dialog opens again.
+        FillingWindow again(optionsFor(file));
+        QVERIFY(again.bookmarkSync());
+        QCOMPARE(again.bookmarkSync()->allowInsecureHttp(), allow);
+        again.url = address;
+        again.action(QStringLiteral("sync_account"))->trigger();
+        QCOMPARE(again.offeredAllowHttp, allow);
+    }
+
+    // "Synced:" maps one folder, or the whole tree, to the remote file.
+    void folderChoice()
+    {
+        VEL_SKIP_WITHOUT_PROCESSES();
+        DavServer *dav = server(DavServer::Rclone);
+        if (!dav)
+            dav = server(DavServer::Apache);
+        if (!dav)
+            QSKIP(qPrintable(QStringLiteral("WebDAV server cannot start: ") + m_reasons[DavServer::Rclone]));
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/bookmarks.xml");
+        {
+            VelBookmarkManager manager(file);
+            manager.root().addBookmark(QStringLiteral("Outside"), QUrl(QStringLiteral("https://outside.example/")), QString());
+            VelBookmarkGroup work = manager.root().createNewFolder(QStringLiteral("Work"));
+            work.addBookmark(QStringLiteral("Inside"), QUrl(QStringLiteral("https://inside.example/")), QString());
+            manager.emitChanged();
+        }
+        FillingWindow window(optionsFor(file));
+        window.url = dav->url(QStringLiteral("/folder-choice.xbel"));
+        window.user = QLatin1String(DavServer::user);
+        window.password = QLatin1String(DavServer::password);
+        window.folder = QStringLiteral("/1");
+        window.action(QStringLiteral("sync_account"))->trigger();
+        QCOMPARE(window.offeredFolder, QString());
+        VelBookmarkSync *sync = window.bookmarkSync();
+        QVERIFY(sync);
+        QCOMPARE(sync->folder().fullText(), QStringLiteral("Work"));
+        QSignalSpy finished(sync, &VelBookmarkSync::finished);
+        window.action(QStringLiteral("sync_now"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QVERIFY2(finished.first().first().toBool(), qPrintable(sync->errorString()));
+        QFile remote(dav->filePath(QStringLiteral("folder-choice.xbel")));
+        QVERIFY(remote.open(QIODevice::ReadOnly));
+        const QByteArray bytes = remote.readAll();
+        QVERIFY(bytes.contains("https://inside.example/"));
+        QVERIFY(!bytes.contains("https://outside.example/"));
+
+        // The dialog opens on the mapped folder; choosing the whole tree maps it again.
+        window.folder = QString();
+        window.action(QStringLiteral("sync_account"))->trigger();
+        QCOMPARE(window.offeredFolder, QStringLiteral("/1"));
+        QVERIFY(window.bookmarkSync()->folder().isNull());
+        QVERIFY(!window.bookmarkSync()->isFolderMapped());
     }
 
     void unreachableServerShowsInStatusBar()

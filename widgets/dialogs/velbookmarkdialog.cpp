@@ -136,7 +136,9 @@ void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const
         const VelBookmarkGroup folder = child.toGroup();
         // Folders mostly share a handful of icons; a theme lookup per folder
         // would cost more than the rest of the item.
-        const QString iconName = folder.icon();
+        // A folder's site icon, rare, is its own (the icon cache keeps those made).
+        const QString site = folder.siteIcon();
+        const QString iconName = site.isEmpty() ? folder.icon() : QLatin1String("href:") + site;
         auto icon = icons.constFind(iconName);
         if (icon == icons.constEnd())
             icon = icons.insert(iconName, VelBookmarkIcons::forBookmark(folder));

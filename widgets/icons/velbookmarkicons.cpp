@@ -1,6 +1,7 @@
 #include "velbookmarkicons.h"
 
 #include "velbookmark.h"
+#include "velbookmarkiconcache.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,11 @@ QIcon VelBookmarkIcons::icon(const QString &name)
 
 QIcon VelBookmarkIcons::forBookmark(const VelBookmark &bookmark)
 {
+    if (!bookmark.isSeparator()) {
+        const QIcon site = VelBookmarkIconCache::instance()->icon(bookmark);
+        if (!site.isNull())
+            return site;
+    }
     const QString kind = kindIconName(bookmark);
     const QString name = bookmark.icon();
     if (!name.isEmpty() && name != kind) {

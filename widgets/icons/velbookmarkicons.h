@@ -19,8 +19,10 @@ class VelBookmark;
  * action->setIcon(VelBookmarkIcons::icon(QStringLiteral("folder-new")));
  * @endcode
  *
- * The icon named in a bookmark file (VelBookmark::icon()) comes first; forBookmark() falls back to the library's
- * icon for the kind of item only when neither the theme nor the set has it.
+ * A bookmark's site icon (VelBookmark::siteIcon(), from VelBookmarkIconCache)
+ * comes first, then the icon named in a bookmark file (VelBookmark::icon());
+ * forBookmark() falls back to the library's icon for the kind of item only
+ * when neither the theme nor the set has it.
  *
  * GUI thread only.
  */
@@ -31,8 +33,9 @@ public:
     static QIcon icon(const QString &name);
 
     /**
-     * The icon of @p bookmark: its own icon name from the theme or the set,
-     * else the icon of its kind (folder, separator, bookmark).
+     * The icon of @p bookmark: its site icon when the icon cache has it,
+     * else its own icon name from the theme or the set, else the icon of its
+     * kind (folder, separator, bookmark).
      */
     static QIcon forBookmark(const VelBookmark &bookmark);
 

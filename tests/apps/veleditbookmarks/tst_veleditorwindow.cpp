@@ -174,6 +174,8 @@ private Q_SLOTS:
     void newBookmarkAsksForItsLocation();
     void newFolderIsOneStep();
     void doubleClickAndF2Edit();
+    void renameBeingTypedSurvivesOutsideChange_data();
+    void renameBeingTypedSurvivesOutsideChange();
     void pasteIntoASelectedFolder();
     void deleteSelectsTheNextRow_data();
     void deleteSelectsTheNextRow();
@@ -781,6 +783,81 @@ void tst_VelEditorWindow::doubleClickAndF2Edit()
     QTest::keyClick(openEditor(window), Qt::Key_Return);
     QTRY_COMPARE(window.document()->manager()->findByAddress(QStringLiteral("/2")).url(),
                  QUrl(QStringLiteral("https://echo.example/typed")));
+}
+
+void tst_VelEditorWindow::renameBeingTypedSurvivesOutsideChange_data()
+{
+    // Another program's change: a pattern of the file and what replaces it.
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("typedName"); // the item's name once Enter is pressed; empty: the item is gone
+    QTest::addColumn<QString>("outline");
+
+    QTest::newRow("another item renamed") << "<title>Bravo</title>" << "<title>Bravo elsewhere</title>" << "/2"
+                                          << "Open[Alpha,Closed[Charlie,delta],Bravo elsewhere],-,Typed,No location,,Empty[]";
+    QTest::newRow("items added before it")
+        << "<separator/>" << "<bookmark href=\"https://new.example/\"><title>New</title></bookmark><separator/>" << "/3"
+        << "Open[Alpha,Closed[Charlie,delta],Bravo],New,-,Typed,No location,,Empty[]";
+    QTest::newRow("the same item renamed") << "<title>Echo</title>" << "<title>Echo elsewhere</title>" << "/2"
+                                           << "Open[Alpha,Closed[Charlie,delta],Bravo],-,Typed,No location,,Empty[]";
+    // Gone: its row and the field on it go, and the name typed goes to no
+    // other item.
+    QTest::newRow("the item removed") << "<bookmark href=\"https://echo.example/path\">.*?</bookmark>" << QString() << QString()
+                                      << "Open[Alpha,Closed[Charlie,delta],Bravo],-,No location,,Empty[]";
+}
+
+// A rename being typed when another program writes the file: the field stays
+// open with its text, and Enter renames the same item if it is still there.
+void tst_VelEditorWindow::renameBeingTypedSurvivesOutsideChange()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, typedName);
+    QFETCH(QString, outline);
+
+    VelEditorWindow window(options());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTreeView *view = window.view();
+    const VelBookmark echo = window.document()->manager()->findByAddress(QStringLiteral("/2"));
+    view->setFocus();
+    view->setCurrentIndex(
+        window.proxyModel()->mapFromSource(window.document()->model()->indexForAddress(QStringLiteral("/2"), VelBookmarkModel::NameColumn)));
+    QTest::keyClick(view, Qt::Key_F2);
+    QTRY_VERIFY(openEditor(window));
+    QLineEdit *editor = openEditor(window);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Typed"));
+    const QPointer<QLineEdit> field(editor);
+
+    QSignalSpy changed(window.document()->manager(), &VelBookmarkManager::changed);
+    QString other = QString::fromUtf8(readFile(m_path));
+    const QString before = other;
+    other.replace(QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption), replacement);
+    QVERIFY(other != before);
+    QSaveFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(other.toUtf8());
+    QVERIFY(file.commit());
+    QTRY_VERIFY(changed.count() > 0);
+    QCoreApplication::processEvents();
+
+    if (typedName.isEmpty()) {
+        QTRY_VERIFY(!openEditor(window));
+    } else {
+        QVERIFY(field);
+        QCOMPARE(openEditor(window), field.data());
+        QCOMPARE(field->text(), QStringLiteral("Typed"));
+        QTest::keyClick(field.data(), Qt::Key_Return);
+        QTRY_VERIFY(!openEditor(window));
+    }
+    QCOMPARE(names(window), outline);
+    if (!typedName.isEmpty())
+        QCOMPARE(window.document()->manager()->findByAddress(typedName), echo);
+    QCOMPARE(echo.fullText(), typedName.isEmpty() ? QStringLiteral("Echo") : QStringLiteral("Typed"));
+    VelBookmarkManager saved(m_path);
+    QCOMPARE(EditorTest::outline(saved.root()), outline);
 }
 
 void tst_VelEditorWindow::pasteIntoASelectedFolder()

@@ -1,4 +1,5 @@
 #include "velbookmarkgroup.h"
+#include "velbookmarkiconcache.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmodel.h"
 
@@ -16,6 +17,8 @@
 #include <QTreeView>
 
 #include <memory>
+
+#include "core/icons/icontestdata.h"
 
 namespace
 {
@@ -188,6 +191,7 @@ private Q_SLOTS:
     void columns();
     void data_data();
     void data();
+    void siteIcon();
     void flags_data();
     void flags();
     void lookups();
@@ -362,6 +366,34 @@ void tst_VelBookmarkModel::data()
     } else {
         QVERIFY(!decoration.isValid());
     }
+}
+
+void tst_VelBookmarkModel::siteIcon()
+{
+    Setup s;
+    VelBookmarkIconCache::instance()->setDirectory(s.dir.filePath(QStringLiteral("icons")));
+    const QModelIndex first = s.at(QStringLiteral("/0"));
+    const VelBookmark bookmark = s.model->bookmark(first);
+    QVERIFY(!bookmark.isGroup() && !bookmark.isSeparator());
+    QVERIFY(first.data(VelBookmarkModel::SiteIconRole).value<QIcon>().isNull());
+    QSignalSpy dataChanged(s.model.get(), &QAbstractItemModel::dataChanged);
+
+    const QRgb green = qRgb(0, 200, 0);
+    QVERIFY(s.manager->setIconData(bookmark.url(), IconTest::png(green)));
+    const QModelIndex again = s.at(QStringLiteral("/0"));
+    QVERIFY(!dataChanged.isEmpty());
+    const QIcon site = again.data(VelBookmarkModel::SiteIconRole).value<QIcon>();
+    QVERIFY(!site.isNull());
+    QCOMPARE(site.pixmap(16, 16).toImage().pixel(8, 8), green);
+    const QIcon shown = again.data(Qt::DecorationRole).value<QIcon>();
+    QCOMPARE(shown.pixmap(16, 16).toImage().pixel(8, 8), green);
+    QCOMPARE(again.data(VelBookmarkModel::IconNameRole).toString(), bookmark.icon()); // unchanged
+    QCOMPARE(s.model->roleNames().value(VelBookmarkModel::SiteIconRole), QByteArrayLiteral("siteIcon"));
+    // Others keep the theme's icon of their name.
+    const QModelIndex folder = s.at(QStringLiteral("/3"));
+    QVERIFY(folder.data(VelBookmarkModel::SiteIconRole).value<QIcon>().isNull());
+    const QIcon themed = folder.data(Qt::DecorationRole).value<QIcon>();
+    QVERIFY(themed.isNull() || themed.name() == s.model->bookmark(folder).icon());
 }
 
 void tst_VelBookmarkModel::flags_data()

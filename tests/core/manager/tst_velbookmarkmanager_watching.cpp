@@ -447,6 +447,8 @@ void tst_VelBookmarkManagerWatching::rereadAppliesTheFileInPlace_data()
     QTest::newRow("the toolbar mark gives way to the file's folder")
         << abc << QByteArray(abc).replace("</xbel>", "<folder toolbar=\"yes\"><title>T</title></folder></xbel>")
         << QStringList{"/0=/0", "/1=/1", "/2=/2"} << true;
+    QTest::newRow("the same bytes again") << abc << abc << QStringList{"/0=/0", "/1=/1", "/2=/2"} << false;
+    QTest::newRow("the toolbar mark gives way to the same bytes") << abc << abc << QStringList{"/0=/0", "/1=/1", "/2=/2"} << true;
     QTest::newRow("the toolbar mark gives way to an unchanged tree")
         << abc << QByteArray(abc).replace("<bookmark", "\n<bookmark") << QStringList{"/0=/0", "/1=/1", "/2=/2"} << true;
     QTest::newRow("root attributes") << QByteArray("<xbel a=\"1\" b=\"2\"><separator/></xbel>")

@@ -110,10 +110,12 @@ private Q_SLOTS:
     void merge();
     void mergeReadFromBytes_data() { merge_data(); }
     void mergeReadFromBytes();
+    void unreadableVersions();
     void readVersionsMatchOurs_data();
     void readVersionsMatchOurs();
     void keepsFrameAndLeavesOursAlone();
     void manyItemsFewChanges();
+    void largeVersionsFromBytes();
 };
 
 void tst_VelBookmarkMerge::merge_data()
@@ -210,7 +212,7 @@ void tst_VelBookmarkMerge::merge()
     }
 }
 
-// Base and theirs as a save reads them: from bytes into light trees.
+// Base and theirs as a save reads them: from the bytes of their files.
 void tst_VelBookmarkMerge::mergeReadFromBytes()
 {
     QFETCH(QString, base);
@@ -219,14 +221,41 @@ void tst_VelBookmarkMerge::mergeReadFromBytes()
     QFETCH(QString, expected);
     QFETCH(int, conflicts);
 
-    VelXmlTree baseTree;
-    if (!base.isEmpty())
-        QVERIFY(VelXmlLoader::load(tree(base).toByteArray(1), &baseTree).ok);
-    VelXmlTree theirTree;
-    QVERIFY(VelXmlLoader::load(tree(theirs).toByteArray(1), &theirTree).ok);
     QDomDocument merged = tree(ours);
-    QCOMPARE(VelBookmarkMerge::mergeInto(baseTree, merged, theirTree), conflicts);
+    VelXmlLoader::Result read;
+    QCOMPARE(VelBookmarkMerge::mergeInto(base.isEmpty() ? QByteArray() : tree(base).toByteArray(1), merged,
+                                         tree(theirs).toByteArray(1), &read),
+             conflicts);
+    QVERIFY(read.ok);
     QCOMPARE(describe(merged.documentElement()), normalised(expected));
+}
+
+// A theirs that does not read is not merged, and says why; a base that does
+// not read is no base.
+void tst_VelBookmarkMerge::unreadableVersions()
+{
+    QDomDocument ours = tree(QStringLiteral("a=A b=B"));
+    const QString before = ours.toString();
+    VelXmlLoader::Result read;
+    QCOMPARE(VelBookmarkMerge::mergeInto(tree(QStringLiteral("a=A")).toByteArray(), ours, "<xbel><bookmark></xbel>", &read), -1);
+    QVERIFY(!read.ok);
+    QVERIFY(read.line > 0);
+    QCOMPARE(ours.toString(), before);
+
+    QByteArray deep = "<xbel>";
+    for (int i = 0; i < VelXmlGuard::DefaultMaxDepth + 1; ++i)
+        deep += "<folder>";
+    QCOMPARE(VelBookmarkMerge::mergeInto(QByteArray(), ours, deep, &read), -1);
+    QCOMPARE(read.guard, VelXmlGuard::Result::TooDeep);
+    QCOMPARE(ours.toString(), before);
+
+    // The same as a merge without a base, where every item is an addition.
+    const QString withoutBase =
+        describe(VelBookmarkMerge::merge(QDomDocument(), ours, tree(QStringLiteral("a=A c=C"))).document.documentElement());
+    QCOMPARE(VelBookmarkMerge::mergeInto("<xbel><bookmark", ours, tree(QStringLiteral("a=A c=C")).toByteArray(), &read), 0);
+    QVERIFY(read.ok);
+    QCOMPARE(describe(ours.documentElement()), withoutBase);
+    QVERIFY(withoutBase.contains(QLatin1String("b=B")) && withoutBase.contains(QLatin1String("c=C")));
 }
 
 // Ours is a document, base and theirs are read trees: equal content must
@@ -349,6 +378,38 @@ void tst_VelBookmarkMerge::manyItemsFewChanges()
                                                                     tree(theirs.join(QLatin1Char(' '))));
     QCOMPARE(describe(result.document.documentElement()), normalised(expected.join(QLatin1Char(' '))));
     QCOMPARE(result.conflicts, 0);
+}
+
+// Versions large enough to be read in threads of their own, from bytes: the
+// same result as the small ones.
+void tst_VelBookmarkMerge::largeVersionsFromBytes()
+{
+    QStringList base;
+    for (int f = 0; f < 40; ++f) {
+        QString folder = QStringLiteral("F%1[").arg(f);
+        for (int i = 0; i < 100; ++i)
+            folder += QStringLiteral(" https://example.org/%1/%2=Title%1.%2").arg(f).arg(i);
+        base.append(folder + QStringLiteral(" ]"));
+    }
+    QStringList ours = base;
+    QStringList theirs = base;
+    QStringList expected = base;
+    for (int f = 0; f < 40; f += 4) {
+        const QString renamed = QStringLiteral("=Title%1.7 ").arg(f);
+        ours[f].replace(renamed, QStringLiteral("=Ours%1 ").arg(f));
+        expected[f].replace(renamed, QStringLiteral("=Ours%1 ").arg(f));
+        theirs[f + 1].replace(QStringLiteral(" ]"), QStringLiteral(" new%1=N ]").arg(f));
+        expected[f + 1].replace(QStringLiteral(" ]"), QStringLiteral(" new%1=N ]").arg(f));
+        const QString deleted = QStringLiteral(" https://example.org/%1/20=Title%1.20").arg(f);
+        theirs[f].remove(deleted);
+        expected[f].remove(deleted);
+    }
+    const QByteArray baseBytes = tree(base.join(QLatin1Char(' '))).toByteArray(1);
+    const QByteArray theirBytes = tree(theirs.join(QLatin1Char(' '))).toByteArray(1);
+    QVERIFY(baseBytes.size() + theirBytes.size() > 512 * 1024);
+    QDomDocument merged = tree(ours.join(QLatin1Char(' ')));
+    QCOMPARE(VelBookmarkMerge::mergeInto(baseBytes, merged, theirBytes), 0);
+    QCOMPARE(describe(merged.documentElement()), normalised(expected.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(tst_VelBookmarkMerge)

@@ -4,6 +4,7 @@
 #include "velbookmarkcontextmenu.h"
 #include "velbookmarkdialog.h"
 #include "velbookmarkgroup.h"
+#include "velbookmarkiconcache.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmenu.h"
 #include "velbookmarkowner.h"
@@ -21,6 +22,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
+
+#include "core/icons/icontestdata.h"
 
 // The library's own icons stand in whenever the theme has none, and the
 // theme (and the icon a bookmark file names) still comes first.
@@ -38,6 +42,9 @@ private Q_SLOTS:
     void themeAndFileComeFirst();
     void chooseInstalledTheme_data();
     void chooseInstalledTheme();
+    void siteIconComesFirst_data();
+    void siteIconComesFirst();
+    void widgetsShowSiteIcons();
 };
 
 namespace
@@ -278,6 +285,115 @@ void tst_VelBookmarkIcons::chooseInstalledTheme()
 
     QCOMPARE(VelBookmarkIcons::chooseInstalledTheme(), expected);
     QCOMPARE(QIcon::themeName(), expected);
+}
+
+void tst_VelBookmarkIcons::siteIconComesFirst_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("href"); // "stored": the green icon as the cache stored it
+    QTest::addColumn<QString>("expected"); // "green" (the site's), "red" (the theme's) or the library's own icon name
+
+    QTest::newRow("site icon before the named theme icon") << "/0" << "stored" << "green";
+    QTest::newRow("site icon of a folder") << "/1" << "stored" << "green";
+    QTest::newRow("site icon before the kind's") << "/3" << "stored" << "green";
+    QTest::newRow("separator never") << "/2" << "stored" << "edit-clear";
+    QTest::newRow("icon gone from the cache") << "/0" << "gone" << "red";
+    QTest::newRow("web address is not fetched") << "/0" << "https://home.example/favicon.ico" << "red";
+    QTest::newRow("file elsewhere is not read") << "/3" << "file:///usr/share/pixmaps/debian-logo.png" << "text-html";
+}
+
+void tst_VelBookmarkIcons::siteIconComesFirst()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, href);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString theme = dir.filePath(QStringLiteral("icons/testtheme"));
+    QVERIFY(writeFile(theme + QLatin1String("/index.theme"), indexTheme("Directories=16x16/places")));
+    QVERIFY(writeIcon(theme + QLatin1String("/16x16/places/go-home.png"), Qt::red));
+    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("testtheme"));
+    VelBookmarkIconCache::instance()->setDirectory(dir.filePath(QStringLiteral("cache")));
+    const QString stored = VelBookmarkIconCache::instance()->store(IconTest::png(QColor(Qt::green).rgb()));
+    QVERIFY(!stored.isEmpty());
+    if (href == QLatin1String("stored")) {
+        href = stored;
+    } else if (href == QLatin1String("gone")) {
+        href = stored;
+        VelBookmarkIconCache::instance()->setDirectory(dir.filePath(QStringLiteral("other")));
+    }
+
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, xbel));
+    VelBookmarkManager manager(path);
+    VelBookmark item = manager.findByAddress(address);
+    item.setSiteIcon(href);
+    const QIcon icon = VelBookmarkIcons::forBookmark(item);
+    QVERIFY(!icon.isNull());
+    if (expected == QLatin1String("green")) {
+        QCOMPARE(centre(icon), QColor(Qt::green).rgba());
+    } else if (expected == QLatin1String("red")) {
+        QCOMPARE(centre(icon), QColor(Qt::red).rgba());
+    } else {
+        QCOMPARE(icon.pixmap(16, 16).toImage(), QIcon(QStringLiteral(":/velbookmarks/icons/%1.svg").arg(expected)).pixmap(16, 16).toImage());
+    }
+}
+
+// The menus, the toolbar and the dialog's folder tree show what the host handed in.
+void tst_VelBookmarkIcons::widgetsShowSiteIcons()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    VelBookmarkIconCache::instance()->setDirectory(dir.filePath(QStringLiteral("cache")));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, xbel));
+    VelBookmarkManager manager(path);
+    Owner owner;
+    QVERIFY(manager.setIconData(QUrl(QStringLiteral("https://inner.example/")), IconTest::png(QColor(Qt::green).rgb())));
+    const QString folderIcon = VelBookmarkIconCache::instance()->store(IconTest::png(QColor(Qt::blue).rgb()));
+    VelBookmark folder = manager.findByAddress(QStringLiteral("/1"));
+    folder.setSiteIcon(folderIcon);
+    manager.emitChanged(manager.root());
+
+    QMenu menu;
+    VelBookmarkMenu bookmarkMenu(&manager, &owner, &menu);
+    bookmarkMenu.ensureUpToDate();
+    QAction *folderEntry = nullptr;
+    for (QAction *action : menu.actions()) {
+        if (action->menu())
+            folderEntry = action;
+    }
+    QVERIFY(folderEntry);
+    QCOMPARE(centre(folderEntry->icon()), QColor(Qt::blue).rgba());
+    Q_EMIT folderEntry->menu()->aboutToShow();
+    QCOMPARE(folderEntry->menu()->actions().isEmpty(), false);
+    QAction *inner = nullptr;
+    for (QAction *action : folderEntry->menu()->actions()) {
+        if (action->text() == QLatin1String("Inner"))
+            inner = action;
+    }
+    QVERIFY(inner);
+    QCOMPARE(centre(inner->icon()), QColor(Qt::green).rgba());
+
+    QToolBar bar;
+    folder.internalElement().setAttribute(QStringLiteral("toolbar"), QStringLiteral("yes"));
+    VelBookmarkToolBar toolBar(&manager, &owner, &bar);
+    toolBar.ensureUpToDate();
+    QCOMPARE(bar.actions().size(), 1);
+    QCOMPARE(centre(bar.actions().at(0)->icon()), QColor(Qt::green).rgba());
+
+    VelBookmarkDialog dialog(&manager);
+    QTimer::singleShot(0, &dialog, [&dialog]() {
+        auto *tree = dialog.findChild<QTreeWidget *>();
+        QVERIFY(tree);
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        QVERIFY(root && root->childCount() == 1);
+        QCOMPARE(centre(root->child(0)->icon(0)), QColor(Qt::blue).rgba());
+        dialog.reject();
+    });
+    dialog.selectFolder(manager.root());
 }
 
 QTEST_MAIN(tst_VelBookmarkIcons)
