@@ -8,21 +8,6 @@
 
 #include <QMimeData>
 
-namespace
-{
-// QDomNode offers identity only through operator==; its protected handle
-// gives a key for hashing while the node is referenced.
-class NodeKey : public QDomNode
-{
-public:
-    explicit NodeKey(const QDomNode &node)
-        : QDomNode(node)
-    {
-    }
-    quintptr value() const { return reinterpret_cast<quintptr>(impl); }
-};
-}
-
 VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_document(document)
@@ -35,10 +20,16 @@ VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *p
     // Every edit is announced through the manager, after the model changed
     // its rows: the rows are filtered again against the search's new answer.
     connect(m_search, &VelBookmarkSearch::updated, this, [this]() {
-        m_matched = false;
+        m_places.clear();
         if (!m_filter.isEmpty())
             invalidateFilter();
     });
+    // Rows that go take their nodes with them; a node's place is asked again.
+    const QAbstractItemModel *model = document->model();
+    const auto forget = [this] { m_places.clear(); };
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
 }
 
 VelEditorProxyModel::~VelEditorProxyModel() = default;
@@ -48,7 +39,6 @@ void VelEditorProxyModel::setFilterText(const QString &text)
     if (text == m_filter)
         return;
     m_filter = text;
-    m_matched = false;
     invalidateFilter();
 }
 
@@ -61,17 +51,12 @@ bool VelEditorProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 {
     if (m_filter.isEmpty())
         return true;
-    if (!m_matched) {
-        m_matches.clear();
-        const QList<VelBookmark> found = m_search->search(m_filter);
-        m_matches.reserve(found.size());
-        for (const VelBookmark &item : found)
-            m_matches.insert(NodeKey(item.internalElement()).value());
-        m_matched = true;
-    }
     const VelBookmarkModel *model = m_document->model();
-    const VelBookmark item = model->bookmark(model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent));
-    return m_matches.contains(NodeKey(item.internalElement()).value());
+    const QModelIndex name = model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent);
+    auto place = m_places.constFind(name.internalPointer());
+    if (place == m_places.cend())
+        place = m_places.insert(name.internalPointer(), m_search->indexOf(model->bookmark(name)));
+    return m_search->matchesAt(*place, m_filter);
 }
 
 std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row, const QModelIndex &parent) const

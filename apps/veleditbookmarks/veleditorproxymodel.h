@@ -4,8 +4,8 @@
 #include "velbookmark.h"
 #include "velbookmarkgroup.h"
 
+#include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QSortFilterProxyModel>
 
 class VelBookmarkSearch;
@@ -54,11 +54,11 @@ private:
 
     VelEditorDocument *m_document;
     QString m_filter;
+    // Matches each row against the filter; it follows the tree's changes.
     VelBookmarkSearch *m_search;
-    // The elements the search found for the filter, by their nodes; read
-    // again when the search follows a change of the tree.
-    mutable QSet<quintptr> m_matches;
-    mutable bool m_matched = false;
+    // Each row's place in the search's index, by the source model's node: a
+    // keystroke then reads no element of the document.
+    mutable QHash<const void *, int> m_places;
     // The data of the drag started here last, and the items it carries.
     mutable QPointer<QMimeData> m_drag;
     mutable VelBookmark::List m_dragged;

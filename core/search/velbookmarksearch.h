@@ -92,6 +92,22 @@ public:
     QList<VelBookmark> search(const QString &query, int limit = -1) const;
 
     /**
+     * Whether @p item, a bookmark or folder of the tree, holds every word of
+     * @p query in the searched fields, as search() matches them (a folder
+     * whether or not includeFolders() is set). Cheap enough for every row
+     * of a filter: the query is prepared once for all calls with it.
+     */
+    bool matches(const VelBookmark &item, const QString &query) const;
+    /**
+     * The place of @p item in the index, for matchesAt(); -1 when it is not
+     * in it (a separator, an item of another tree). Places hold until the
+     * next updated(): a filter may keep them for its rows until then.
+     */
+    int indexOf(const VelBookmark &item) const;
+    /// matches() for the item at @p index, an answer of indexOf(); false for -1.
+    bool matchesAt(int index, const QString &query) const;
+
+    /**
      * The bookmark whose keyword is @p keyword, compared as the search
      * compares words; the first in the tree when several have it, or null.
      */
