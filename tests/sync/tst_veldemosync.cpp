@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,12 +16,17 @@
 class tst_VelDemoSync : public QObject
 {
     Q_OBJECT
+private:
+    QTemporaryDir m_settingsDir;
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    // A settings file of this test's own: the sync tests run side by side and each clears its settings.
+    // Settings of this run's own: test runs side by side share the test
+    // mode's folder, and each clears its settings.
     void init()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("tst_veldemosync"));
+        QVERIFY2(m_settingsDir.isValid(), qPrintable(m_settingsDir.errorString()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
         VelSyncAccount::settings()->clear();
     }
 

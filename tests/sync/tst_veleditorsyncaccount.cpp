@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,12 +83,16 @@ private:
         return m_reasons[kind].isEmpty() ? m_servers[kind].get() : nullptr;
     }
 
+    QTemporaryDir m_settingsDir;
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    // A settings file of this test's own: the sync tests run side by side and each clears its settings.
+    // Settings of this run's own: test runs side by side share the test
+    // mode's folder, and each clears its settings.
     void init()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("tst_veleditorsyncaccount"));
+        QVERIFY2(m_settingsDir.isValid(), qPrintable(m_settingsDir.errorString()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
         VelSyncAccount::settings()->clear();
     }
 
