@@ -23,6 +23,7 @@ void registerDialogCases();  // VEL_BENCH_HAVE_DIALOG
 void registerToolbarCases(); // VEL_BENCH_HAVE_TOOLBAR
 void registerQuickCases();   // VEL_BENCH_HAVE_QUICK
 void registerEditorCases();  // VEL_BENCH_HAVE_EDITOR
+void registerSyncCases();    // VEL_BENCH_HAVE_SYNC
 
 // The child process of the memory cases; returns its exit code.
 int memoryChild(const QString &kind, const QString &path);

@@ -103,6 +103,9 @@ int main(int argc, char **argv)
 #ifdef VEL_BENCH_HAVE_EDITOR
     Bench::registerEditorCases();
 #endif
+#ifdef VEL_BENCH_HAVE_SYNC
+    Bench::registerSyncCases();
+#endif
 
     int benchArgc = int(rest.size());
     benchmark::Initialize(&benchArgc, rest.data());

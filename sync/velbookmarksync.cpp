@@ -149,6 +149,13 @@ public:
     QTimer autoTimer;
     QTimer intervalTimer;
     bool applying = false;
+    // Local edits since this object last knew the tree to match
+    // store.localHash: while none came, an unchanged file on the server
+    // needs no look at the local tree at all.
+    quint64 localGeneration = 1;
+    quint64 cleanGeneration = 0;
+    quint64 readGeneration = 0;
+    QByteArray cleanHash;
     bool again = false;
     bool running = false;
 
@@ -199,6 +206,12 @@ public:
     void onGet(int status, bool underLock);
     bool mergeAndApply(bool underLock);
     void committed(const QByteArray &etag);
+    // The local tree as read for this sync matches store.localHash.
+    void markClean()
+    {
+        cleanGeneration = readGeneration;
+        cleanHash = store.localHash;
+    }
     bool isOwnInterruptedUpload() const;
 };
 
@@ -695,8 +708,17 @@ void VelBookmarkSyncPrivate::dropLock()
 
 void VelBookmarkSyncPrivate::onGet(int status, bool underLock)
 {
+    readGeneration = localGeneration;
+    const bool knownClean = cleanGeneration == localGeneration && !store.localHash.isEmpty() && cleanHash == store.localHash;
+    if (!underLock && status == 304 && store.hasBase && knownClean) {
+        received = sent = 0;
+        finish();
+        return;
+    }
     const QByteArray upload = VelDomWriter::toUtf8(VelSyncIds::withoutLocalMetadata(localTree()), 1);
     const bool localUnchanged = store.hasBase && hashOf(upload) == store.localHash;
+    if (localUnchanged)
+        markClean();
     if (!underLock && status == 304 && localUnchanged) {
         received = sent = 0;
         finish();
@@ -828,6 +850,8 @@ bool VelBookmarkSyncPrivate::mergeAndApply(bool underLock)
     qCDebug(VELSYNC_LOG) << this << "merged: conflicts" << conflicts << "received" << received << "sent" << sent << "upload" << uploadBytes.size();
     // Until the upload is done the local tree counts as changed.
     store.localHash = uploadBytes.isEmpty() ? hashOf(mergedBytes) : QByteArray();
+    if (uploadBytes.isEmpty())
+        markClean();
     store.save();
     if (uploadBytes.isEmpty())
         sent = 0;
@@ -840,6 +864,7 @@ void VelBookmarkSyncPrivate::committed(const QByteArray &etag)
     store.localHash = hashOf(uploadBytes);
     store.uploadHash.clear();
     store.save();
+    markClean();
     if (locked)
         startRelease();
     else
@@ -860,7 +885,10 @@ VelBookmarkSync::VelBookmarkSync(VelBookmarkManager *manager, QObject *parent)
     connect(&d->intervalTimer, &QTimer::timeout, this, &VelBookmarkSync::sync);
     if (manager) {
         connect(manager, &VelBookmarkManager::changed, this, [d]() {
-            if (!d->applying && d->autoTimer.interval() > 0)
+            if (d->applying)
+                return;
+            ++d->localGeneration;
+            if (d->autoTimer.interval() > 0)
                 d->autoTimer.start();
         });
     }
