@@ -1,7 +1,10 @@
 #ifndef BENCH_CASES_H
 #define BENCH_CASES_H
 
+#include <QByteArray>
 #include <QList>
+
+class QDomDocument;
 
 // Each file of cases registers its cases here; main() calls the ones built.
 namespace Bench
@@ -26,6 +29,10 @@ void registerDemoCases();    // VEL_BENCH_HAVE_DEMOS
 int memoryChild(const QString &kind, const QString &path);
 // One demo program's window and menus in this process ("widgets" or "quick"); prints its figures.
 int demoChild(int argc, char **argv, const QString &kind, const QString &path);
+
+// The merge case's two sides: ours' edits, and theirs' file made from the collection's.
+void changeMergeOurs(QDomDocument &document);
+QByteArray mergeTheirBytes(const QByteArray &xbel);
 }
 
 #endif
