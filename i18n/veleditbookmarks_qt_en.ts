@@ -871,11 +871,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation type="unfinished"></translation>
@@ -913,6 +908,11 @@
     <message>
         <source>Restore Backup</source>
         <comment>@title:window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

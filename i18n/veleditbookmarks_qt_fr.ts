@@ -302,7 +302,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n marque-page</numerusform><numerusform>%n marque-pages</numerusform></translation>
+        <translation>
+            <numerusform>%n marque-page</numerusform>
+            <numerusform>%n marque-pages</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -870,11 +873,6 @@
         <translation>Trier par nombre de &amp;visites</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Chercher les &amp;doublons…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Restaurer une sauvegarde…</translation>
@@ -913,6 +911,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Chercher les doub&amp;lons…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n segnalibro</numerusform><numerusform>%n segnalibri</numerusform></translation>
+        <translation>
+            <numerusform>%n segnalibro</numerusform>
+            <numerusform>%n segnalibri</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -870,11 +873,6 @@
         <translation>Ordina per numero di &amp;visite</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Trova d&amp;uplicati…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Ripristina backup…</translation>
@@ -913,6 +911,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Trova dup&amp;licati…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,9 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n 件のブックマーク</numerusform></translation>
+        <translation>
+            <numerusform>%n 件のブックマーク</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -869,11 +871,6 @@
         <translation>訪問回数で並べ替え(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>重複を検索(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>バックアップを復元(&amp;R)…</translation>
@@ -912,6 +909,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>バックアップを復元</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>重複を検索(&amp;L)…</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,9 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>북마크 %n개</numerusform></translation>
+        <translation>
+            <numerusform>북마크 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -869,11 +871,6 @@
         <translation>방문 횟수순 정렬(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>중복 찾기(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>백업 복원(&amp;R)…</translation>
@@ -886,22 +883,22 @@
     <message>
         <source>Sorted &quot;%1&quot; by address.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 주소순으로 정렬했습니다.</translation>
+        <translation>&quot;%1&quot;을(를) 주소순으로 정렬했습니다.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 추가한 날짜순으로 정렬했습니다(오래된 것 먼저).</translation>
+        <translation>&quot;%1&quot;을(를) 추가한 날짜순으로 정렬했습니다(오래된 것 먼저).</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 마지막 방문순으로 정렬했습니다(최근 것 먼저).</translation>
+        <translation>&quot;%1&quot;을(를) 마지막 방문순으로 정렬했습니다(최근 것 먼저).</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
         <comment>@info:status</comment>
-        <translation>"%1"을(를) 방문 횟수순으로 정렬했습니다(많이 방문한 것 먼저).</translation>
+        <translation>&quot;%1&quot;을(를) 방문 횟수순으로 정렬했습니다(많이 방문한 것 먼저).</translation>
     </message>
     <message>
         <source>Restored the backup; Undo takes it back.</source>
@@ -912,6 +909,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>백업 복원</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>중복 찾기(&amp;L)…</translation>
     </message>
 </context>
 </TS>

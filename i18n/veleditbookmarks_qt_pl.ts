@@ -302,7 +302,11 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n zakładka</numerusform><numerusform>%n zakładki</numerusform><numerusform>%n zakładek</numerusform></translation>
+        <translation>
+            <numerusform>%n zakładka</numerusform>
+            <numerusform>%n zakładki</numerusform>
+            <numerusform>%n zakładek</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -871,11 +875,6 @@
         <translation>Sortuj według liczby &amp;wizyt</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Znajdź d&amp;uplikaty…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Przywróć kopię zapasową…</translation>
@@ -914,6 +913,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Przywróć kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Znajdź dup&amp;likaty…</translation>
     </message>
 </context>
 </TS>

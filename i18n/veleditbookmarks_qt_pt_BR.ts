@@ -302,7 +302,10 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n favorito</numerusform><numerusform>%n favoritos</numerusform></translation>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -870,11 +873,6 @@
         <translation>Ordenar por número de &amp;visitas</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Localizar d&amp;uplicados…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>&amp;Restaurar backup…</translation>
@@ -887,32 +885,37 @@
     <message>
         <source>Sorted &quot;%1&quot; by address.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por endereço.</translation>
+        <translation>&quot;%1&quot; ordenado por endereço.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the date added, oldest first.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por data de adição, o mais antigo primeiro.</translation>
+        <translation>&quot;%1&quot; ordenado por data de adição, o mais antigo primeiro.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by the last visit, most recent first.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por última visita, a mais recente primeiro.</translation>
+        <translation>&quot;%1&quot; ordenado por última visita, a mais recente primeiro.</translation>
     </message>
     <message>
         <source>Sorted &quot;%1&quot; by visits, most visited first.</source>
         <comment>@info:status</comment>
-        <translation>"%1" ordenado por visitas, o mais visitado primeiro.</translation>
+        <translation>&quot;%1&quot; ordenado por visitas, o mais visitado primeiro.</translation>
     </message>
     <message>
         <source>Restored the backup; Undo takes it back.</source>
         <comment>@info:status</comment>
-        <translation>Backup restaurado; "Desfazer" o reverte.</translation>
+        <translation>Backup restaurado; &quot;Desfazer&quot; o reverte.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Localizar dup&amp;licados…</translation>
     </message>
 </context>
 </TS>

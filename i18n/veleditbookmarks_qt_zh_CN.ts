@@ -302,7 +302,9 @@
     <message numerus="yes">
         <source>%n bookmarks</source>
         <comment>@item:intable</comment>
-        <translation><numerusform>%n 个书签</numerusform></translation>
+        <translation>
+            <numerusform>%n 个书签</numerusform>
+        </translation>
     </message>
     <message>
         <source>No two bookmarks lead to the same page.</source>
@@ -869,11 +871,6 @@
         <translation>按访问次数排序(&amp;V)</translation>
     </message>
     <message>
-        <source>Find D&amp;uplicates…</source>
-        <comment>@action:inmenu</comment>
-        <translation>查找重复项(&amp;U)…</translation>
-    </message>
-    <message>
         <source>&amp;Restore Backup…</source>
         <comment>@action:inmenu</comment>
         <translation>恢复备份(&amp;R)…</translation>
@@ -912,6 +909,11 @@
         <source>Restore Backup</source>
         <comment>@title:window</comment>
         <translation>恢复备份</translation>
+    </message>
+    <message>
+        <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation>查找重复项(&amp;L)…</translation>
     </message>
 </context>
 </TS>

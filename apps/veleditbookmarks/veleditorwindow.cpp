@@ -404,7 +404,7 @@ void VelEditorWindow::createActions()
                                          QKeySequence(), nullptr);
         connect(sortAction, &QAction::triggered, this, [this, key]() { sortCurrentFolder(key); });
     }
-    makeAction(QStringLiteral("edit_find_duplicates"), tr("Find D&uplicates…", "@action:inmenu"),
+    makeAction(QStringLiteral("edit_find_duplicates"), tr("Find Dup&licates…", "@action:inmenu"),
                QStringLiteral("edit-find"), QKeySequence(), &VelEditorWindow::findDuplicates);
     makeAction(QStringLiteral("file_restore"), tr("&Restore Backup…", "@action:inmenu"),
                QStringLiteral("document-revert"), QKeySequence(), &VelEditorWindow::restoreBackup);
