@@ -21,6 +21,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -134,6 +135,7 @@ public:
     QString password;
     bool havePassword = false;
     bool allowInsecure = false;
+    QList<QSslCertificate> caCertificates;
     int timeout = 30000;
     int lockTimeout = 30;
     QString dataDirectory;
@@ -354,6 +356,11 @@ QNetworkRequest VelBookmarkSyncPrivate::request(const QUrl &target) const
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     r.setTransferTimeout(timeout);
+    if (!caCertificates.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + caCertificates);
+        r.setSslConfiguration(tls);
+    }
     if (!userName.isEmpty() || havePassword) {
         // Sent with the first request: one round trip per step, and never
         // over plain HTTP to another machine (start() refuses that).
@@ -979,6 +986,16 @@ bool VelBookmarkSync::isFolderMapped() const
     VelSyncStore store(d->storeDirectory());
     store.load();
     return store.folderMapped;
+}
+
+void VelBookmarkSync::setCaCertificates(const QList<QSslCertificate> &certificates)
+{
+    d_ptr->caCertificates = certificates;
+}
+
+QList<QSslCertificate> VelBookmarkSync::caCertificates() const
+{
+    return d_ptr->caCertificates;
 }
 
 void VelBookmarkSync::setAllowInsecureHttp(bool allow)

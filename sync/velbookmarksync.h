@@ -3,7 +3,9 @@
 
 #include "velbookmarkssync_export.h"
 
+#include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -87,6 +89,16 @@ public:
     VelBookmarkGroup folder() const;
     /// Whether one folder is mapped, also while that folder is missing.
     bool isFolderMapped() const;
+
+    /**
+     * Trusts @p certificates for this account's server besides the system's
+     * certificate authorities: a server's own self-signed certificate, or the
+     * authority of a private one. The server's name must still match. A
+     * certificate that verifies against neither is refused, and the sync
+     * fails with a message that says so.
+     */
+    void setCaCertificates(const QList<QSslCertificate> &certificates);
+    QList<QSslCertificate> caCertificates() const;
 
     /// Allows plain HTTP to hosts that are not loopback addresses.
     void setAllowInsecureHttp(bool allow);

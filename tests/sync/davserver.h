@@ -31,6 +31,13 @@ public:
     }
     ~DavServer() { stop(); }
 
+    /// Apache only: serves HTTPS with this certificate and key (PEM files).
+    void setTls(const QString &certificate, const QString &key)
+    {
+        m_certificate = certificate;
+        m_key = key;
+    }
+
     static QString kindName(Kind kind) { return kind == Apache ? QStringLiteral("apache") : QStringLiteral("rclone"); }
 
     // Empty on success, else why the server could not start.
@@ -82,6 +89,12 @@ public:
                 const QString file = modules + QStringLiteral("/mod_%1.so").arg(mod);
                 if (QFile::exists(file))
                     conf += QStringLiteral("LoadModule %1_module %2\n").arg(mod, file);
+            }
+            if (!m_certificate.isEmpty()) {
+                if (!QFile::exists(modules + QStringLiteral("/mod_ssl.so")))
+                    return QStringLiteral("Apache's mod_ssl is not installed");
+                conf += QStringLiteral("LoadModule ssl_module %1/mod_ssl.so\nSSLEngine on\nSSLCertificateFile %2\nSSLCertificateKeyFile %3\n")
+                            .arg(modules, m_certificate, m_key);
             }
             if (geteuid() == 0)
                 conf += QStringLiteral("User www-data\nGroup www-data\n");
@@ -149,7 +162,7 @@ public:
     QString davPath() const { return m_dir.path() + QStringLiteral("/dav"); }
     QUrl url(const QString &path = QStringLiteral("/bookmarks.xbel")) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(m_certificate.isEmpty() ? QStringLiteral("http") : QStringLiteral("https")).arg(m_port).arg(path));
     }
     QString filePath(const QString &name = QStringLiteral("bookmarks.xbel")) const { return davPath() + QLatin1Char('/') + name; }
     // Requests Apache logged so far, one "REQUEST-LINE STATUS" per line.
@@ -169,6 +182,8 @@ private:
     }
 
     Kind m_kind;
+    QString m_certificate;
+    QString m_key;
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTest>
 
 #include <memory>
@@ -171,6 +172,8 @@ private Q_SLOTS:
     void clientKilledDuringPut();
     void folderMapped_data();
     void folderMapped();
+    void httpsSelfSigned_data();
+    void httpsSelfSigned();
 };
 
 #define START_SERVER(server)                                                                       \
@@ -735,4 +738,69 @@ void tst_VelBookmarkSync::folderMapped()
     again.setDataDirectory(a.sync->dataDirectory());
     QCOMPARE(again.isFolderMapped(), edit != QLatin1String("whole"));
     QCOMPARE(again.folder().fullText(), edit == QLatin1String("whole") ? QString() : mappedTitle);
+}
+
+void tst_VelBookmarkSync::httpsSelfSigned_data()
+{
+    QTest::addColumn<QString>("trusted"); // "", "server" or "other"
+    QTest::addColumn<bool>("syncs");
+    QTest::newRow("not trusted") << QString() << false;
+    QTest::newRow("the server's certificate trusted") << "server" << true;
+    QTest::newRow("another certificate trusted") << "other" << false;
+}
+
+// Apache over HTTPS with a certificate made for this test: refused until
+// the account trusts exactly that certificate.
+void tst_VelBookmarkSync::httpsSelfSigned()
+{
+    QFETCH(QString, trusted);
+    QFETCH(bool, syncs);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("Qt Network has no TLS backend here");
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty())
+        QSKIP("openssl is not installed, no certificate can be made");
+    QTemporaryDir keys;
+    QVERIFY2(keys.isValid(), qPrintable(keys.errorString()));
+    const auto makeCertificate = [&](const QString &name) {
+        QProcess process;
+        process.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                                QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                                QStringLiteral("-keyout"), keys.filePath(name + QStringLiteral(".key")),
+                                QStringLiteral("-out"), keys.filePath(name + QStringLiteral(".pem")),
+                                QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                                QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        return process.waitForFinished(20000) && process.exitCode() == 0;
+    };
+    if (!makeCertificate(QStringLiteral("server")) || !makeCertificate(QStringLiteral("other")))
+        QSKIP("openssl could not make a certificate");
+    // Apache drops its rights after reading them.
+    QFile::setPermissions(keys.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther | QFile::ReadOther);
+    DavServer server{DavServer::Apache};
+    server.setTls(keys.filePath(QStringLiteral("server.pem")), keys.filePath(QStringLiteral("server.key")));
+    START_SERVER(server);
+    QCOMPARE(server.url().scheme(), QStringLiteral("https"));
+
+    Client a(server);
+    if (!trusted.isEmpty()) {
+        const auto certificates = QSslCertificate::fromPath(keys.filePath(trusted + QStringLiteral(".pem")));
+        QCOMPARE(certificates.size(), 1);
+        a.sync->setCaCertificates(certificates);
+    }
+    a.manager->root().addBookmark(QStringLiteral("Home"), QUrl(QStringLiteral("https://home.example/")), QString());
+    a.manager->emitChanged();
+    const QByteArray local = readFile(a.file());
+    if (!syncs)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("certificate")));
+    QCOMPARE(a.syncNow(), syncs);
+    QCOMPARE(QFile::exists(server.filePath()), syncs);
+    if (syncs) {
+        QCOMPARE(a.sync->state(), VelBookmarkSync::Idle);
+        QVERIFY(readFile(server.filePath()).contains("https://home.example/"));
+        return;
+    }
+    QCOMPARE(a.sync->state(), VelBookmarkSync::Error);
+    QVERIFY2(a.sync->errorString().contains(QLatin1String("certificate")), qPrintable(a.sync->errorString()));
+    QVERIFY(a.sync->errorString().contains(QLatin1String("127.0.0.1")));
+    QCOMPARE(readFile(a.file()), local);
 }

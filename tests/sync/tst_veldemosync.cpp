@@ -17,7 +17,12 @@ class tst_VelDemoSync : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { VelSyncAccount::settings()->clear(); }
+    // A settings file of this test's own: the sync tests run side by side and each clears its settings.
+    void init()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("tst_veldemosync"));
+        VelSyncAccount::settings()->clear();
+    }
 
     void noAccountNoState()
     {

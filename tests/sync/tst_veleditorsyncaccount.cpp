@@ -84,7 +84,12 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { VelSyncAccount::settings()->clear(); }
+    // A settings file of this test's own: the sync tests run side by side and each clears its settings.
+    void init()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("tst_veleditorsyncaccount"));
+        VelSyncAccount::settings()->clear();
+    }
 
     void testConnection_data()
     {
