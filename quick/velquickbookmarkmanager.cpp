@@ -97,11 +97,21 @@ public:
         return found.toGroup();
     }
 
-    // Saves, announces and reports the item's address.
+    // Saves, announces and reports the item's address: where it stands after
+    // the save (which may have merged another program's change in place),
+    // and none when the save failed (the item stays, and is saved later).
     QString done(const VelBookmarkGroup &changedFolder, const VelBookmark &item)
     {
         succeed();
+        QString saveError;
+        const QMetaObject::Connection connection = QObject::connect(
+            manager.get(), &VelBookmarkManager::error, q, [&saveError](const QString &message) { saveError = message; });
         announce(changedFolder);
+        QObject::disconnect(connection);
+        if (manager->hasUnsavedChanges()) {
+            fail(saveError);
+            return QString();
+        }
         return item.address();
     }
 
@@ -256,8 +266,7 @@ bool VelQuickBookmarkManager::rename(const QString &address, const QString &titl
     if (item.isSeparator())
         return d->fail(tr("A separator has no title.", "@info"));
     item.setFullText(title);
-    d->done(item.parentGroup(), item);
-    return true;
+    return !d->done(item.parentGroup(), item).isEmpty();
 }
 
 bool VelQuickBookmarkManager::setUrl(const QString &address, const QUrl &url)
@@ -271,8 +280,7 @@ bool VelQuickBookmarkManager::setUrl(const QString &address, const QUrl &url)
     if (url.isEmpty())
         return d->fail(tr("A bookmark needs a URL.", "@info"));
     item.setUrl(url);
-    d->done(item.parentGroup(), item);
-    return true;
+    return !d->done(item.parentGroup(), item).isEmpty();
 }
 
 bool VelQuickBookmarkManager::setDescription(const QString &address, const QString &description)
@@ -284,8 +292,7 @@ bool VelQuickBookmarkManager::setDescription(const QString &address, const QStri
     if (item.isSeparator())
         return d->fail(tr("A separator has no description.", "@info"));
     item.setDescription(description);
-    d->done(item.parentGroup(), item);
-    return true;
+    return !d->done(item.parentGroup(), item).isEmpty();
 }
 
 QString VelQuickBookmarkManager::move(const QString &address, const QString &folderAddress, int position)

@@ -27,6 +27,8 @@ class VelQuickBookmarkManagerPrivate;
  * "/2/1" ...). An operation that cannot be done (an address that names
  * nothing, a bookmark without URL, a folder moved into itself) changes
  * nothing, returns an empty address or false, and says why in #errorString.
+ * An edit whose save fails stays in the tree and is saved later (error()
+ * tells, as #errorString does); it returns no address, or false.
  *
  * \code
  * BookmarkManager {
@@ -72,7 +74,9 @@ public:
 
     /**
      * Adds a bookmark to the folder at @p folderAddress, at @p position
-     * among its items (-1 or past the end: last). Returns its address.
+     * among its items (-1 or past the end: last). Returns its address in
+     * the tree as saved, which may hold another program's change merged in;
+     * empty when the save failed.
      */
     Q_INVOKABLE QString addBookmark(const QString &title, const QUrl &url, const QString &folderAddress = QString(),
                                     int position = -1);

@@ -217,14 +217,43 @@ TestCase {
             compare(manager.fallbackIcon(name), "qrc:/velbookmarksquick/icons/" + name + ".svg")
     }
 
+    // Another program wrote the file since it was read, and the watcher has
+    // not told yet: the save merges, and the address returned is the one of
+    // the added item in the merged tree.
+    function test_addressAfterMergingSave_data() {
+        return [
+            { tag: "item added before the folder", outside: '<bookmark href="https://o.example/"><title>O</title></bookmark>' + sample.slice(sample.indexOf("<bookmark"), sample.lastIndexOf("</xbel>")),
+              address: "/2/0" },
+            { tag: "folder moved to the end", outside: '<bookmark href="https://a.example/"><title>A</title></bookmark><separator/>'
+                  + '<folder><title>F</title><bookmark href="https://b.example/"><title>B</title></bookmark>'
+                  + '<folder><title>G</title><bookmark href="https://c.example/"><title>C</title></bookmark></folder></folder>',
+              address: "/2/0" },
+        ]
+    }
+
+    function test_addressAfterMergingSave(data) {
+        const path = fixture.newFile(sample)
+        const manager = makeManager(path)
+        compare(manager.findByAddress("/1").title, "F")
+        verify(fixture.rewrite(path, fixture.xbel(data.outside)))
+        const address = manager.addBookmark("N", "https://n.example/", "/1", 0)
+        compare(address, data.address)
+        compare(manager.findByAddress(address).title, "N")
+        compare(manager.errorString, "")
+        verify(fixture.tree(path).indexOf("N<https://n.example/>") >= 0)
+    }
+
     function test_saveErrorAndNotice() {
         const manager = makeManager(fixture.unwritablePath())
         const errors = spyOn(manager, "error")
         const notices = spyOn(manager, "notice")
-        // The edit is made; saving it fails and says so.
-        compare(manager.addBookmark("N", "https://n.example/"), "/0")
+        // The edit is made and kept; saving it fails and says so, and no
+        // address is given for an item that is not saved.
+        compare(manager.addBookmark("N", "https://n.example/"), "")
         compare(errors.count, 1)
         verify(errors.signalArguments[0][0].indexOf(manager.path) >= 0)
+        compare(manager.errorString, errors.signalArguments[0][0])
+        compare(manager.findByAddress("/0").title, "N")
         fixture.emitNotice(manager, "Kept aside")
         compare(notices.count, 1)
         compare(notices.signalArguments[0][0], "Kept aside")

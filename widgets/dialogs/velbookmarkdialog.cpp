@@ -333,12 +333,24 @@ void VelBookmarkDialog::accept()
         d->manager->emitChanged(parent);
         break;
     }
-    case VelBookmarkDialogPrivate::EditPropertiesMode:
+    case VelBookmarkDialogPrivate::EditPropertiesMode: {
+        // Another program's change to the file, taken while the dialog was
+        // open, may have removed the item: then there is nothing to change,
+        // and no edit is reported.
+        QDomNode node = d->bm.internalElement();
+        const QDomElement root = d->manager->root().internalElement();
+        while (!node.isNull() && node != root)
+            node = node.parentNode();
+        if (node.isNull()) {
+            QDialog::reject();
+            return;
+        }
         d->bm.setFullText(d->title->text());
         d->bm.setUrl(QUrl(d->url->text(), QUrl::TolerantMode));
         d->bm.setDescription(d->comment->text());
         d->manager->emitChanged(d->bm.parentGroup());
         break;
+    }
     case VelBookmarkDialogPrivate::PickFolderMode:
         d->bm = parent;
         break;

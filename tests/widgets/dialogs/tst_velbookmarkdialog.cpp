@@ -4,10 +4,12 @@
 #include "velbookmarkdialog.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -142,6 +144,8 @@ private Q_SLOTS:
     void editBookmark_data();
     void editBookmark();
     void editBookmarkCancel();
+    void editBookmarkWhileFileChanges_data();
+    void editBookmarkWhileFileChanges();
     void selectFolder_data();
     void selectFolder();
     void newFolderStaysWithCancel_data();
@@ -513,6 +517,79 @@ void tst_VelBookmarkDialog::editBookmarkCancel()
     QVERIFY(*ran);
     QCOMPARE(item.fullText(), QString());
     QCOMPARE(changed.size(), 1);
+}
+
+void tst_VelBookmarkDialog::editBookmarkWhileFileChanges_data()
+{
+    // What another program does to the file while the dialog is open.
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("addressAfter"); // the edited item's; empty: it is gone
+    QTest::addColumn<QStringList>("workAfter"); // the saved titles of Work
+
+    QTest::newRow("another item renamed") << QByteArray("<title>Alpha</title>") << QByteArray("<title>Alpha elsewhere</title>")
+                                          << QStringLiteral("/1/0") << QStringList{"Renamed", "Deep", "Tracker"};
+    QTest::newRow("an item added before it")
+        << QByteArray("<title>Work</title><desc>Job</desc>")
+        << QByteArray("<title>Work</title><desc>Job</desc><bookmark href=\"https://new.example/\"><title>New</title></bookmark>")
+        << QStringLiteral("/1/1") << QStringList{"New", "Renamed", "Deep", "Tracker"};
+    QTest::newRow("the item itself renamed") << QByteArray("<title>Wiki</title>") << QByteArray("<title>Wiki elsewhere</title>")
+                                             << QStringLiteral("/1/0") << QStringList{"Renamed", "Deep", "Tracker"};
+    // Nothing to apply the change to: no other item takes it, and the
+    // dialog does not report an edit that was not made.
+    QTest::newRow("the item removed")
+        << QByteArray("<bookmark href=\"https://wiki.example/\"><title>Wiki</title></bookmark>") << QByteArray()
+        << QString() << QStringList{"Deep", "Tracker"};
+}
+
+// Another program writes the file while the Properties dialog is open: the
+// change made in the dialog is applied to the item and saved with theirs.
+void tst_VelBookmarkDialog::editBookmarkWhileFileChanges()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, addressAfter);
+    QFETCH(QStringList, workAfter);
+
+    BookmarkFixture fx;
+    QVERIFY(fx.init());
+    const VelBookmark item = fx.at(QStringLiteral("/1/0"));
+    QCOMPARE(item.fullText(), QStringLiteral("Wiki"));
+    QSignalSpy changed(fx.manager.get(), &VelBookmarkManager::changed);
+    VelBookmarkDialog dialog(fx.manager.get());
+    bool outsideSeen = false;
+    auto ran = onModal<VelBookmarkDialog>([&](VelBookmarkDialog *d) {
+        edit(d, QStringLiteral("Name:"))->setText(QStringLiteral("Renamed"));
+        QFile file(fx.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray other = file.readAll();
+        file.close();
+        QVERIFY(other.contains(from));
+        other.replace(from, to);
+        QSaveFile save(fx.path);
+        QVERIFY(save.open(QIODevice::WriteOnly));
+        save.write(other);
+        QVERIFY(save.commit());
+        QTRY_VERIFY(changed.count() > 0);
+        outsideSeen = true;
+        okButton(d)->click();
+    });
+    const VelBookmark edited = dialog.editBookmark(item);
+    QVERIFY(*ran);
+    QVERIFY(outsideSeen);
+
+    QCOMPARE(fx.savedTitles(QStringLiteral("/1")), workAfter);
+    VelBookmarkManager reader(fx.path);
+    QCOMPARE(reader.findByAddress(QStringLiteral("/0")).fullText(),
+             from == "<title>Alpha</title>" ? QStringLiteral("Alpha elsewhere") : QStringLiteral("Alpha"));
+    if (addressAfter.isEmpty()) {
+        QVERIFY(edited.isNull());
+        QCOMPARE(fx.manager->findByAddress(QStringLiteral("/1/0")).fullText(), QStringLiteral("Deep"));
+    } else {
+        QVERIFY(edited == item);
+        QCOMPARE(fx.at(addressAfter), item);
+        QCOMPARE(item.fullText(), QStringLiteral("Renamed"));
+    }
 }
 
 void tst_VelBookmarkDialog::selectFolder_data()
