@@ -80,6 +80,15 @@ Menu {
             itemMenu.destroy()
     }
 
+    // Closes with its window's activation, as BookmarkMenu does.
+    Connections {
+        target: itemMenu.visible ? itemMenu.contentItem.Window.window : null
+        function onActiveChanged() {
+            if (!itemMenu.contentItem.Window.window.active)
+                itemMenu.close()
+        }
+    }
+
     // Destroyed after the signal's delivery, never inside it.
     onClosed: destroyTimer.start()
     Timer {

@@ -221,6 +221,18 @@ Menu {
     }
 
     onAboutToShow: ensureUpToDate()
+
+    // A click in another window never reaches this one, so the menu would
+    // stay open behind it and the next click on its title would close it:
+    // it closes when its window is no longer the active one, as the
+    // platform's menus do.
+    Connections {
+        target: folderMenu.visible ? folderMenu.contentItem.Window.window : null
+        function onActiveChanged() {
+            if (!folderMenu.contentItem.Window.window.active)
+                folderMenu.close()
+        }
+    }
     onManagerChanged: _dirty = true
     onOwnerChanged: _dirty = true
     onFirstEntryChanged: _dirty = true

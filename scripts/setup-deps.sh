@@ -13,7 +13,7 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev
           libqt6svg6 x11-utils imagemagick
           libqt6sql6-sqlite
           qt6-translations-l10n fonts-wqy-microhei
-          xdotool desktop-file-utils appstream man-db
+          xdotool openbox desktop-file-utils appstream man-db
           qtkeychain-qt6-dev apache2 apache2-utils rclone openssl
           "$@")
 

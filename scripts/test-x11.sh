@@ -24,6 +24,7 @@ tests=(
     apps/veleditbookmarks/tst_veleditorwindow
     apps/demo/tst_veldemowindow
     apps/demo/tst_veldemoscreenshot
+    quick/tst_quickinput                        # the Qt Quick menus and bar by pointer and keys
 )
 
 for t in "${tests[@]}"; do
@@ -85,6 +86,25 @@ for t in "${tests[@]}"; do
         failed+=("$name")
     fi
 done
+
+# The Qt Quick menus once more under a window manager, which activates the
+# window that is clicked, as on a desktop.
+if command -v openbox >/dev/null 2>&1; then
+    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    if (cd "$out" && timeout 300 "$build/tests/quick/tst_quickinput" >"$out/tst_quickinput-wm.log" 2>&1); then
+        echo "PASS tst_quickinput under a window manager"
+    else
+        echo "FAIL tst_quickinput under a window manager"
+        cat "$out/tst_quickinput-wm.log" >&2
+        failed+=(tst_quickinput-wm)
+    fi
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+else
+    echo "openbox is not installed: the Qt Quick menus are not tried under a window manager"
+fi
 
 # The demo draws its own picture (window and open menus) on the X server.
 cp "$src/apps/demo/resources/bookmarks.xml" "$out/bookmarks.xml"

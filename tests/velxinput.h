@@ -86,7 +86,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        if (event->type() == QEvent::MouseButtonPress && (watched->isWidgetType() || watched->isWindowType())
             && static_cast<QMouseEvent *>(event)->button() == m_button) {
             seen = true;
         }
