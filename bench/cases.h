@@ -1,7 +1,10 @@
 #ifndef BENCH_CASES_H
 #define BENCH_CASES_H
 
+#include <QByteArray>
 #include <QList>
+
+class QDomDocument;
 
 // Each file of cases registers its cases here; main() calls the ones built.
 namespace Bench
@@ -24,6 +27,10 @@ void registerEditorCases();  // VEL_BENCH_HAVE_EDITOR
 
 // The child process of the memory cases; returns its exit code.
 int memoryChild(const QString &kind, const QString &path);
+
+// The merge case's two sides: ours' edits, and theirs' file made from the collection's.
+void changeMergeOurs(QDomDocument &document);
+QByteArray mergeTheirBytes(const QByteArray &xbel);
 }
 
 #endif

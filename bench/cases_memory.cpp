@@ -65,6 +65,32 @@ Usage runChild(const QString &kind, const QString &path)
     return usage;
 }
 
+// The child's merging save: the manager on the base with ours' edits,
+// theirs in the file, and only the save measured. "retained" is what the
+// loaded tree held before it.
+int mergingSaveChild(const QString &path)
+{
+    const qint64 start = statusBytes("VmRSS");
+    auto manager = std::make_unique<VelBookmarkManager>(path);
+    QDomDocument document = manager->internalDocument();
+    changeMergeOurs(document);
+    QFile theirs(path + QLatin1String(".theirs"));
+    if (!theirs.open(QIODevice::ReadOnly))
+        return 1;
+    writeFileOrDie(path, theirs.readAll());
+    theirs.close();
+    settleHeap();
+    const bool reset = resetPeak();
+    const qint64 before = statusBytes("VmRSS");
+    const qint64 peakBefore = statusBytes("VmHWM");
+    if (!manager->save(true))
+        return 1;
+    const qint64 peak = statusBytes("VmHWM") - (reset ? before : peakBefore);
+    std::printf("peak=%lld retained=%lld\n", static_cast<long long>(peak), static_cast<long long>(before - start));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 void registerMemory(int n)
 {
     const QString id = QStringLiteral("memory/flat/%1").arg(n);
@@ -102,17 +128,57 @@ void registerMemory(int n)
         return sides;
     });
 }
+
+// The peak of a save that merges another program's change, per bookmark:
+// the light trees of base and theirs, ours' items and the merge's records,
+// and the written bytes, on top of the loaded tree.
+void registerMergingSave(int n)
+{
+    const QString id = QStringLiteral("memory/merging-save/%1").arg(n);
+    const QString subject = QStringLiteral("peak growth: save that merges");
+    const QString perBookmark = QStringLiteral("1 KB per bookmark");
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("memory");
+    c.shape = shapeName(Shape::Flat);
+    c.n = n;
+    c.unit = Unit::Bytes;
+    c.comparisons = {
+        {subject, perBookmark, Goal::atMost(4.0)},
+        {subject, QStringLiteral("retained: manager"), Goal::none()},
+    };
+    c.note = QStringLiteral("memory/merging-save: growth of the resident set's peak (VmHWM) of a child process during a "
+                            "save that merges the merge case's change of another program into its loaded tree; "
+                            "against \"1 KB per bookmark\", the kilobytes per bookmark, and against what the "
+                            "loaded tree holds.");
+    addCase(c, minimumSamples, [id, n, subject, perBookmark] {
+        const Collection &col = collection(n, Shape::Flat);
+        const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
+        writeWorkFile(id + QStringLiteral(".xml.theirs"), mergeTheirBytes(col.xbel));
+        std::vector<Side> sides;
+        sides.push_back({subject, [id, n, path, perBookmark] {
+                             const Usage usage = runChild(QStringLiteral("merging-save"), path);
+                             record(id, QStringLiteral("retained: manager"), double(usage.retained));
+                             record(id, perBookmark, double(n) * 1024);
+                             return double(usage.peak);
+                         }});
+        return sides;
+    });
+}
 }
 
 void registerMemoryCases()
 {
     registerMemory(10000);
+    registerMergingSave(10000);
     // Each sample is a child process holding the whole tree.
     registerMemory(50000);
 }
 
 int memoryChild(const QString &kind, const QString &path)
 {
+    if (kind == QLatin1String("merging-save"))
+        return mergingSaveChild(path);
     const bool reset = resetPeak();
     const qint64 before = statusBytes("VmRSS");
     const qint64 peakBefore = statusBytes("VmHWM");

@@ -90,6 +90,106 @@ void changeTheirs(QDomDocument &document)
     }
 }
 
+// Another program's file: the collection with @p count small bookmarks
+// added in one new folder at its end, one per line.
+QByteArray withManyNew(const QByteArray &xbel, int count)
+{
+    QByteArray added = "<folder>\n<title>Imported</title>\n";
+    added.reserve(count * 80);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray id = QByteArray::number(i);
+        added += "<bookmark href=\"https://example.net/" + id + "\"><title>New " + id + "</title></bookmark>\n";
+    }
+    added += "</folder>\n";
+    QByteArray out = xbel;
+    out.insert(out.lastIndexOf("</xbel>"), added);
+    return out;
+}
+
+// The 400,000 small bookmarks another program added to one folder: the
+// merge is linear in the siblings of a folder, and the lock is held only
+// for the check and the write.
+void registerManyNew(int base, int count)
+{
+    const QString id = QStringLiteral("merge/many-new/%1").arg(count);
+    const QString subject = QStringLiteral("save that merges %1 new").arg(count);
+    const QString reference = QStringLiteral("manager construction on theirs");
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("merge");
+    c.shape = QStringLiteral("one folder");
+    c.n = count;
+    c.comparisons = {{subject, reference, Goal::below(3.0)}};
+    c.note = QStringLiteral("merge/many-new: another program added %1 small bookmarks (about 70 bytes each) to one new "
+                            "folder of a %2-bookmark file; ours renamed and added 100 bookmarks. The save that merges "
+                            "them against a load of theirs' file; goal below 3 loads.")
+                 .arg(count)
+                 .arg(base);
+    addCase(c, minimumSamples, [id, base, count, subject, reference] {
+        const Collection &col = collection(base, Shape::Flat);
+        const QByteArray theirBytes = withManyNew(col.xbel, count);
+        const QString path = workFile(id + QStringLiteral(".xml"));
+        const QString loadPath = writeWorkFile(id + QStringLiteral(".load.xml"), theirBytes);
+        std::vector<Side> sides;
+        sides.push_back({reference, [loadPath] {
+                             std::unique_ptr<VelBookmarkManager> manager;
+                             const double t = timeOnce([&] { manager = std::make_unique<VelBookmarkManager>(loadPath); });
+                             manager.reset();
+                             return t;
+                         }});
+        sides.push_back({subject, [path, col, theirBytes, count] {
+                             writeFileOrDie(path, col.xbel);
+                             auto manager = std::make_unique<VelBookmarkManager>(path);
+                             QDomDocument document = manager->internalDocument();
+                             changeOurs(document);
+                             writeFileOrDie(path, theirBytes);
+                             settleHeap();
+                             const double t = timeOnce([&] {
+                                 if (!manager->save(true))
+                                     qFatal("save failed");
+                             });
+                             if (manager->internalDocument().elementsByTagName(QStringLiteral("bookmark")).size() < count)
+                                 qFatal("the save did not merge");
+                             manager.reset();
+                             return t;
+                         }});
+        return sides;
+    });
+}
+
+// What reading ours' document costs at least: every node through Qt's
+// public DOM API, its name, value and attributes, as the merge's digest of
+// each item reads it.
+size_t walkDocument(const QDomDocument &document)
+{
+    size_t seen = 0;
+    const QDomNode top = document.documentElement();
+    QDomNode node = top;
+    for (;;) {
+        seen += size_t(node.nodeName().size()) + size_t(node.nodeValue().size());
+        if (node.hasAttributes()) {
+            const QDomNamedNodeMap attributes = node.attributes();
+            for (int a = 0; a < attributes.length(); ++a)
+                seen += size_t(attributes.item(a).nodeValue().size());
+        }
+        const QDomNode child = node.firstChild();
+        if (!child.isNull()) {
+            node = child;
+            continue;
+        }
+        for (;;) {
+            if (node == top)
+                return seen;
+            const QDomNode next = node.nextSibling();
+            if (!next.isNull()) {
+                node = next;
+                break;
+            }
+            node = node.parentNode();
+        }
+    }
+}
+
 void registerCheck(int n)
 {
     const QString id = QStringLiteral("check/flat/%1").arg(n);
@@ -147,21 +247,23 @@ void registerMerge(int n)
     c.comparisons = {
         {QStringLiteral("three-way merge of the trees"), QStringLiteral("manager construction"), Goal::atMost(1.0)},
         {QStringLiteral("save that merges"), QStringLiteral("manager construction"), Goal::atMost(3.0)},
+        {QStringLiteral("bare walk of ours' document"), QStringLiteral("manager construction"), Goal::none()},
+        {QStringLiteral("bare walk of ours' document"), QStringLiteral("three-way merge of the trees"), Goal::none()},
     };
     c.note = QStringLiteral("merge: ours renamed and added 100 bookmarks each, theirs deleted, described and added 100 "
                             "each. The merge reads base and theirs from their bytes into light trees and merges "
                             "them into ours in place; \"save that merges\" also reads the file, checks it again "
                             "under the lock and writes the merged tree. The merged file is checked, once, to be "
-                            "byte for byte the one the same merge makes from base and theirs read through Qt's DOM.");
+                            "byte for byte the one the same merge makes from base and theirs read through Qt's DOM. "
+                            "\"Bare walk of ours' document\" reads every node's name, value and attributes "
+                            "through Qt's public DOM API, as the merge reads ours.");
     addCase(c, iterationsFor(n), [id, n] {
         const Collection &col = collection(n, Shape::Flat);
         const QString path = writeWorkFile(id + QStringLiteral(".xml"), col.xbel);
         const QString loadPath = writeWorkFile(id + QStringLiteral(".load.xml"), col.xbel);
         QDomDocument ours = parse(col.xbel);
         changeOurs(ours);
-        QDomDocument changed = parse(col.xbel);
-        changeTheirs(changed);
-        const QByteArray theirBytes = changed.toString(1).toUtf8();
+        const QByteArray theirBytes = mergeTheirBytes(col.xbel);
         {
             // Both ways of reading the versions give the same file.
             QDomDocument fromTrees = ours.cloneNode(true).toDocument();
@@ -185,6 +287,13 @@ void registerMerge(int n)
                              const double t = timeOnce([&] { mergeBytes(base, merged, theirBytes); });
                              if (merged.elementsByTagName(QStringLiteral("desc")).size() == ours.elementsByTagName(QStringLiteral("desc")).size())
                                  qFatal("the merge took nothing in");
+                             return t;
+                         }});
+        sides.push_back({QStringLiteral("bare walk of ours' document"), [ours] {
+                             size_t seen = 0;
+                             const double t = timeOnce([&] { seen = walkDocument(ours); });
+                             if (seen == 0)
+                                 qFatal("the walk saw nothing");
                              return t;
                          }});
         sides.push_back({QStringLiteral("save that merges"), [path, col, theirBytes] {
@@ -293,5 +402,18 @@ void registerMergeCases()
     registerMerge(10000);
     registerScaling(QStringLiteral("added"), 2500, true);
     registerScaling(QStringLiteral("renamed"), 250, false);
+    registerManyNew(1000, 400000);
+}
+
+void changeMergeOurs(QDomDocument &document)
+{
+    changeOurs(document);
+}
+
+QByteArray mergeTheirBytes(const QByteArray &xbel)
+{
+    QDomDocument changed = parse(xbel);
+    changeTheirs(changed);
+    return changed.toString(1).toUtf8();
 }
 }

@@ -232,9 +232,10 @@ public:
 
     explicit TreeBuilder(qsizetype size)
     {
-        // About one node per 40 bytes and an attribute per 100 in bookmark
-        // files: room for most at once, without doubling the arrays later.
-        m_tree.reserve(size / 40 + 16, size / 100 + 16);
+        // Bookmark files hold about one node per 40 bytes and an attribute
+        // per 100. Room for far more: pages never written stay out of
+        // memory, while an array that doubles holds both copies at once.
+        m_tree.reserve(size / 12 + 16, size / 32 + 16);
     }
 
     void outer(int, const QString &, const QString &) { }
