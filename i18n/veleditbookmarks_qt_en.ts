@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -397,10 +402,48 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -912,6 +955,11 @@
     </message>
     <message>
         <source>Find Dup&amp;licates…</source>
+        <comment>@action:inmenu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
         <comment>@action:inmenu</comment>
         <translation type="unfinished"></translation>
     </message>

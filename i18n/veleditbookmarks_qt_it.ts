@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>Unisci duplicati</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>Modifica parola chiave ed etichette</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -397,11 +402,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>Parola chiave ed etichette</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>Da digitare nella barra degli indirizzi del browser</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Parola chiave:</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>Separate da virgole</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Etichette:</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Rilascia</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Parola chiave: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Etichette: %1</translation>
     </message>
 </context>
 <context>
@@ -916,6 +959,11 @@
         <source>Find Dup&amp;licates…</source>
         <comment>@action:inmenu</comment>
         <translation>Trova dup&amp;licati…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Parola chiave ed eti&amp;chette…</translation>
     </message>
 </context>
 </TS>

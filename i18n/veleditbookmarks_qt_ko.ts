@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>중복 병합</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>키워드와 태그 변경</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -396,11 +401,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>키워드와 태그</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>브라우저 주소 표시줄에 입력합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>키워드(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>쉼표로 구분</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>태그(&amp;T):</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>놓기</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>키워드: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>태그: %1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +957,11 @@
         <source>Find Dup&amp;licates…</source>
         <comment>@action:inmenu</comment>
         <translation>중복 찾기(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>키워드와 태그(&amp;K)…</translation>
     </message>
 </context>
 </TS>

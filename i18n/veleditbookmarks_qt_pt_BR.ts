@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>Mesclar duplicados</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>Alterar palavra-chave e etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -397,11 +402,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>Palavra-chave e etiquetas</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>Digitada na barra de endereços do navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Palavra-chave:</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>Separadas por vírgulas</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Etiquetas:</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Palavra-chave: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Etiquetas: %1</translation>
     </message>
 </context>
 <context>
@@ -916,6 +959,11 @@
         <source>Find Dup&amp;licates…</source>
         <comment>@action:inmenu</comment>
         <translation>Localizar dup&amp;licados…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Palavra-chave e eti&amp;quetas…</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>Объединить дубликаты</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>Изменить ключевое слово и метки</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -398,11 +403,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>Ключевое слово и метки</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>Вводится в адресной строке браузера</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Ключевое слово:</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>Через запятую</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Метки:</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ключевое слово: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Метки: %1</translation>
     </message>
 </context>
 <context>
@@ -918,6 +961,11 @@
         <source>Find Dup&amp;licates…</source>
         <comment>@action:inmenu</comment>
         <translation>Найти дуб&amp;ликаты…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Ключевое слово и &amp;метки…</translation>
     </message>
 </context>
 </TS>

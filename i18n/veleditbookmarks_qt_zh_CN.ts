@@ -261,6 +261,11 @@
         <comment>@action:undo</comment>
         <translation>合并重复项</translation>
     </message>
+    <message>
+        <source>Change Keyword and Tags</source>
+        <comment>@action:undo</comment>
+        <translation>更改关键字和标签</translation>
+    </message>
 </context>
 <context>
     <name>VelEditorDuplicatesDialog</name>
@@ -396,11 +401,49 @@
     </message>
 </context>
 <context>
+    <name>VelEditorKeywordsDialog</name>
+    <message>
+        <source>Keyword and Tags</source>
+        <comment>@title:window</comment>
+        <translation>关键字和标签</translation>
+    </message>
+    <message>
+        <source>Typed in a browser&apos;s address line</source>
+        <comment>@info:placeholder</comment>
+        <translation>在浏览器地址栏中输入</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <comment>@label:textbox</comment>
+        <translation>关键字(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <comment>@info:placeholder</comment>
+        <translation>以逗号分隔</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <comment>@label:textbox</comment>
+        <translation>标签(&amp;T):</translation>
+    </message>
+</context>
+<context>
     <name>VelEditorProxyModel</name>
     <message>
         <source>Drop</source>
         <comment>@action:undo</comment>
         <translation>拖放</translation>
+    </message>
+    <message>
+        <source>Keyword: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>关键字：%1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>@info:tooltip</comment>
+        <translation>标签：%1</translation>
     </message>
 </context>
 <context>
@@ -914,6 +957,11 @@
         <source>Find Dup&amp;licates…</source>
         <comment>@action:inmenu</comment>
         <translation>查找重复项(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword and Tags…</source>
+        <comment>@action:inmenu</comment>
+        <translation>关键字和标签(&amp;K)…</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 
 #include <VelBookmarks/velbookmarkaction.h>
 #include <VelBookmarks/velbookmarkmanager.h>
+#include <VelBookmarks/velbookmarksearch.h>
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,7 @@ VelDemoSession::VelDemoSession(const QString &bookmarksFile, QObject *parent)
     : QObject(parent)
     , m_manager(std::make_unique<VelBookmarkManager>(bookmarksFile))
 {
+    m_search = new VelBookmarkSearch(m_manager.get(), this);
     connect(m_manager.get(), &VelBookmarkManager::error, this, &VelDemoSession::showError);
     connect(m_manager->notices(), &VelBookmarkNotices::notice, this, &VelDemoSession::showNotice);
     qApp->installEventFilter(this);
@@ -63,6 +65,11 @@ VelDemoSession::~VelDemoSession()
 VelBookmarkManager *VelDemoSession::manager() const
 {
     return m_manager.get();
+}
+
+VelBookmarkSearch *VelDemoSession::search() const
+{
+    return m_search;
 }
 
 VelDemoWindow *VelDemoSession::newWindow(const QUrl &url, const QString &title)

@@ -10,6 +10,7 @@
 
 class QMessageBox;
 class VelBookmarkManager;
+class VelBookmarkSearch;
 class VelBookmarkSync;
 class VelDemoWindow;
 
@@ -26,6 +27,8 @@ public:
     ~VelDemoSession() override;
 
     VelBookmarkManager *manager() const;
+    /// The search over the manager's tree that the address lines complete from.
+    VelBookmarkSearch *search() const;
     /// The sync of the file's account as the editor set it up, or null when there is none.
     VelBookmarkSync *bookmarkSync() const;
 
@@ -61,6 +64,7 @@ private:
     void showNotice(const QString &message);
 
     std::unique_ptr<VelBookmarkManager> m_manager;
+    VelBookmarkSearch *m_search = nullptr;
     QList<QPointer<VelDemoWindow>> m_windows;
     QPointer<QMessageBox> m_errorBox;
     bool m_errorShown = false;

@@ -11,15 +11,19 @@
 #include <VelBookmarks/velbookmarksync.h>
 #endif
 #include <VelBookmarks/velbookmarkmenu.h>
+#include <VelBookmarks/velbookmarksearch.h>
 #include <VelBookmarks/velbookmarktitle.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QLabel>
@@ -47,6 +51,17 @@ VelDemoWindow::VelDemoWindow(VelDemoSession *session, const QUrl &url, const QSt
     m_address->setPlaceholderText(tr("Type an address and press Enter"));
     navigation->addWidget(m_address);
     connect(m_address, &QLineEdit::returnPressed, this, &VelDemoWindow::openAddress);
+    // The rows are the search's, best first: the completer shows them as they are.
+    m_completions = new QStandardItemModel(this);
+    m_completer = new QCompleter(m_completions, this);
+    m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_completer->setWidget(m_address);
+    connect(m_address, &QLineEdit::textEdited, this, &VelDemoWindow::completeAddress);
+    connect(m_completer, qOverload<const QModelIndex &>(&QCompleter::activated), this, [this](const QModelIndex &index) {
+        const QUrl chosen = index.data(Qt::UserRole).toUrl();
+        if (chosen.isValid())
+            openPage(chosen, index.data(Qt::UserRole + 1).toString(), Target::CurrentTab);
+    });
 
     addToolBarBreak();
     m_bookmarksToolBar = addToolBar(tr("Bookmarks Toolbar"));
@@ -291,8 +306,35 @@ void VelDemoWindow::updateFromCurrentPage()
 
 void VelDemoWindow::openAddress()
 {
-    const QUrl url = QUrl::fromUserInput(m_address->text().trimmed());
+    m_completer->popup()->hide();
+    const QString text = m_address->text().trimmed();
+    // A bookmark's keyword, with the words of its search after it, goes first.
+    const QUrl keyword = m_session->search()->resolveKeyword(text);
+    const QUrl url = keyword.isValid() ? keyword : QUrl::fromUserInput(text);
     if (url.isValid()) {
         openPage(url, QString(), Target::CurrentTab);
     }
+}
+
+void VelDemoWindow::completeAddress(const QString &text)
+{
+    m_completions->clear();
+    for (const VelBookmark &bookmark : m_session->search()->search(text, 8)) {
+        const QUrl url = bookmark.url();
+        const QString title = VelBookmarkTitle::fullText(bookmark);
+        auto *item = new QStandardItem(title + QStringLiteral(" \u2014 ") + url.toDisplayString());
+        item->setData(url, Qt::UserRole);
+        item->setData(title, Qt::UserRole + 1);
+        item->setEditable(false);
+        m_completions->appendRow(item);
+    }
+    if (m_completions->rowCount() > 0)
+        m_completer->complete();
+    else
+        m_completer->popup()->hide();
+}
+
+QCompleter *VelDemoWindow::addressCompleter() const
+{
+    return m_completer;
 }

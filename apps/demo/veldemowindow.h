@@ -7,8 +7,10 @@
 
 #include <memory>
 
+class QCompleter;
 class QLabel;
 class QLineEdit;
+class QStandardItemModel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
@@ -51,6 +53,8 @@ public:
     QList<VelDemoPage *> pages() const;
 
     QLineEdit *addressLine() const;
+    /// The completion of the address line: the bookmarks found for its text, best first.
+    QCompleter *addressCompleter() const;
     QTabWidget *tabWidget() const;
     /// The menu widget that the root VelBookmarkMenu fills.
     QMenu *bookmarksMenu() const;
@@ -64,6 +68,7 @@ private:
     void createMenus();
     void updateFromCurrentPage();
     void openAddress();
+    void completeAddress(const QString &text);
     void confirmAdded(const VelBookmarkMenu *menu);
 
     VelDemoSession *const m_session;
@@ -71,6 +76,9 @@ private:
     std::unique_ptr<VelDemoOwner> m_owner;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_address = nullptr;
+    // The bookmarks that the search finds for what is typed in the address line.
+    QCompleter *m_completer = nullptr;
+    QStandardItemModel *m_completions = nullptr;
     QMenu *m_bookmarksMenu = nullptr;
     QToolBar *m_bookmarksToolBar = nullptr;
     // Deleted before the menu widget it fills (a child of the menu bar).

@@ -144,6 +144,26 @@ bool VelEditorDocument::setField(const VelBookmark &item, int column, const QVar
     return true;
 }
 
+bool VelEditorDocument::setKeywordAndTags(const VelBookmark &item, const QString &keyword, const QStringList &tags)
+{
+    if (m_readOnly || item.isNull() || item.isGroup() || item.isSeparator() || !item.hasParent())
+        return false;
+    // Compared as the handles will store them, so that no empty step is made.
+    VelBookmark scratch = VelBookmark::standaloneBookmark(QString(), QUrl(), QString());
+    scratch.setKeyword(keyword);
+    scratch.setTags(tags);
+    if (scratch.keyword() == item.keyword() && scratch.tags() == item.tags())
+        return true;
+    VelBookmark target = item;
+    auto *command = new VelEditorCommand(m_manager, tr("Change Keyword and Tags", "@action:undo"));
+    command->recordContent(item.internalElement(), [&target, keyword, tags]() {
+        target.setKeyword(keyword);
+        target.setTags(tags);
+    });
+    push(command);
+    return true;
+}
+
 VelBookmark VelEditorDocument::createBookmark(const VelBookmarkGroup &folder, const VelBookmark &after)
 {
     if (m_readOnly)

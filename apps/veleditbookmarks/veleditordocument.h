@@ -56,6 +56,11 @@ public:
 
     /// Sets the text of @p item in a column of VelBookmarkModel; false when that column cannot be edited.
     bool setField(const VelBookmark &item, int column, const QVariant &value);
+    /**
+     * Sets the keyword and the tags of the bookmark @p item, as one step of
+     * the history; false for anything but a bookmark of a writable document.
+     */
+    bool setKeywordAndTags(const VelBookmark &item, const QString &keyword, const QStringList &tags);
 
     VelBookmark createBookmark(const VelBookmarkGroup &folder, const VelBookmark &after);
     VelBookmarkGroup createFolder(const VelBookmarkGroup &folder, const VelBookmark &after);

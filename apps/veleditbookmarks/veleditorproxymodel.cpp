@@ -92,6 +92,18 @@ std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row,
 
 QVariant VelEditorProxyModel::data(const QModelIndex &index, int role) const
 {
+    if (role == Qt::ToolTipRole && index.column() == VelBookmarkModel::NameColumn) {
+        const VelBookmark item = QSortFilterProxyModel::data(index, VelBookmarkModel::BookmarkRole).value<VelBookmark>();
+        QStringList lines{QSortFilterProxyModel::data(index, role).toString()};
+        const QString keyword = item.keyword();
+        if (!keyword.isEmpty())
+            lines.append(tr("Keyword: %1", "@info:tooltip").arg(keyword));
+        const QStringList tags = item.tags();
+        if (!tags.isEmpty())
+            lines.append(tr("Tags: %1", "@info:tooltip").arg(tags.join(QLatin1String(", "))));
+        lines.removeAll(QString());
+        return lines.join(QLatin1Char('\n'));
+    }
     if (index.column() == VelBookmarkModel::NameColumn && (role == Qt::DisplayRole || role == Qt::DecorationRole)) {
         const VelBookmark item = QSortFilterProxyModel::data(index, VelBookmarkModel::BookmarkRole).value<VelBookmark>();
         if (role == Qt::DecorationRole)

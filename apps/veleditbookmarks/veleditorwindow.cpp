@@ -4,6 +4,7 @@
 #include "veleditorrestoredialog.h"
 #include "veleditorhtmltransfer.h"
 #include "veleditoritemdelegate.h"
+#include "veleditorkeywordsdialog.h"
 #include "veleditorproxymodel.h"
 
 #include "velbookmarkicons.h"
@@ -384,6 +385,8 @@ void VelEditorWindow::createActions()
                QKeySequence::Delete, &VelEditorWindow::deleteSelection);
     makeAction(QStringLiteral("edit_rename"), tr("&Rename", "@action:inmenu"), QStringLiteral("edit-rename"),
                QKeySequence(Qt::Key_F2), &VelEditorWindow::renameCurrent);
+    makeAction(QStringLiteral("edit_keywords"), tr("&Keyword and Tags…", "@action:inmenu"), QStringLiteral("tag"),
+               QKeySequence(), &VelEditorWindow::editKeywords);
     makeAction(QStringLiteral("sort_by_name"), tr("S&ort by Name", "@action:inmenu"),
                QStringLiteral("view-sort-ascending"), QKeySequence(), &VelEditorWindow::sortFolder);
     const struct {
@@ -452,7 +455,7 @@ void VelEditorWindow::createMenus()
     edit->addSeparator();
     edit->addActions({a("edit_cut"), a("edit_copy"), a("edit_paste"), a("edit_delete")});
     edit->addSeparator();
-    edit->addAction(a("edit_rename"));
+    edit->addActions({a("edit_rename"), a("edit_keywords")});
     QMenu *sort = edit->addMenu(VelBookmarkIcons::icon(QStringLiteral("view-sort-ascending")), tr("&Sort Folder", "@title:menu"));
     sort->setObjectName(QStringLiteral("sort_menu"));
     sort->addActions({a("sort_by_name"), a("sort_by_address"), a("sort_by_added"), a("sort_by_last_visit"), a("sort_by_visits")});
@@ -484,6 +487,8 @@ void VelEditorWindow::updateActions()
     const QModelIndex current = m_view->currentIndex();
     action(QStringLiteral("edit_rename"))->setEnabled(current.isValid()
                                                        && (m_proxy->flags(current.siblingAtColumn(0)) & Qt::ItemIsEditable));
+    const VelBookmark item = m_document->model()->bookmark(m_proxy->mapToSource(current.siblingAtColumn(0)));
+    action(QStringLiteral("edit_keywords"))->setEnabled(writable && !item.isNull() && !item.isGroup() && !item.isSeparator());
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     action(QStringLiteral("edit_paste"))->setEnabled(writable && data && VelBookmark::List::canDecode(data));
 }
@@ -879,6 +884,17 @@ void VelEditorWindow::sortCurrentFolder(VelBookmarkSorter::Key key)
     statusBar()->showMessage(message.arg(name));
 }
 
+void VelEditorWindow::editKeywords()
+{
+    const QModelIndex current = m_view->currentIndex();
+    const VelBookmark item = m_document->model()->bookmark(m_proxy->mapToSource(current.siblingAtColumn(0)));
+    if (item.isNull() || item.isGroup() || item.isSeparator())
+        return;
+    VelEditorKeywordsDialog dialog(item.fullText(), item.keyword(), item.tags(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_document->setKeywordAndTags(item, dialog.keyword(), dialog.tags());
+}
+
 void VelEditorWindow::findDuplicates()
 {
     VelEditorDuplicatesDialog dialog(m_document, this);
@@ -1061,7 +1077,7 @@ void VelEditorWindow::showContextMenu(const QPoint &position)
 {
     QMenu menu(this);
     for (const char *name : {"new_bookmark", "new_folder", "new_separator", "", "edit_cut", "edit_copy", "edit_paste",
-                             "", "edit_rename", "edit_delete", "", "sort_by_name"}) {
+                             "", "edit_rename", "edit_keywords", "edit_delete", "", "sort_by_name"}) {
         if (*name)
             menu.addAction(action(QLatin1String(name)));
         else

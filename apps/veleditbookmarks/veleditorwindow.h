@@ -89,6 +89,7 @@ public Q_SLOTS:
     void copySelection();
     void paste();
     void renameCurrent();
+    void editKeywords();
     void sortFolder();
     void findDuplicates();
     void restoreBackup();

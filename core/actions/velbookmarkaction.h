@@ -23,8 +23,11 @@ class VELBOOKMARKS_EXPORT VelBookmarkAction : public QAction, public VelBookmark
 {
     Q_OBJECT
 public:
-    /// @p owner is not owned and may be null.
+    /// @p owner is not owned and may be null. The icon is the theme's icon of VelBookmark::icon().
     VelBookmarkAction(const VelBookmark &bookmark, VelBookmarkOwner *owner, QObject *parent);
+    /// As above with @p icon, for callers that choose the icon themselves: the
+    /// bookmark's icon is then not looked up at all.
+    VelBookmarkAction(const VelBookmark &bookmark, const QIcon &icon, VelBookmarkOwner *owner, QObject *parent);
     ~VelBookmarkAction() override;
 
 public Q_SLOTS:

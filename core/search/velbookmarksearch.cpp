@@ -671,10 +671,14 @@ QUrl VelBookmarkSearch::resolveKeyword(const QString &text) const
         return QUrl();
     const QString argument = typed.mid(space).trimmed();
     // The "%s" of a search is in the stored text: a parsed URL would have
-    // encoded it.
+    // encoded it once more.
     QString href = bookmark.internalElement().attribute(QStringLiteral("href"));
-    href.replace(QLatin1String("%s"), QString::fromLatin1(QUrl::toPercentEncoding(argument)));
-    href.replace(QLatin1String("%S"), argument);
+    // A URL set through QUrl keeps the placeholder encoded.
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(argument));
+    for (const char *placeholder : {"%25s", "%s"})
+        href.replace(QLatin1String(placeholder), encoded);
+    for (const char *placeholder : {"%25S", "%S"})
+        href.replace(QLatin1String(placeholder), argument);
     return QUrl(href, QUrl::TolerantMode);
 }
 

@@ -101,8 +101,9 @@ public:
      * What @p text typed in an address line stands for when its first word
      * is a bookmark's keyword: that bookmark's URL, with "%s" replaced by the
      * rest of the text percent-encoded and "%S" by the rest as typed (as
-     * browsers' keyword searches do). An invalid URL when the first word is
-     * no keyword.
+     * browsers' keyword searches do), whether the URL stores them as they
+     * are or percent-encoded ("%25s", as VelBookmark::setUrl() leaves them).
+     * An invalid URL when the first word is no keyword.
      */
     QUrl resolveKeyword(const QString &text) const;
 

@@ -33,9 +33,9 @@ VelBookmarkTreeItem::VelBookmarkTreeItem(QTreeWidgetItem *parent, const VelBookm
     : QTreeWidgetItem(parent)
     , m_address(address)
 {
+    // Made before the item joins the view, which then expands them all.
     setIcon(0, icon);
     setText(0, VelBookmarkTitle::fullText(folder));
-    setExpanded(true);
 }
 
 VelBookmarkTreeItem::~VelBookmarkTreeItem() = default;
@@ -119,7 +119,11 @@ void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const
         int position;
     };
     const auto *parentTreeItem = static_cast<const VelBookmarkTreeItem *>(parentItem);
-    QList<Level> stack{{group, parentItem, parentTreeItem->address(), group.first(), 0}};
+    // Built apart from the view and handed to it in one insertion: item by
+    // item, its model announces every row and the view expands each alone.
+    QTreeWidgetItem holder;
+    VelBookmarkTreeItem *selected = nullptr;
+    QList<Level> stack{{group, &holder, parentTreeItem->address(), group.first(), 0}};
     QHash<QString, QIcon> icons;
     while (!stack.isEmpty()) {
         Level &level = stack.last();
@@ -144,9 +148,14 @@ void VelBookmarkDialogPrivate::fillFolderTree(QTreeWidgetItem *parentItem, const
             icon = icons.insert(iconName, VelBookmarkIcons::forBookmark(folder));
         auto *item = new VelBookmarkTreeItem(level.item, folder, address, *icon);
         if (folder == select)
-            folderTree->setCurrentItem(item);
+            selected = item;
         stack.append({folder, item, address, folder.first(), 0});
     }
+    parentItem->addChildren(holder.takeChildren());
+    // Every folder shows expanded.
+    folderTree->expandAll();
+    if (selected)
+        folderTree->setCurrentItem(selected);
 }
 
 void VelBookmarkDialogPrivate::preselectFolder(const VelBookmark &target)

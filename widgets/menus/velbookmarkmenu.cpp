@@ -241,8 +241,7 @@ QAction *VelBookmarkMenu::actionForBookmark(const VelBookmark &bookmark)
         return separator;
     }
 
-    auto *action = new VelBookmarkAction(bookmark, d->owner, this);
-    action->setIcon(VelBookmarkIcons::forBookmark(bookmark));
+    auto *action = new VelBookmarkAction(bookmark, VelBookmarkIcons::forBookmark(bookmark), d->owner, this);
     if (VelBookmarkTitle::isBlank(action->text())) {
         action->setText(VelBookmarkTitle::entryText(bookmark));
         action->setIconText(action->text());

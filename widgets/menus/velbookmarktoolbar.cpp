@@ -237,8 +237,7 @@ QAction *VelBookmarkToolBarPrivate::makeEntry(const VelBookmark &item, const QSt
         entry->setSeparator(true);
         return entry;
     } else {
-        entry = new VelBookmarkAction(item, owner, q);
-        entry->setIcon(VelBookmarkIcons::forBookmark(item));
+        entry = new VelBookmarkAction(item, VelBookmarkIcons::forBookmark(item), owner, q);
     }
     // Where the item's own text shows nothing, the entry says "(untitled)".
     if (VelBookmarkTitle::isBlank(entry->text())) {
@@ -246,7 +245,9 @@ QAction *VelBookmarkToolBarPrivate::makeEntry(const VelBookmark &item, const QSt
         entry->setIconText(entry->text());
     }
 
-    const QString title = VelBookmarkTitle::fullText(item);
+    // The entry's text is the title, shortened past 40 and with "&" doubled:
+    // when it fits, so does the title, which is then not read again.
+    const QString title = entry->text().size() > maxTitleLength ? VelBookmarkTitle::fullText(item) : QString();
     if (title.size() > maxTitleLength) {
         QString shortTitle = VelStringHandler::csqueeze(title, maxTitleLength);
         shortTitle.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -286,6 +287,12 @@ void VelBookmarkToolBarPrivate::runBusy(const std::function<void()> &work)
 
 bool VelBookmarkToolBarPrivate::buttonEvent(QToolButton *button, QEvent *event)
 {
+    // Every event of every button comes here (a layout sends many): only the
+    // mouse's are worth looking up the entry for.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return false;
+    }
     QAction *entry = button->defaultAction();
     // "More Bookmarks" opens like a folder, and like one keeps the rebuild
     // from deleting its button while its menu is open; it cannot be dragged.
@@ -296,7 +303,7 @@ bool VelBookmarkToolBarPrivate::buttonEvent(QToolButton *button, QEvent *event)
     }
     const bool isFolder = entry->menu<QMenu *>() != nullptr;
 
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton) {

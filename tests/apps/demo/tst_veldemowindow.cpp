@@ -2,6 +2,7 @@
 #include "veldemoowner.h"
 #include "veldemopage.h"
 
+#include <VelBookmarks/velbookmarkmanager.h>
 #include <VelBookmarks/velbookmarkmenu.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
 
@@ -13,6 +14,8 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QTest>
 #include <QTranslator>
 
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void triggerBookmark_data();
     void triggerBookmark();
     void addCurrentPage();
+    void addressLineCompletesFromTheBookmarks();
+    void keywordTypedInTheAddressLine();
     void addConfirmsInTheStatusBar();
     void openFolderInTabs();
     void toolbarShowsTheToolbarFolder();
@@ -133,6 +138,48 @@ void tst_VelDemoWindow::triggerBookmark()
         // The page shown before stays where it was.
         QCOMPARE(m_window->pages().constFirst()->url(), start);
     }
+}
+
+void tst_VelDemoWindow::addressLineCompletesFromTheBookmarks()
+{
+    QLineEdit *address = m_window->addressLine();
+    address->clear();
+    QTest::keyClicks(address, QStringLiteral("refer"));
+    QCompleter *completer = m_window->addressCompleter();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    // A word of the title before a word of the description.
+    const QAbstractItemModel *rows = completer->completionModel();
+    QVERIFY(rows->rowCount() >= 2);
+    QVERIFY2(rows->index(0, 0).data().toString().startsWith(QLatin1String("C++ Reference")),
+             qPrintable(rows->index(0, 0).data().toString()));
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QTRY_COMPARE(m_window->currentPage()->url(), QUrl(QStringLiteral("https://en.cppreference.com/")));
+    QVERIFY(!completer->popup()->isVisible());
+
+    // Nothing found, nothing offered.
+    address->clear();
+    QTest::keyClicks(address, QStringLiteral("zzqx"));
+    QVERIFY(!completer->popup()->isVisible());
+}
+
+void tst_VelDemoWindow::keywordTypedInTheAddressLine()
+{
+    VelBookmarkManager *manager = m_session->manager();
+    VelBookmarkGroup root = manager->root();
+    VelBookmark search = root.addBookmark(QStringLiteral("Search"), QUrl(QStringLiteral("https://search.example/?q=%s")), QString());
+    search.setKeyword(QStringLiteral("s"));
+    manager->emitChanged(root);
+    QLineEdit *address = m_window->addressLine();
+    address->clear();
+    QTest::keyClicks(address, QStringLiteral("s qt widgets"));
+    QTest::keyClick(address, Qt::Key_Return);
+    QTRY_COMPARE(m_window->currentPage()->url(), QUrl(QStringLiteral("https://search.example/?q=qt%20widgets")));
+    // Other text is an address as before.
+    address->clear();
+    QTest::keyClicks(address, QStringLiteral("example.org"));
+    QTest::keyClick(address, Qt::Key_Return);
+    QTRY_COMPARE(m_window->currentPage()->url(), QUrl(QStringLiteral("http://example.org")));
 }
 
 void tst_VelDemoWindow::addCurrentPage()

@@ -164,6 +164,11 @@ void tst_VelEditorDocument::perform(const QString &edit)
         QVERIFY(VelBookmarkBackups::keep(m_path, QDate(2026, 12, 1), backup, 10));
         QString error;
         QVERIFY2(d.restoreBackup(VelBookmarkBackups::list(m_path).first().filePath, &error), qPrintable(error));
+    } else if (edit == QLatin1String("set keyword and tags")) {
+        QVERIFY(d.setKeywordAndTags(at(QStringLiteral("/0/0")), QStringLiteral("al"),
+                                    {QStringLiteral("greek"), QStringLiteral("first")}));
+        QCOMPARE(at(QStringLiteral("/0/0")).keyword(), QStringLiteral("al"));
+        QCOMPARE(at(QStringLiteral("/0/0")).tags(), (QStringList{QStringLiteral("greek"), QStringLiteral("first")}));
     } else
         QFAIL(qPrintable(QLatin1String("unknown edit ") + edit));
 }
@@ -226,6 +231,7 @@ void tst_VelEditorDocument::edit_data()
     QTest::newRow("merge duplicates") << "" << "Open[Closed[Charlie,delta],Bravo],-,Echo,No location,,Empty[]"
                                       << "/2" << 1 << "https://echo.example/path";
     QTest::newRow("restore backup") << "" << "Kept[k],-,Old one" << "/2" << 1 << "https://old.example/";
+    QTest::newRow("set keyword and tags") << "/0" << "Open[Alpha,Closed[Charlie,delta],Bravo]" + tail << "" << 0 << "";
 }
 
 void tst_VelEditorDocument::edit()
@@ -467,6 +473,7 @@ void tst_VelEditorDocument::editsThatChangeNothing_data()
     QTest::newRow("move to where it is") << 2;
     QTest::newRow("sort a sorted folder") << 3;
     QTest::newRow("paste nothing") << 4;
+    QTest::newRow("no keyword and no tags on a bookmark without them") << 5;
 }
 
 void tst_VelEditorDocument::editsThatChangeNothing()
@@ -503,6 +510,11 @@ void tst_VelEditorDocument::editsThatChangeNothing()
         return;
     case 4:
         QVERIFY(d.insertMimeData(&text, d.manager()->root(), VelBookmark(), QStringLiteral("Paste")).isEmpty());
+        break;
+    case 5:
+        QVERIFY(d.setKeywordAndTags(at(QStringLiteral("/0/0")), QStringLiteral(" "), {QStringLiteral(" , ")}));
+        // A folder has neither.
+        QVERIFY(!d.setKeywordAndTags(at(QStringLiteral("/0")), QStringLiteral("k"), {}));
         break;
     }
     QCOMPARE(d.undoStack()->count(), 0);

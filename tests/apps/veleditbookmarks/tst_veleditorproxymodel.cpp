@@ -26,6 +26,7 @@ private Q_SLOTS:
     void filter_data();
     void filter();
     void filterFollowsEdits();
+    void keywordsAndTagsAreFilteredAndShown();
     void dragOut();
     void drop_data();
     void drop();
@@ -86,6 +87,8 @@ void tst_VelEditorProxyModel::filter_data()
     QTest::newRow("part of many") << "o" << "Open[Closed[],Bravo],Echo,No location";
     QTest::newRow("separators match nothing") << "separator" << "";
     QTest::newRow("comment is not searched") << "Fourth" << "";
+    QTest::newRow("every word, in any order") << "path echo" << "Echo";
+    QTest::newRow("accents and letter case ignored") << "ÉCHÓ" << "Echo";
 }
 
 void tst_VelEditorProxyModel::filter()
@@ -119,6 +122,22 @@ void tst_VelEditorProxyModel::filterFollowsEdits()
     m_proxy->setFilterText(QStringLiteral("zulu"));
     QCOMPARE(proxyOutline(), QStringLiteral("Open[Zulu]"));
     m_document->undoStack()->undo();
+    QCOMPARE(proxyOutline(), QString());
+}
+
+void tst_VelEditorProxyModel::keywordsAndTagsAreFilteredAndShown()
+{
+    m_proxy->setFilterText(QStringLiteral("gamma"));
+    QCOMPARE(proxyOutline(), QString());
+    QVERIFY(m_document->setKeywordAndTags(m_document->manager()->findByAddress(QStringLiteral("/0/1/0")),
+                                          QStringLiteral("zq"), {QStringLiteral("Gamma"), QStringLiteral("third")}));
+    QCOMPARE(proxyOutline(), QStringLiteral("Open[Closed[Charlie]]"));
+    m_proxy->setFilterText(QStringLiteral("ZQ"));
+    QCOMPARE(proxyOutline(), QStringLiteral("Open[Closed[Charlie]]"));
+    const QString tip = shown(QStringLiteral("/0/1/0")).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QLatin1String("zq")) && tip.contains(QLatin1String("Gamma, third")), qPrintable(tip));
+    m_document->undoStack()->undo();
+    m_proxy->setFilterText(QStringLiteral("gamma"));
     QCOMPARE(proxyOutline(), QString());
 }
 

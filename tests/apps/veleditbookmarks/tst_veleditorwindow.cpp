@@ -166,6 +166,7 @@ private Q_SLOTS:
     void copyCutAndPaste();
     void duplicatesMergedAsOneStep();
     void restoreOffersTheDatedBackups();
+    void keywordAndTagsAreEdited();
     void pasteUrlsOfAnotherProgram();
     void sortTheCurrentFolder();
     void filterWhileTyping();
@@ -512,6 +513,41 @@ void tst_VelEditorWindow::restoreOffersTheDatedBackups()
     window.document()->undoStack()->undo();
     QCOMPARE(readFile(m_path), before);
     QCOMPARE(names(window), QString::fromLatin1(fixtureOutline));
+}
+
+void tst_VelEditorWindow::keywordAndTagsAreEdited()
+{
+    VelEditorWindow window(options());
+    QAction *edit = window.action(QStringLiteral("edit_keywords"));
+    // Folders and separators have none.
+    selectAddresses(window, {QStringLiteral("/0")});
+    QVERIFY(!edit->isEnabled());
+    selectAddresses(window, {QStringLiteral("/1")});
+    QVERIFY(!edit->isEnabled());
+    selectAddresses(window, {QStringLiteral("/2")});
+    QVERIFY(edit->isEnabled());
+
+    QString shownKeyword;
+    DialogAnswers answers({[&](QWidget *modal) {
+        auto *keyword = modal->findChild<QLineEdit *>(QStringLiteral("keyword"));
+        auto *tags = modal->findChild<QLineEdit *>(QStringLiteral("tags"));
+        QVERIFY(keyword && tags);
+        shownKeyword = keyword->text();
+        // One word only: the space is refused as typed.
+        QTest::keyClicks(keyword, QStringLiteral("e x"));
+        tags->setText(QStringLiteral("sound, , repeat"));
+        QMetaObject::invokeMethod(modal, "accept");
+    }});
+    edit->trigger();
+    QCOMPARE(answers.answered(), 1);
+    QCOMPARE(shownKeyword, QString());
+    VelBookmarkManager reread(m_path);
+    const VelBookmark echo = reread.findByAddress(QStringLiteral("/2"));
+    QCOMPARE(echo.keyword(), QStringLiteral("ex"));
+    QCOMPARE(echo.tags(), (QStringList{QStringLiteral("sound"), QStringLiteral("repeat")}));
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    window.document()->undoStack()->undo();
+    QVERIFY(window.document()->manager()->findByAddress(QStringLiteral("/2")).keyword().isEmpty());
 }
 
 void tst_VelEditorWindow::copyCutAndPaste()

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <random>
+
 namespace
 {
 struct Activation {
@@ -70,6 +72,9 @@ private Q_SLOTS:
     void texts_data();
     void texts();
     void icon();
+    void locationAsWritten_data();
+    void locationAsWritten();
+    void locationOfGeneratedAddresses();
     void interfaceCast();
 
     void triggerReachesOwnerOnce_data();
@@ -125,12 +130,17 @@ void tst_VelBookmarkAction::texts()
 
     Fixture fixture;
     const VelBookmark bookmark = fixture.add(title, url, description);
-    VelBookmarkAction action(bookmark, nullptr, nullptr);
-    QCOMPARE(action.text(), text);
-    QCOMPARE(action.iconText(), text);
-    QCOMPARE(action.toolTip(), toolTip);
-    QCOMPARE(action.statusTip(), location);
-    QCOMPARE(action.whatsThis(), location);
+    // Both constructors show the same texts; only the icon's source differs.
+    VelBookmarkAction looked(bookmark, nullptr, nullptr);
+    VelBookmarkAction given(bookmark, QIcon(), nullptr, nullptr);
+    for (const VelBookmarkAction *action : {&looked, &given}) {
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->iconText(), text);
+        QCOMPARE(action->toolTip(), toolTip);
+        QCOMPARE(action->statusTip(), location);
+        QCOMPARE(action->whatsThis(), location);
+        QCOMPARE(action->bookmark(), bookmark);
+    }
 }
 
 void tst_VelBookmarkAction::icon()
@@ -146,6 +156,7 @@ void tst_VelBookmarkAction::icon()
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(dir.filePath(QStringLiteral("veltest/16x16/apps/vel-page.png"))));
+    QVERIFY(image.save(dir.filePath(QStringLiteral("veltest/16x16/apps/vel-other.png"))));
     const QStringList oldPaths = QIcon::themeSearchPaths();
     const QString oldTheme = QIcon::themeName();
     QIcon::setThemeSearchPaths({dir.path()});
@@ -157,11 +168,86 @@ void tst_VelBookmarkAction::icon()
     VelBookmarkAction action(bookmark, nullptr, nullptr);
     const bool found = !action.icon().isNull();
     const QString name = action.icon().name();
+    // A caller's own icon stands instead of the bookmark's.
+    VelBookmarkAction chosen(bookmark, QIcon::fromTheme(QStringLiteral("vel-other")), nullptr, nullptr);
+    const QString chosenName = chosen.icon().name();
 
     QIcon::setThemeName(oldTheme);
     QIcon::setThemeSearchPaths(oldPaths);
     QVERIFY(found);
     QCOMPARE(name, QStringLiteral("vel-page"));
+    QCOMPARE(chosenName, QStringLiteral("vel-other"));
+}
+
+// The location shown is QUrl's display form of the href exactly as the file
+// has it, whatever shortcut the action takes for plain web addresses.
+void tst_VelBookmarkAction::locationAsWritten_data()
+{
+    QTest::addColumn<QString>("href");
+    const char *const hrefs[] = {
+        "https://example.org/page", "http://example.org", "http://example.org?q=1", "https://a.example/#top",
+        "https://a.example/x#a#b", "https://a.example/p?x=1&y=(2)*3;z=$!~'", "https://a.example/./a/../b",
+        "https://a.example/%41%20b", "https://a.example/a b", "https://a.example/ä", "https://Example.ORG/",
+        "HTTPS://example.org/", "https://user:secret@example.org/", "https://user@example.org/",
+        "https://example.org:443/", "https://example.org:0443/", "https://example.org:/", "https://127.1/",
+        "https://1234/", "https://0x7f.1/", "https://1.2.3.4/", "https://[::1]/", "https://xn--bcher-kva.de/",
+        "https://b--x.example/", "https://-a.example/", "https://a-.example/", "https://a..example/",
+        "https://.example/", "https://example./", "https://a.9x/", "https://a.x9/", "https:///path", "https://",
+        "https://a.example/{x}|^`\"<>\\", "https://a.example/[x]", "https://a.example/?a=%zz", "ftp://a.example/",
+        "file:///home/me/notes.txt", "mailto:me@example.org", "javascript:void(0)", "", "example.org/page",
+        "https://a.example/\t", "https://a.example/\u00e9", "https://xn--a.example/", "https://a.example/\u6771\u4eac?q=\u041c",
+        "https://a.example/\xf0\x9f\x98\x80", "https://a.example/\u00a0\u2028\ufeff", "https://jalape\u00f1o.example/",
+    };
+    for (const char *href : hrefs)
+        QTest::newRow(href) << QString::fromUtf8(href);
+    const QString longLabel(64, QLatin1Char('a'));
+    QTest::newRow("label of 64") << QStringLiteral("https://%1.example/").arg(longLabel);
+    QTest::newRow("label of 63") << QStringLiteral("https://%1.example/").arg(longLabel.left(63));
+    for (const char16_t c : {char16_t(0xd800), char16_t(0xdc00), char16_t(0xfdd0), char16_t(0xfffd), char16_t(0xffff)})
+        QTest::addRow("U+%04X", unsigned(c)) << QStringLiteral("https://a.example/x") + QChar(c);
+}
+
+void tst_VelBookmarkAction::locationAsWritten()
+{
+    QFETCH(QString, href);
+    Fixture fixture;
+    VelBookmark bookmark = fixture.add(QStringLiteral("Page"), QUrl());
+    bookmark.internalElement().setAttribute(QStringLiteral("href"), href);
+    const QString expected = QUrl(href, QUrl::TolerantMode).toDisplayString(QUrl::PreferLocalFile);
+    VelBookmarkAction action(bookmark, nullptr, nullptr);
+    QCOMPARE(action.statusTip(), expected);
+    QCOMPARE(action.whatsThis(), expected);
+}
+
+// The same over addresses made of the characters where the shortcut could go
+// wrong, from a fixed seed.
+void tst_VelBookmarkAction::locationOfGeneratedAddresses()
+{
+    const QString hostChars = QStringLiteral("abzx09n-.-.");
+    const QString tailChars = QStringLiteral("aZ9-._~!$&'()*+,;=:@/?#%[]{}| \"<>\\^`\u00e9\u00a0\u00ad\u0085\u200e"
+                                             "\u2028\u202e\u3000\ufeff\ufdd0\ufffd\ufff0\u6771\u041c\U0001f600");
+    std::mt19937 rng(27);
+    auto pick = [&rng](const QString &from, int most) {
+        QString out;
+        const int n = int(rng() % (most + 1));
+        for (int i = 0; i < n; ++i)
+            out += from.at(int(rng() % from.size()));
+        return out;
+    };
+    Fixture fixture;
+    VelBookmark bookmark = fixture.add(QStringLiteral("Page"), QUrl());
+    int mismatches = 0;
+    QString first;
+    for (int i = 0; i < 10000; ++i) {
+        const QString href = (rng() % 2 ? QStringLiteral("https://") : QStringLiteral("http://")) + pick(hostChars, 12)
+            + (rng() % 4 ? QStringLiteral(".example") : QString()) + pick(tailChars, 10);
+        bookmark.internalElement().setAttribute(QStringLiteral("href"), href);
+        const QString expected = QUrl(href, QUrl::TolerantMode).toDisplayString(QUrl::PreferLocalFile);
+        VelBookmarkAction action(bookmark, nullptr, nullptr);
+        if (action.statusTip() != expected && mismatches++ == 0)
+            first = href + QLatin1String(" shows ") + action.statusTip() + QLatin1String(", QUrl ") + expected;
+    }
+    QVERIFY2(mismatches == 0, qPrintable(QString::number(mismatches) + QLatin1String(" mismatches; first: ") + first));
 }
 
 void tst_VelBookmarkAction::interfaceCast()

@@ -360,6 +360,7 @@ void tst_VelBookmarkSearch::resolveKeyword_data()
     QTest::newRow("letter case and spaces") << "  W   Ä&b " << QUrl(QStringLiteral("https://wiki.example/?q=%C3%84%26b"));
     QTest::newRow("no argument") << "w" << QUrl(QStringLiteral("https://wiki.example/?q="));
     QTest::newRow("raw argument") << "raw a/b" << QUrl(QStringLiteral("https://raw.example/a/b"));
+    QTest::newRow("placeholder stored encoded") << "enc x y" << QUrl(QStringLiteral("https://enc.example/?q=x%20y"));
     QTest::newRow("plain bookmark") << "home anything" << QUrl(QStringLiteral("https://home.example/"));
     QTest::newRow("first of two in the tree") << "dup" << QUrl(QStringLiteral("https://earlier.example/"));
     QTest::newRow("no keyword") << "wiki qt" << QUrl();
@@ -377,6 +378,7 @@ void tst_VelBookmarkSearch::resolveKeyword()
         + bookmarkXml({QStringLiteral("Wiki"), QStringLiteral("https://wiki.example/?q=%s"), QString(), QStringLiteral("w")})
         + bookmarkXml({QStringLiteral("Raw"), QStringLiteral("https://raw.example/%S"), QString(), QStringLiteral("raw")})
         + bookmarkXml({QStringLiteral("Home"), QStringLiteral("https://home.example/"), QString(), QStringLiteral("home")})
+        + bookmarkXml({QStringLiteral("Encoded"), QStringLiteral("https://enc.example/?q=%25s"), QString(), QStringLiteral("enc")})
         + bookmarkXml({QStringLiteral("Later"), QStringLiteral("https://later.example/"), QString(), QStringLiteral("DUP")})));
     QVERIFY(manager);
     const VelBookmarkSearch search(manager.get());

@@ -128,7 +128,7 @@ void tst_VelBookmarkIcons::ownIconsDraw_data()
     for (const char *name :
          {"folder", "folder-open", "folder-bookmarks", "folder-new", "bookmarks", "bookmark-new", "bookmark-new-list",
           "bookmarks-organize", "text-html", "edit-clear", "tab-new", "edit-delete", "edit-undo", "edit-redo",
-          "edit-cut", "edit-copy", "edit-paste", "edit-rename", "edit-find", "view-sort-ascending",
+          "edit-cut", "edit-copy", "edit-paste", "edit-rename", "edit-find", "view-sort-ascending", "tag",
           "insert-horizontal-rule", "document-import", "document-export", "application-exit"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
     }
