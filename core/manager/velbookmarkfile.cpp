@@ -13,6 +13,7 @@
 #include "xml/velnamespacefixer_p.h"
 #include "file/velsavelock_p.h"
 #include "file/velsidefile_p.h"
+#include "file/velsnapshot_p.h"
 #include "xml/velxmlguard_p.h"
 #include "xml/velxmlloader_p.h"
 #include "xml/velxmltree_p.h"
@@ -253,7 +254,7 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
         // The default tree is what there is, no edit: a file made later
         // is read as it is, whatever it holds.
         setShown(loaded.document);
-        m_base.clear();
+        clearBase();
         return loaded;
     }
     const QByteArray &data = file.data;
@@ -270,26 +271,93 @@ VelBookmarkFile::Loaded VelBookmarkFile::load()
     repairFrame(loaded.document, m_path);
     // A damaged file cannot be a base; the tree made from it (its backup, or
     // what parsed) can.
-    m_base = compact(result.ok || data.isEmpty() ? data : VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
+    if (result.ok || data.isEmpty())
+        setBase(data);
+    else
+        setBase(VelDomWriter::toUtf8(loaded.document, 1, VelDomWriter::BookmarkFileIndentDepth));
     m_shownFromBase = true;
     m_shownSet = false;
-    m_shown.clear();
     m_shownSource = QByteArray();
     return loaded;
 }
 
-const QByteArray &VelBookmarkFile::shownText() const
+VelBookmarkFile::Digest VelBookmarkFile::digestOf(const QByteArray &bytes)
+{
+    // In memory only: the process's seed serves.
+    return {bytes.size(), qHash(QByteArrayView(bytes), QHashSeed::globalSeed())};
+}
+
+void VelBookmarkFile::setBase(const QByteArray &bytes)
+{
+    // Held until settle() moves it out of memory.
+    m_baseDigest = digestOf(bytes);
+    m_baseCopy = bytes;
+    m_baseSnapshot = VelSnapshot();
+}
+
+void VelBookmarkFile::clearBase()
+{
+    setBase(QByteArray());
+}
+
+void VelBookmarkFile::settle()
+{
+    if (m_baseCopy.isEmpty())
+        return;
+    const VelSnapshot snapshot = VelSnapshot::write(QFileInfo(m_path).absolutePath(), m_baseCopy);
+    if (snapshot.isNull()) {
+        // No room or no right to write beside the file: kept, without slack.
+        m_baseCopy = compact(m_baseCopy);
+        return;
+    }
+    m_baseSnapshot = snapshot;
+    m_baseCopy.clear();
+}
+
+QByteArray VelBookmarkFile::base(bool *lost) const
+{
+    if (lost)
+        *lost = false;
+    if (m_baseSnapshot.isNull())
+        return m_baseCopy;
+    QByteArray bytes;
+    if (m_baseSnapshot.read(&bytes) && digestOf(bytes) == m_baseDigest)
+        return bytes;
+    qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager: cannot read back the last version of" << m_path
+                                << "; merging without it";
+    if (lost)
+        *lost = true;
+    return QByteArray();
+}
+
+bool VelBookmarkFile::baseIs(const QByteArray &bytes) const
+{
+    if (!(digestOf(bytes) == m_baseDigest))
+        return false;
+    return base() == bytes;
+}
+
+VelBookmarkFile::Digest VelBookmarkFile::shownDigest() const
 {
     if (m_shownFromBase) {
-        // m_base (or the base it replaced) read and framed as load() did
-        // it; it read at load.
-        const QByteArray source = m_shownSource.isNull() ? m_base : m_shownSource;
+        // The base (or the base a merge replaced) read and framed as load()
+        // did it; it read at load.
+        bool lost = false;
+        const QByteArray source = m_shownSource.isNull() ? base(&lost) : m_shownSource;
+        if (lost) {
+            // Nothing tells any more whether the tree was edited: it is
+            // taken as shown, as merging without a base would bring back
+            // every item the other program removed. Edits a save could not
+            // write are known apart (the caller's unsaved flag).
+            m_shown = Digest{UnknownSize, 0};
+            m_shownFromBase = false;
+            m_shownSource = QByteArray();
+            return m_shown;
+        }
         QDomDocument document(xbelTag);
         readDocument(document, source);
         repairFrame(document, m_path, true);
-        m_shown = treeText(document);
-        // Mostly the file is what a save writes: one copy serves both.
-        m_shown = m_shown == source ? source : compact(m_shown);
+        m_shown = digestOf(treeText(document));
         m_shownFromBase = false;
         m_shownSource = QByteArray();
     }
@@ -298,12 +366,13 @@ const QByteArray &VelBookmarkFile::shownText() const
 
 bool VelBookmarkFile::shows(const QDomDocument &document) const
 {
-    return treeText(document) == shownText();
+    const Digest shown = shownDigest();
+    return shown.size == UnknownSize || digestOf(treeText(document)) == shown;
 }
 
 void VelBookmarkFile::setShown(const QDomDocument &document)
 {
-    m_shown = compact(treeText(document));
+    m_shown = digestOf(treeText(document));
     m_shownFromBase = false;
     m_shownSet = true;
     m_shownSource = QByteArray();
@@ -318,7 +387,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     // The bytes last read or written again (a program that saved without a
     // change): nothing to take from them, edits or not, unless the tree was
     // changed for showing (the toolbar mark), which gives way to the file.
-    if (file.status == VelFileReader::Status::Read && !file.data.isEmpty() && file.data == m_base
+    if (file.status == VelFileReader::Status::Read && !file.data.isEmpty() && baseIs(file.data)
         && (!m_shownSet || unsaved || !shows(ours))) {
         m_state = state;
         m_skipBackup = false;
@@ -362,7 +431,7 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
     if (edited) {
         // In place: handles to items that stay remain valid, and edits not
         // yet on disk stay edits.
-        conflicts = VelBookmarkMerge::mergeInto(baseTree(m_base), ours, theirTree);
+        conflicts = VelBookmarkMerge::mergeInto(baseTree(base()), ours, theirTree);
         reloaded.document = ours;
         reloaded.kept = true;
     } else {
@@ -372,15 +441,15 @@ VelBookmarkFile::Reloaded VelBookmarkFile::reload(QDomDocument ours, bool unsave
         if (VelBookmarkApply::applyInto(ours, theirs)) {
             reloaded.document = ours;
             reloaded.kept = true;
+            reloaded.spent = theirs;
         } else {
             reloaded.document = theirs;
         }
     }
-    m_base = compact(file.data);
+    setBase(file.data);
     // What the file holds, for telling later whether the tree has edits beyond it.
     m_shownFromBase = true;
     m_shownSet = false;
-    m_shown.clear();
     m_shownSource = QByteArray();
     m_state = state;
     m_skipBackup = false;
@@ -413,24 +482,25 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
         return outcome;
     }
     const QByteArray &theirBytes = file.data;
-    // The base changes below; the tree last shown does not. Its text is
+    // The base changes below; the tree last shown does not. Its digest is
     // made from the old base only when asked for: a save that succeeds
-    // replaces it with what it wrote.
-    if (theirBytes != m_base && m_shownFromBase && m_shownSource.isNull()) {
-        if (m_base.isEmpty())
-            shownText();
+    // replaces it with that of what it wrote.
+    const bool same = baseIs(theirBytes);
+    if (!same && m_shownFromBase && m_shownSource.isNull()) {
+        if (m_baseDigest.size <= 0)
+            shownDigest();
         else
-            m_shownSource = m_base;
+            m_shownSource = base();
     }
-    if (theirBytes == m_base || theirBytes.isEmpty()) {
+    if (same || theirBytes.isEmpty()) {
         m_state = theirState;
-        m_base = compact(theirBytes);
+        setBase(theirBytes);
         return outcome;
     }
 
     // In place: handles the host holds to items that stay remain valid.
     ParseResult read;
-    const int conflicts = VelBookmarkMerge::mergeInto(m_base, ours, theirBytes, &read);
+    const int conflicts = VelBookmarkMerge::mergeInto(base(), ours, theirBytes, &read);
     if (!read.ok) {
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
@@ -444,7 +514,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
     outcome.document = ours;
     // Theirs is now in the tree: it is the base of whatever comes next, even
     // when this save fails.
-    m_base = compact(theirBytes);
+    setBase(theirBytes);
     m_state = theirState;
     outcome.merged = true;
     if (conflicts > 0) {
@@ -536,7 +606,7 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
     // the document when it is the own file; a copy elsewhere leaves the
     // document as it was. The writer finds them: only a document that has
     // some is written twice, and the own file's only once.
-    VelDomWriter::FileText text = VelDomWriter::bookmarkFileText(document, m_shownFromBase ? m_base.size() : m_shown.size());
+    VelDomWriter::FileText text = VelDomWriter::bookmarkFileText(document, m_shownFromBase ? m_baseDigest.size : m_shown.size);
     QStringList declared;
     if (text.namespaceNodes)
         declared = VelNamespaceFixer::declareMissing(document);
@@ -581,8 +651,8 @@ VelBookmarkFile::Saved VelBookmarkFile::save(QDomDocument document, const QStrin
             if (saved.ok && ownFile) {
                 // Still under the lock: what is there now is what was written.
                 m_state = VelFileState::pinned(filename);
-                m_base = bytes;
-                m_shown = bytes;
+                setBase(bytes);
+                m_shown = m_baseDigest;
                 m_shownFromBase = false;
                 m_shownSet = false;
                 m_shownSource = QByteArray();

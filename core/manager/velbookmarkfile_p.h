@@ -2,6 +2,7 @@
 #define VELBOOKMARKFILE_P_H
 
 #include "file/velfilestate_p.h"
+#include "file/velsnapshot_p.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -68,6 +69,8 @@ public:
         bool kept = false;
         /// True when the file turned out damaged: @p ours stands and must be written back.
         bool writeBack = false;
+        /// The file's tree when it was applied onto @p ours: no longer needed, to be freed when convenient.
+        QDomDocument spent;
         /// For the user when the tree does not show the file as it is; empty otherwise.
         QString notice;
     };
@@ -89,23 +92,55 @@ public:
     /// Takes @p document as that tree: a change made for showing, not an edit.
     void setShown(const QDomDocument &document);
 
+    /**
+     * Moves what is kept of the file (the base of a merge) out of memory:
+     * called on a later turn of the event loop after a load, save or
+     * re-read, so that none of them waits for it.
+     */
+    void settle();
+
     /// Builds the root of a new collection in @p document, which is empty.
     static void buildDefaultRoot(QDomDocument &document);
 
 private:
     Saved mergeConcurrentChange(QDomDocument ours);
-    const QByteArray &shownText() const;
+
+    // A text known by its size and hash only; UnknownSize when it cannot be
+    // known any more.
+    static constexpr qsizetype UnknownSize = -2;
+    struct Digest {
+        qsizetype size = -1;
+        size_t hash = 0;
+        bool operator==(const Digest &other) const { return size == other.size && hash == other.hash; }
+    };
+    static Digest digestOf(const QByteArray &bytes);
+
+    // The base of a merge: the bytes last read or written, and the file
+    // they are in.
+    void setBase(const QByteArray &bytes);
+    void clearBase();
+    // The base's bytes; empty, with @p lost, when they cannot be read back.
+    QByteArray base(bool *lost = nullptr) const;
+    bool baseIs(const QByteArray &bytes) const;
+    Digest shownDigest() const;
 
     const QString m_path;
-    // The file as last read or written, and those bytes: a save that finds
-    // another state merges with them as the common base.
+    // The file as last read or written: a save that finds another state
+    // merges with the base.
     VelFileState m_state;
-    QByteArray m_base;
-    // The text of the tree as last loaded, saved or merged with the file:
-    // a tree that no longer gives it holds edits that are not on disk.
-    // After a read it is the tree of m_base, made only when asked for, so
-    // that loading never serialises the tree.
-    mutable QByteArray m_shown;
+    // The base is not kept in memory: settle() writes it into an unnamed
+    // file beside the bookmark file (the file itself may be rewritten in
+    // place by another program, and its old bytes gone), read back when a
+    // merge needs it and known by its digest. Until then, or when no such
+    // file can be made, it is held here.
+    QByteArray m_baseCopy;
+    VelSnapshot m_baseSnapshot;
+    Digest m_baseDigest;
+    // The digest of the tree's text as last loaded, saved or merged with
+    // the file: a tree that no longer gives it holds edits that are not on
+    // disk. After a read it is that of the tree of the base, made only when
+    // asked for, so that loading never serialises the tree.
+    mutable Digest m_shown;
     mutable bool m_shownFromBase = false;
     // Set by setShown(): the tree shown is no longer just the one of m_base.
     bool m_shownSet = false;

@@ -39,6 +39,22 @@ public:
     // when nobody saves before it, waiting longer after each failure.
     bool unsaved = false;
     QTimer retry;
+    // What the file's load and save keep goes out of memory on a later turn
+    // of the event loop; one request at a time.
+    bool settling = false;
+    void settleLater()
+    {
+        if (settling)
+            return;
+        settling = true;
+        QMetaObject::invokeMethod(
+            q,
+            [this]() {
+                settling = false;
+                file.settle();
+            },
+            Qt::QueuedConnection);
+    }
     int retryDelayMs = firstRetryDelayMs;
     static constexpr int firstRetryDelayMs = 2000;
     static constexpr int lastRetryDelayMs = 5 * 60 * 1000;
@@ -92,6 +108,7 @@ VelBookmarkManager::~VelBookmarkManager()
 void VelBookmarkManager::parse() const
 {
     const VelBookmarkFile::Loaded loaded = d->file.load();
+    d->settleLater();
     // Handles given out always have a root to reach.
     Q_ASSERT(!loaded.document.documentElement().isNull());
     d->document = loaded.document;
@@ -125,6 +142,7 @@ bool VelBookmarkManager::saveAs(const QString &filename, bool toolbarCache) cons
 bool VelBookmarkManager::saveFile(const QString &filename, bool toolbarCache, bool reportFailure) const
 {
     const VelBookmarkFile::Saved saved = d->file.save(d->document, filename, toolbarCache);
+    d->settleLater();
     if (filename == d->filePath) {
         d->unsaved = !saved.ok;
         if (saved.ok) {
@@ -300,7 +318,13 @@ void VelBookmarkManager::slotFileChanged(const QString &path)
 {
     if (path != d->filePath)
         return;
-    const VelBookmarkFile::Reloaded reloaded = d->file.reload(d->document, d->unsaved);
+    VelBookmarkFile::Reloaded reloaded = d->file.reload(d->document, d->unsaved);
+    d->settleLater();
+    // The tree no longer needed (the file's, applied onto ours, or ours,
+    // replaced) is freed on a later turn of the event loop: freeing a large
+    // tree takes a good part of a load, and the views hear of the change
+    // first.
+    QDomDocument spent = reloaded.kept ? std::move(reloaded.spent) : d->document;
     d->document = reloaded.document;
     d->urlIndex.markForRebuild();
     if (!reloaded.notice.isEmpty())
@@ -309,4 +333,6 @@ void VelBookmarkManager::slotFileChanged(const QString &path)
     if (reloaded.writeBack)
         saveAs(d->filePath, true);
     Q_EMIT changed(QString());
+    if (!spent.isNull())
+        QMetaObject::invokeMethod(this, [spent]() { Q_UNUSED(spent); }, Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 
 #include "velbookmarkmanager.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -38,6 +39,13 @@ bool replaceFile(const QString &path, const QByteArray &data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
+// As programs that open the file for writing do: the same inode, truncated.
+bool rewriteInPlace(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
 QStringList titlesIn(const QString &path)
 {
     VelBookmarkManager manager(path);
@@ -69,6 +77,7 @@ class tst_ConcurrentSaves : public QObject
 private Q_SLOTS:
     void initTestCase();
     void replacedBetweenLoadAndSave();
+    void rewrittenInPlaceBetweenSaves();
     void handlesSurviveMergingSave();
     void conflictKeepsTheirsBeside();
     void damagedFileAtSave();
@@ -121,6 +130,37 @@ void tst_ConcurrentSaves::replacedBetweenLoadAndSave()
 // A save that merges another program's change works on the manager's own
 // tree: handles taken before it still read and edit the same items, which
 // stand where the merge put them, and the next save writes those edits.
+// The base of a merge (what this manager last read or wrote) is not kept
+// in memory, nor read back from the bookmark file: a program that rewrites
+// the file in place takes those bytes away there. Each merge takes both
+// sides' changes, the other program's removals too, whether the manager's
+// event loop ran (the base moved out of memory) or not.
+void tst_ConcurrentSaves::rewrittenInPlaceBetweenSaves()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("bookmarks.xml"));
+    QVERIFY(writeFile(path, xbelOf({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")})));
+    VelBookmarkManager manager(path);
+    QStringList expected{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")};
+
+    for (int round = 1; round <= 3; ++round) {
+        if (round > 1)
+            QCoreApplication::processEvents();
+        // They remove the first item and add one.
+        QStringList theirs = expected.mid(1);
+        theirs.append(QStringLiteral("O%1").arg(round));
+        QVERIFY(rewriteInPlace(path, xbelOf(theirs)));
+        const QString mine = QStringLiteral("Mine %1").arg(round);
+        manager.root().addBookmark(mine, QUrl(QStringLiteral("https://example.org/Mine%1").arg(round)), QString());
+        manager.emitChanged();
+        QVERIFY(manager.lastSaveMerged());
+        expected = theirs + QStringList{mine};
+        QCOMPARE(titlesIn(path), expected);
+        QCOMPARE(titlesOf(manager.root()), expected);
+    }
+}
+
 void tst_ConcurrentSaves::handlesSurviveMergingSave()
 {
     QTemporaryDir dir;
