@@ -52,8 +52,8 @@ ParseResult readDocument(QDomDocument &document, const QByteArray &data)
 ParseResult readTree(VelXmlTree &tree, const QByteArray &data, const QString &filePath = QString())
 {
     const ParseResult result = VelXmlLoader::load(data, &tree);
-    if (result.ok && !filePath.isEmpty() && tree.node(tree.root()).name != xbelTag)
-        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << tree.node(tree.root()).name;
+    if (result.ok && !filePath.isEmpty() && tree.name(tree.root()) != xbelTag)
+        qCWarning(VELBOOKMARKS_LOG) << "VelBookmarkManager::parse : unknown main tag " << tree.name(tree.root());
     return result;
 }
 

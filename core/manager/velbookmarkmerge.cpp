@@ -33,7 +33,7 @@ bool isItem(const QDomNode &node)
 
 bool isItem(const VelXmlTree &tree, int index)
 {
-    return tree.isElement(index) && isItemTag(tree.node(index).name);
+    return tree.isElement(index) && isItemTag(tree.name(index));
 }
 
 // A node of one version: in ours' document, or in the light tree that base
@@ -46,7 +46,7 @@ struct Ref {
     bool isNull() const { return tree ? index < 0 : dom.isNull(); }
     bool isElement() const { return tree ? tree->isElement(index) : dom.isElement(); }
     int type() const { return tree ? tree->node(index).type : int(dom.nodeType()); }
-    QString name() const { return tree ? tree->node(index).name : dom.nodeName(); }
+    QString name() const { return tree ? tree->name(index) : dom.nodeName(); }
     bool isItem() const { return tree ? ::isItem(*tree, index) : ::isItem(dom); }
     QString attribute(const QString &name) const
     {
@@ -272,12 +272,13 @@ void addSubtree(const VelXmlTree &tree, int top, Digest &digest, bool &visits)
         const VelXmlTree::Node &n = tree.node(i);
         if (n.type != QDomNode::ElementNode) {
             digest.add(n.type);
-            digest.add(n.name);
+            digest.add(tree.name(i));
             digest.add(n.value);
         } else {
-            visits = visits || n.name == visitCountTag();
+            const QString &tag = tree.name(i);
+            visits = visits || tag == visitCountTag();
             digest.add(-2);
-            digest.add(n.name);
+            digest.add(tag);
             digest.addAttributes(Ref{QDomNode(), &tree, i});
             if (n.firstChild >= 0) {
                 i = n.firstChild;
@@ -373,7 +374,7 @@ std::vector<Node> itemsOf(const VelXmlTree &tree)
         const auto [element, parent] = stack.back();
         stack.pop_back();
         const int index = int(nodes.size());
-        nodes.push_back(makeNode(Ref{QDomNode(), &tree, element}, parent, tree.node(element).name));
+        nodes.push_back(makeNode(Ref{QDomNode(), &tree, element}, parent, tree.name(element)));
         if (parent >= 0)
             nodes[size_t(parent)].children.push_back(index);
         if (!nodes.back().folder)

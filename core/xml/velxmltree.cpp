@@ -22,7 +22,7 @@ QString VelXmlTree::attribute(int index, QStringView name) const
 int VelXmlTree::firstChildElement(int index, QStringView tag) const
 {
     for (int c = m_nodes[size_t(index)].firstChild; c >= 0; c = m_nodes[size_t(c)].nextSibling) {
-        if (m_nodes[size_t(c)].type == QDomNode::ElementNode && m_nodes[size_t(c)].name == tag)
+        if (m_nodes[size_t(c)].type == QDomNode::ElementNode && name(c) == tag)
             return c;
     }
     return -1;
@@ -62,7 +62,7 @@ QDomNode shallowCopy(QDomDocument &document, const VelXmlTree &tree, int index)
     const VelXmlTree::Node &n = tree.node(index);
     switch (n.type) {
     case QDomNode::ElementNode: {
-        QDomElement element = document.createElement(n.name);
+        QDomElement element = document.createElement(tree.name(index));
         for (int a = n.firstAttribute; a < n.firstAttribute + n.attributeCount; ++a)
             element.setAttribute(tree.attribute(a).name, tree.attribute(a).value);
         return element;
@@ -74,9 +74,9 @@ QDomNode shallowCopy(QDomDocument &document, const VelXmlTree &tree, int index)
     case QDomNode::CommentNode:
         return document.createComment(n.value);
     case QDomNode::ProcessingInstructionNode:
-        return document.createProcessingInstruction(n.name, n.value);
+        return document.createProcessingInstruction(tree.name(index), n.value);
     case QDomNode::EntityReferenceNode:
-        return document.createEntityReference(n.name);
+        return document.createEntityReference(tree.name(index));
     default:
         return QDomNode();
     }
@@ -137,7 +137,7 @@ bool VelXmlTree::operator==(const VelXmlTree &other) const
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node &a = m_nodes[i];
         const Node &b = other.m_nodes[i];
-        if (a.type != b.type || a.name != b.name || a.value != b.value || a.parent != b.parent
+        if (a.type != b.type || name(int(i)) != other.name(int(i)) || a.value != b.value || a.parent != b.parent
             || a.nextSibling != b.nextSibling || a.attributeCount != b.attributeCount)
             return false;
         // The DOM keeps attributes in no particular order.
@@ -159,7 +159,7 @@ int VelXmlTree::append(int parent, int type, const QString &name, const QString 
 {
     const int index = int(m_nodes.size());
     Node n;
-    n.name = name;
+    n.name = nameIndex(name);
     n.value = value;
     n.parent = parent;
     n.type = type;
@@ -174,6 +174,22 @@ int VelXmlTree::append(int parent, int type, const QString &name, const QString 
         p.lastChild = index;
     }
     return index;
+}
+
+int VelXmlTree::nameIndex(const QString &name)
+{
+    CachedName &cached = m_nameCache[(quintptr(name.constData()) >> 4) & 63];
+    if (cached.data == name.constData() && !name.isNull() && m_names[size_t(cached.index)].constData() == name.constData())
+        return cached.index;
+    auto it = m_nameIndex.constFind(name);
+    if (it == m_nameIndex.cend()) {
+        it = m_nameIndex.insert(name, int(m_names.size()));
+        m_names.push_back(name);
+    }
+    // Only a string kept in m_names may stand for its data pointer.
+    if (m_names[size_t(*it)].constData() == name.constData())
+        cached = {name.constData(), *it};
+    return *it;
 }
 
 void VelXmlTree::addAttribute(const QString &name, const QString &value)
@@ -192,4 +208,8 @@ void VelXmlTree::clear()
 {
     m_nodes = {};
     m_attributes = {};
+    m_names = {};
+    m_nameIndex = {};
+    for (CachedName &cached : m_nameCache)
+        cached = CachedName();
 }

@@ -1,6 +1,7 @@
 #ifndef VELXMLTREE_P_H
 #define VELXMLTREE_P_H
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -26,8 +27,8 @@ class VelXmlTree
 {
 public:
     struct Node {
-        QString name; ///< QDomNode::nodeName(): the tag, a processing instruction's target, "#text", …
         QString value; ///< QDomNode::nodeValue(): null for elements
+        int name = 0; ///< see name()
         int parent = -1;
         int firstChild = -1;
         int lastChild = -1;
@@ -45,6 +46,8 @@ public:
     int root() const { return m_nodes.empty() ? -1 : 0; }
     bool isEmpty() const { return m_nodes.empty(); }
     const Node &node(int index) const { return m_nodes[size_t(index)]; }
+    /// QDomNode::nodeName(): the tag, a processing instruction's target, "#text", …
+    const QString &name(int index) const { return m_names[size_t(m_nodes[size_t(index)].name)]; }
     const Attribute &attribute(int index) const { return m_attributes[size_t(index)]; }
     int nodeCount() const { return int(m_nodes.size()); }
 
@@ -73,8 +76,19 @@ public:
     void clear();
 
 private:
+    int nameIndex(const QString &name);
+
     std::vector<Node> m_nodes;
     std::vector<Attribute> m_attributes;
+    // The few distinct names once each: a node holds an index, not a string.
+    std::vector<QString> m_names;
+    QHash<QString, int> m_nameIndex;
+    // The index last found for a string's data: the reader shares its names.
+    struct CachedName {
+        const QChar *data = nullptr;
+        int index = 0;
+    };
+    CachedName m_nameCache[64];
 };
 
 #endif

@@ -50,7 +50,7 @@ void checkAgainstQt(const QByteArray &data, bool expectAccepted)
     untouched.append(-1, QDomNode::ElementNode, QStringLiteral("untouched"));
     if (!accepted) {
         QVERIFY(!VelXmlReader::read(data, &untouched));
-        QCOMPARE(untouched.node(0).name, QStringLiteral("untouched"));
+        QCOMPARE(untouched.name(0), QStringLiteral("untouched"));
     }
     QCOMPARE(accepted, expectAccepted);
 }
