@@ -15,7 +15,12 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ManagerTest;
 
@@ -63,6 +68,7 @@ private Q_SLOTS:
     void saveAsOtherPath();
     void failedSaveEmitsErrorEachTime();
     void folderAtTheLocksPlaceIsNamed();
+    void staleLockOfAnotherUserIsNamed();
     void collectionAbove32MiBLoadsAndSaves();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
@@ -407,6 +413,98 @@ void tst_VelBookmarkManagerSaving::folderAtTheLocksPlaceIsNamed()
              qPrintable(message));
     QCOMPARE(readFile(path), sampleXbel());
     QCOMPARE(readFile(lockPath + QLatin1String("/notes.txt")), QByteArray("kept"));
+}
+
+namespace
+{
+// This process's effective user and group while it lives: root acting as an
+// ordinary user, to whom the system applies its permissions.
+class ActingAs
+{
+public:
+    ActingAs(uid_t user, gid_t group)
+        : m_ok(::setegid(group) == 0 && ::seteuid(user) == 0)
+    {
+    }
+    ~ActingAs()
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0)
+            qFatal("cannot act as root again");
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok;
+};
+
+// The id of no process now.
+pid_t unusedProcessId()
+{
+    for (pid_t pid = 4000000; pid > 1000; --pid) {
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            return pid;
+    }
+    return -1;
+}
+}
+
+// An abandoned lock of another user in a folder with the sticky bit, which
+// only its owner may remove: the save says so at once, instead of waiting for
+// it and blaming another program saving, and the file is left as it was.
+void tst_VelBookmarkManagerSaving::staleLockOfAnotherUserIsNamed()
+{
+    if (::geteuid() != 0)
+        QSKIP("Acting as two other users needs root");
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString path = folder + QLatin1String("/bookmarks.xml");
+    QVERIFY(writeFile(path, sampleXbel()));
+    const uid_t user = 65534; // the one this process acts as
+    const uid_t other = 65533; // the lock's owner
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), user, user), 0);
+
+    const pid_t gone = unusedProcessId();
+    QVERIFY(gone > 0);
+    const QString lockPath = path + QLatin1String(".lock");
+    const QByteArray lock = QByteArray::number(gone) + "\nsomeprogram\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    QVERIFY(writeFile(lockPath, lock));
+    QCOMPARE(::chown(QFile::encodeName(lockPath).constData(), other, other), 0);
+    {
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+
+    VelBookmarkManager manager(path);
+    QSignalSpy errors(&manager, &VelBookmarkManager::error);
+    manager.root().createNewSeparator();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^An abandoned lock cannot be removed by this user:")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to save bookmarks in .*: the lock .* cannot be taken or removed\\.$")));
+    bool saved = true;
+    {
+        const ActingAs acting(user, user);
+        QVERIFY(acting.ok());
+        saved = manager.save();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(errors.count(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    QVERIFY2(message.contains(QStringLiteral("its lock file %1 was left by a program that is no longer running, and this user may not remove it")
+                                  .arg(QFileInfo(path).canonicalFilePath() + QLatin1String(".lock"))),
+             qPrintable(message));
+    QVERIFY(manager.hasUnsavedChanges());
+    QCOMPARE(readFile(path), sampleXbel());
+    QCOMPARE(readFile(lockPath), lock);
+
+    // Root may remove it: the next save clears it and writes the edit.
+    QVERIFY(manager.save());
+    QVERIFY(!QFile::exists(lockPath));
+    QCOMPARE(readFile(path).count("<separator/>"), sampleXbel().count("<separator/>") + 1);
 }
 
 void tst_VelBookmarkManagerSaving::fullDiskKeepsTheOldFile_data()
