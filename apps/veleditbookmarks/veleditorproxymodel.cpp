@@ -8,21 +8,6 @@
 
 #include <QMimeData>
 
-namespace
-{
-// QDomNode offers identity only through operator==; its protected handle
-// gives a key for hashing while the node is referenced.
-class NodeKey : public QDomNode
-{
-public:
-    explicit NodeKey(const QDomNode &node)
-        : QDomNode(node)
-    {
-    }
-    quintptr value() const { return reinterpret_cast<quintptr>(impl); }
-};
-}
-
 VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_document(document)
@@ -35,7 +20,6 @@ VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *p
     // Every edit is announced through the manager, after the model changed
     // its rows: the rows are filtered again against the search's new answer.
     connect(m_search, &VelBookmarkSearch::updated, this, [this]() {
-        m_matched = false;
         if (!m_filter.isEmpty())
             invalidateFilter();
     });
@@ -48,7 +32,6 @@ void VelEditorProxyModel::setFilterText(const QString &text)
     if (text == m_filter)
         return;
     m_filter = text;
-    m_matched = false;
     invalidateFilter();
 }
 
@@ -61,17 +44,8 @@ bool VelEditorProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 {
     if (m_filter.isEmpty())
         return true;
-    if (!m_matched) {
-        m_matches.clear();
-        const QList<VelBookmark> found = m_search->search(m_filter);
-        m_matches.reserve(found.size());
-        for (const VelBookmark &item : found)
-            m_matches.insert(NodeKey(item.internalElement()).value());
-        m_matched = true;
-    }
     const VelBookmarkModel *model = m_document->model();
-    const VelBookmark item = model->bookmark(model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent));
-    return m_matches.contains(NodeKey(item.internalElement()).value());
+    return m_search->matches(model->bookmark(model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent)), m_filter);
 }
 
 std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row, const QModelIndex &parent) const

@@ -5,7 +5,6 @@
 #include "velbookmarkgroup.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QSortFilterProxyModel>
 
 class VelBookmarkSearch;
@@ -54,11 +53,8 @@ private:
 
     VelEditorDocument *m_document;
     QString m_filter;
+    // Matches each row against the filter; it follows the tree's changes.
     VelBookmarkSearch *m_search;
-    // The elements the search found for the filter, by their nodes; read
-    // again when the search follows a change of the tree.
-    mutable QSet<quintptr> m_matches;
-    mutable bool m_matched = false;
     // The data of the drag started here last, and the items it carries.
     mutable QPointer<QMimeData> m_drag;
     mutable VelBookmark::List m_dragged;

@@ -251,7 +251,6 @@ QString textOf(const QDomElement &element)
         return child.nodeValue();
     return element.text();
 }
-
 }
 
 class VelBookmarkSearchPrivate
@@ -269,6 +268,8 @@ public:
         signatures.clear();
         folders.clear();
         folderByKey.clear();
+        entryByKey.clear();
+        keyed = false;
         keywordEntries.clear();
         deadBytes = 0;
     }
@@ -382,6 +383,8 @@ public:
         folders[std::size_t(record)].entries.push_back(id);
         if (!word.isEmpty())
             keywordEntries[entries.back().keyword].push_back(id);
+        if (keyed)
+            entryByKey.insert(keyOf(element), id);
         return id;
     }
 
@@ -422,6 +425,8 @@ public:
         entry.alive = false;
         signatures[std::size_t(id)] = Signature();
         deadBytes += entry.length + 1;
+        if (keyed)
+            entryByKey.remove(keyOf(entry.element));
         if (!entry.keyword.isEmpty()) {
             const auto found = keywordEntries.find(entry.keyword);
             if (found != keywordEntries.end()) {
@@ -491,28 +496,84 @@ public:
         qint64 frecency;
     };
 
+    // The folded words of @p query, longest first (the longest rules out the
+    // most), and their pairs; kept for the next call with the same query.
+    const QList<QByteArray> &prepare(const QString &query)
+    {
+        if (query == preparedQuery && !preparedQuery.isNull())
+            return preparedWords;
+        preparedQuery = query;
+        preparedWords = VelSearchText::words(query);
+        std::stable_sort(preparedWords.begin(), preparedWords.end(),
+                         [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
+        preparedPairs = Signature();
+        for (const QByteArray &word : std::as_const(preparedWords))
+            preparedPairs.add(word.constData(), word.size());
+        return preparedWords;
+    }
+
+    void wantedSlots(bool *slots) const
+    {
+        slots[TitleSlot] = fields & VelBookmarkSearch::TitleField;
+        slots[KeywordSlot] = fields & VelBookmarkSearch::KeywordField;
+        slots[UrlSlot] = fields & VelBookmarkSearch::UrlField;
+        slots[DescriptionSlot] = fields & VelBookmarkSearch::DescriptionField;
+    }
+
+    // The sum of the places of @p words in the entry; 0 when one is missing.
+    int score(const Entry &entry, const bool *slots, const QList<QByteArray> &words) const
+    {
+        const char *item = text.constData() + entry.start;
+        int sum = 0;
+        for (const QByteArray &word : words) {
+            const Place best = bestPlace(item, entry.field, slots, word);
+            if (best == Nowhere)
+                return 0;
+            sum += best;
+        }
+        return sum;
+    }
+
+    bool matches(const VelBookmark &item, const QString &query)
+    {
+        ensureBuilt();
+        const QList<QByteArray> &words = prepare(query);
+        if (words.isEmpty())
+            return false;
+        // Keyed on first use: the searches of an address line need no keys.
+        if (!keyed) {
+            entryByKey.reserve(qsizetype(entries.size()));
+            for (std::size_t id = 0; id < entries.size(); ++id) {
+                if (entries[id].alive)
+                    entryByKey.insert(keyOf(entries[id].element), int(id));
+            }
+            keyed = true;
+        }
+        const auto found = entryByKey.constFind(keyOf(item.internalElement()));
+        if (item.isNull() || found == entryByKey.cend())
+            return false;
+        const std::size_t id = std::size_t(found.value());
+        if (!signatures[id].covers(preparedPairs))
+            return false;
+        bool slots[SlotCount];
+        wantedSlots(slots);
+        return score(entries[id], slots, words) > 0;
+    }
+
     QList<VelBookmark> search(const QString &query, int limit)
     {
         QList<VelBookmark> result;
         if (limit == 0)
             return result;
-        QList<QByteArray> words = VelSearchText::words(query);
+        ensureBuilt();
+        const QList<QByteArray> words = prepare(query);
         if (words.isEmpty())
             return result;
-        ensureBuilt();
-        // The longest word finds the fewest candidates.
-        std::stable_sort(words.begin(), words.end(),
-                         [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        const bool slots[SlotCount] = {bool(fields & VelBookmarkSearch::TitleField),
-                                       bool(fields & VelBookmarkSearch::KeywordField),
-                                       bool(fields & VelBookmarkSearch::UrlField),
-                                       bool(fields & VelBookmarkSearch::DescriptionField)};
-        Signature wanted;
-        for (const QByteArray &word : std::as_const(words))
-            wanted.add(word.constData(), word.size());
+        bool slots[SlotCount];
+        wantedSlots(slots);
+        const Signature wanted = preparedPairs;
         std::vector<Hit> hits;
-        const char *data = text.constData();
         const std::size_t count = entries.size();
         for (std::size_t id = 0; id < count; ++id) {
             if (!signatures[id].covers(wanted))
@@ -520,18 +581,9 @@ public:
             const Entry &entry = entries[id];
             if (!entry.alive || (!includeFolders && entry.ownFolder >= 0))
                 continue;
-            const char *item = data + entry.start;
-            int score = 0;
-            for (const QByteArray &word : std::as_const(words)) {
-                const Place best = bestPlace(item, entry.field, slots, word);
-                if (best == Nowhere) {
-                    score = -1;
-                    break;
-                }
-                score += best;
-            }
-            if (score > 0)
-                hits.push_back({int(id), score, frecency(entry.visits, entry.visited, now)});
+            const int sum = score(entry, slots, words);
+            if (sum > 0)
+                hits.push_back({int(id), sum, frecency(entry.visits, entry.visited, now)});
         }
         const auto better = [this](const Hit &a, const Hit &b) {
             if (a.score != b.score)
@@ -593,6 +645,12 @@ public:
     std::vector<Signature> signatures;
     std::vector<Folder> folders;
     QHash<quintptr, int> folderByKey;
+    // Every entry by its element, for matches(); made on its first call.
+    QHash<quintptr, int> entryByKey;
+    bool keyed = false;
+    QString preparedQuery;
+    QList<QByteArray> preparedWords;
+    Signature preparedPairs;
     QHash<QByteArray, std::vector<int>> keywordEntries;
     quint64 deadBytes = 0;
 };
@@ -652,6 +710,12 @@ QList<VelBookmark> VelBookmarkSearch::search(const QString &query, int limit) co
 {
     Q_D(const VelBookmarkSearch);
     return const_cast<VelBookmarkSearchPrivate *>(d)->search(query, limit);
+}
+
+bool VelBookmarkSearch::matches(const VelBookmark &item, const QString &query) const
+{
+    Q_D(const VelBookmarkSearch);
+    return const_cast<VelBookmarkSearchPrivate *>(d)->matches(item, query);
 }
 
 VelBookmark VelBookmarkSearch::bookmarkForKeyword(const QString &keyword) const

@@ -92,6 +92,14 @@ public:
     QList<VelBookmark> search(const QString &query, int limit = -1) const;
 
     /**
+     * Whether @p item, a bookmark or folder of the tree, holds every word of
+     * @p query in the searched fields, as search() matches them (a folder
+     * whether or not includeFolders() is set). Cheap enough for every row
+     * of a filter: the query is prepared once for all calls with it.
+     */
+    bool matches(const VelBookmark &item, const QString &query) const;
+
+    /**
      * The bookmark whose keyword is @p keyword, compared as the search
      * compares words; the first in the tree when several have it, or null.
      */

@@ -12,6 +12,7 @@
 #include <VelBookmarks/velbookmarkbackups.h>
 #include <VelBookmarks/velbookmarkduplicates.h>
 #include <VelBookmarks/velbookmarkmodel.h>
+#include <VelBookmarks/velbookmarksearch.h>
 #include <VelBookmarks/velbookmarksorter.h>
 #include <VelBookmarks/velbookmarksettings.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
@@ -179,6 +180,28 @@ bool undoTheLastDays(VelBookmarkManager *manager)
     return !backups.isEmpty() && VelBookmarkBackups::restore(manager, backups.first().filePath);
 }
 //! [organise]
+
+//! [search]
+// An address line: what is typed finds bookmarks by the words of their
+// title, address, description, keyword and tags, best first; a keyword and
+// the words after it open that bookmark's search.
+QUrl addressFor(const VelBookmarkSearch &search, const QString &typed, QStringList *suggestions)
+{
+    suggestions->clear();
+    for (const VelBookmark &bookmark : search.search(typed, 8))
+        suggestions->append(bookmark.fullText() + QStringLiteral(" - ") + bookmark.url().toDisplayString());
+    const QUrl keywordSearch = search.resolveKeyword(typed); // "w qt" with the keyword "w"
+    return keywordSearch.isValid() ? keywordSearch : QUrl::fromUserInput(typed);
+}
+
+// Keyword and tags are kept in the bookmark's own metadata and saved with it.
+void tagAsReference(VelBookmarkManager *manager, VelBookmark bookmark)
+{
+    bookmark.setKeyword(QStringLiteral("w"));
+    bookmark.setTags({QStringLiteral("reference"), QStringLiteral("work")});
+    manager->emitChanged(bookmark.parentGroup());
+}
+//! [search]
 
 //! [editor]
 void HostWindow::editBookmarks()

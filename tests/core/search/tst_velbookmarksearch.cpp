@@ -67,6 +67,20 @@ QByteArray xbel(const QByteArray &body)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE xbel>\n<xbel>\n" + body + "</xbel>\n";
 }
 
+// Every bookmark and folder below @p folder, in document order.
+QList<VelBookmark> itemsBelow(const VelBookmarkGroup &folder)
+{
+    QList<VelBookmark> items;
+    for (VelBookmark item = folder.first(); !item.isNull(); item = folder.next(item)) {
+        if (item.isSeparator())
+            continue;
+        items.append(item);
+        if (item.isGroup())
+            items += itemsBelow(item.toGroup());
+    }
+    return items;
+}
+
 QString titles(const QList<VelBookmark> &found)
 {
     QStringList names;
@@ -205,6 +219,9 @@ void tst_VelBookmarkSearch::fieldsAndFolders()
     QCOMPARE(titles(search.search(QStringLiteral("rust"))), QStringLiteral("Rust folder,Inside"));
     search.setFields(VelBookmarkSearch::TitleField);
     QCOMPARE(titles(search.search(QStringLiteral("rust"))), QStringLiteral("Rust folder"));
+    QVERIFY(search.matches(manager->root().first(), QStringLiteral("FOLDER rust")));
+    QVERIFY(!search.matches(manager->root().first().toGroup().first(), QStringLiteral("rust")));
+    QVERIFY(!search.matches(VelBookmark(), QStringLiteral("rust")));
     search.setFields(VelBookmarkSearch::DescriptionField);
     QCOMPARE(titles(search.search(QStringLiteral("notes"))), QStringLiteral("Inside"));
     QCOMPARE(titles(search.search(QStringLiteral("inside"))), QString());
@@ -303,6 +320,8 @@ void tst_VelBookmarkSearch::incrementalMatchesFreshIndex()
     search.setIncludeFolders(true);
     QCOMPARE(search.count(), 18);
 
+    // Keyed before the edits, so that the keys must follow them.
+    QVERIFY(search.matches(manager->findByAddress(QStringLiteral("/0/0")), QStringLiteral("item 0-0")));
     VelBookmarkGroup root = manager->root();
     VelBookmarkGroup first = manager->findByAddress(QStringLiteral("/0")).toGroup();
     VelBookmarkGroup second = manager->findByAddress(QStringLiteral("/1")).toGroup();
@@ -333,8 +352,20 @@ void tst_VelBookmarkSearch::incrementalMatchesFreshIndex()
     VelBookmarkSearch fresh(manager.get());
     fresh.setIncludeFolders(true);
     QCOMPARE(search.count(), fresh.count());
-    for (const char *query : {"item", "folder", "example", "churn", "changed", "f1", "renamed", "i"})
-        QCOMPARE(titles(search.search(QLatin1String(query))), titles(fresh.search(QLatin1String(query))));
+    const QList<VelBookmark> items = itemsBelow(manager->root());
+    for (const char *query : {"item", "folder", "example", "churn", "changed", "f1", "renamed", "i"}) {
+        const QList<VelBookmark> found = search.search(QLatin1String(query));
+        QCOMPARE(titles(found), titles(fresh.search(QLatin1String(query))));
+        // One item at a time, the filter's way, the same items.
+        QList<VelBookmark> matching;
+        for (const VelBookmark &item : items) {
+            if (search.matches(item, QLatin1String(query)))
+                matching.append(item);
+        }
+        QCOMPARE(matching.size(), found.size());
+        for (const VelBookmark &item : std::as_const(matching))
+            QVERIFY2(found.contains(item), qPrintable(item.fullText()));
+    }
 }
 
 void tst_VelBookmarkSearch::followsOutsideChanges()
