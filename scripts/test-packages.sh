@@ -60,6 +60,9 @@ expect() {
 }
 expect "${debs[0]}" "/usr/lib/$multiarch/libVelBookmarks\.so\.0" "/usr/lib/$multiarch/libVelBookmarksWidgets\.so\.0" \
     "/usr/share/locale/de/LC_MESSAGES/velbookmarks6_qt\.qm" "/usr/share/locale/de/LC_MESSAGES/velbookmarkswidgets6_qt\.qm"
+if contents "${debs[0]}" | grep -q "libVelBookmarksSync"; then
+    expect "${debs[0]}" "/usr/share/locale/de/LC_MESSAGES/velbookmarkssync6_qt\.qm"
+fi
 expect "${debs[1]}" "/usr/lib/$multiarch/libVelBookmarks\.so" "/usr/lib/$multiarch/pkgconfig/VelBookmarks\.pc" \
     "/usr/lib/$multiarch/pkgconfig/VelBookmarksWidgets\.pc" "/usr/lib/$multiarch/cmake/VelBookmarks/VelBookmarksConfig\.cmake" \
     "/usr/include/VelBookmarks/velbookmarkmanager\.h"
