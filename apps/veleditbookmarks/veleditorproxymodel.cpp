@@ -20,9 +20,16 @@ VelEditorProxyModel::VelEditorProxyModel(VelEditorDocument *document, QObject *p
     // Every edit is announced through the manager, after the model changed
     // its rows: the rows are filtered again against the search's new answer.
     connect(m_search, &VelBookmarkSearch::updated, this, [this]() {
+        m_places.clear();
         if (!m_filter.isEmpty())
             invalidateFilter();
     });
+    // Rows that go take their nodes with them; a node's place is asked again.
+    const QAbstractItemModel *model = document->model();
+    const auto forget = [this] { m_places.clear(); };
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
 }
 
 VelEditorProxyModel::~VelEditorProxyModel() = default;
@@ -45,7 +52,11 @@ bool VelEditorProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     if (m_filter.isEmpty())
         return true;
     const VelBookmarkModel *model = m_document->model();
-    return m_search->matches(model->bookmark(model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent)), m_filter);
+    const QModelIndex name = model->index(sourceRow, VelBookmarkModel::NameColumn, sourceParent);
+    auto place = m_places.constFind(name.internalPointer());
+    if (place == m_places.cend())
+        place = m_places.insert(name.internalPointer(), m_search->indexOf(model->bookmark(name)));
+    return m_search->matchesAt(*place, m_filter);
 }
 
 std::pair<VelBookmarkGroup, VelBookmark> VelEditorProxyModel::dropPlace(int row, const QModelIndex &parent) const

@@ -4,6 +4,7 @@
 #include "velbookmark.h"
 #include "velbookmarkgroup.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
@@ -55,6 +56,9 @@ private:
     QString m_filter;
     // Matches each row against the filter; it follows the tree's changes.
     VelBookmarkSearch *m_search;
+    // Each row's place in the search's index, by the source model's node: a
+    // keystroke then reads no element of the document.
+    mutable QHash<const void *, int> m_places;
     // The data of the drag started here last, and the items it carries.
     mutable QPointer<QMimeData> m_drag;
     mutable VelBookmark::List m_dragged;

@@ -534,12 +534,11 @@ public:
         return sum;
     }
 
-    bool matches(const VelBookmark &item, const QString &query)
+    int indexOf(const VelBookmark &item)
     {
         ensureBuilt();
-        const QList<QByteArray> &words = prepare(query);
-        if (words.isEmpty())
-            return false;
+        if (item.isNull())
+            return -1;
         // Keyed on first use: the searches of an address line need no keys.
         if (!keyed) {
             entryByKey.reserve(qsizetype(entries.size()));
@@ -549,15 +548,20 @@ public:
             }
             keyed = true;
         }
-        const auto found = entryByKey.constFind(keyOf(item.internalElement()));
-        if (item.isNull() || found == entryByKey.cend())
+        return entryByKey.value(keyOf(item.internalElement()), -1);
+    }
+
+    bool matchesAt(int index, const QString &query)
+    {
+        ensureBuilt();
+        if (index < 0 || std::size_t(index) >= entries.size() || !entries[std::size_t(index)].alive)
             return false;
-        const std::size_t id = std::size_t(found.value());
-        if (!signatures[id].covers(preparedPairs))
+        const QList<QByteArray> &words = prepare(query);
+        if (words.isEmpty() || !signatures[std::size_t(index)].covers(preparedPairs))
             return false;
         bool slots[SlotCount];
         wantedSlots(slots);
-        return score(entries[id], slots, words) > 0;
+        return score(entries[std::size_t(index)], slots, words) > 0;
     }
 
     QList<VelBookmark> search(const QString &query, int limit)
@@ -714,8 +718,19 @@ QList<VelBookmark> VelBookmarkSearch::search(const QString &query, int limit) co
 
 bool VelBookmarkSearch::matches(const VelBookmark &item, const QString &query) const
 {
+    return matchesAt(indexOf(item), query);
+}
+
+int VelBookmarkSearch::indexOf(const VelBookmark &item) const
+{
     Q_D(const VelBookmarkSearch);
-    return const_cast<VelBookmarkSearchPrivate *>(d)->matches(item, query);
+    return const_cast<VelBookmarkSearchPrivate *>(d)->indexOf(item);
+}
+
+bool VelBookmarkSearch::matchesAt(int index, const QString &query) const
+{
+    Q_D(const VelBookmarkSearch);
+    return const_cast<VelBookmarkSearchPrivate *>(d)->matchesAt(index, query);
 }
 
 VelBookmark VelBookmarkSearch::bookmarkForKeyword(const QString &keyword) const

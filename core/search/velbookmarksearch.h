@@ -98,6 +98,14 @@ public:
      * of a filter: the query is prepared once for all calls with it.
      */
     bool matches(const VelBookmark &item, const QString &query) const;
+    /**
+     * The place of @p item in the index, for matchesAt(); -1 when it is not
+     * in it (a separator, an item of another tree). Places hold until the
+     * next updated(): a filter may keep them for its rows until then.
+     */
+    int indexOf(const VelBookmark &item) const;
+    /// matches() for the item at @p index, an answer of indexOf(); false for -1.
+    bool matchesAt(int index, const QString &query) const;
 
     /**
      * The bookmark whose keyword is @p keyword, compared as the search

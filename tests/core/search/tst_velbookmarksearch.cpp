@@ -222,6 +222,13 @@ void tst_VelBookmarkSearch::fieldsAndFolders()
     QVERIFY(search.matches(manager->root().first(), QStringLiteral("FOLDER rust")));
     QVERIFY(!search.matches(manager->root().first().toGroup().first(), QStringLiteral("rust")));
     QVERIFY(!search.matches(VelBookmark(), QStringLiteral("rust")));
+    // A place in the index answers as its item does; none answers nothing.
+    const int place = search.indexOf(manager->root().first());
+    QVERIFY(place >= 0);
+    QVERIFY(search.matchesAt(place, QStringLiteral("rust")));
+    QVERIFY(!search.matchesAt(place, QStringLiteral("notes")));
+    QCOMPARE(search.indexOf(VelBookmark()), -1);
+    QVERIFY(!search.matchesAt(-1, QStringLiteral("rust")));
     search.setFields(VelBookmarkSearch::DescriptionField);
     QCOMPARE(titles(search.search(QStringLiteral("notes"))), QStringLiteral("Inside"));
     QCOMPARE(titles(search.search(QStringLiteral("inside"))), QString());
