@@ -3,6 +3,8 @@
 #include "collection.h"
 #include "harness.h"
 
+#include "velbookmarkaction.h"
+#include "velbookmarkicons.h"
 #include "velbookmarkmanager.h"
 #include "velbookmarkmenu.h"
 
@@ -55,9 +57,14 @@ void registerMenu(const QString &group, int n, bool folderMenu)
     c.shape = folderMenu ? QStringLiteral("folders") : QStringLiteral("flat");
     c.n = n;
     c.comparisons = {{QStringLiteral("first showing"), QStringLiteral("bare QAction loop"), Goal::atMost(1.3)}};
+    if (!folderMenu)
+        c.comparisons.push_back({QStringLiteral("bookmark entries alone"), QStringLiteral("bare QActions alone"), Goal::none()});
     c.note = QStringLiteral("menus: the first showing is QMenu::popup() of a new menu, whose aboutToShow() fills "
                             "it; the bare loop makes the same actions (text, icon, tooltip; a submenu for a "
-                            "folder) and pops the menu up the same way.");
+                            "folder) and pops the menu up the same way. \"alone\": the bookmark entries made as "
+                            "the menu makes them, from the tree (VelBookmarkAction with the icon of "
+                            "VelBookmarkIcons::forBookmark()), against QActions made from the ready texts, neither "
+                            "added to a menu: the part of the first showing that reads the tree.");
     addCase(c, iterationsFor(n), [id, n, folderMenu] {
         const QByteArray bytes = folderMenu ? folderCollection(n, Shape::Flat) : collection(n, Shape::Flat).xbel;
         auto manager = std::make_shared<VelBookmarkManager>(writeWorkFile(id + QStringLiteral(".xml"), bytes));
@@ -98,6 +105,29 @@ void registerMenu(const QString &group, int n, bool folderMenu)
                              });
                              menu->hide();
                              return t;
+                         }});
+        if (folderMenu)
+            return sides;
+        sides.push_back({QStringLiteral("bookmark entries alone"), [manager, address] {
+                             const VelBookmarkGroup items = manager->findByAddress(address).toGroup();
+                             QObject parent;
+                             return timeOnce([&] {
+                                 for (VelBookmark b = items.first(); !b.isNull(); b = items.next(b)) {
+                                     if (!b.isGroup() && !b.isSeparator())
+                                         new VelBookmarkAction(b, VelBookmarkIcons::forBookmark(b), nullptr, &parent);
+                                 }
+                             });
+                         }});
+        sides.push_back({QStringLiteral("bare QActions alone"), [entries] {
+                             QObject parent;
+                             return timeOnce([&] {
+                                 for (const MenuEntry &e : entries) {
+                                     if (e.folder || e.separator)
+                                         continue;
+                                     auto *action = new QAction(QIcon::fromTheme(e.icon), e.text, &parent);
+                                     action->setToolTip(e.toolTip);
+                                 }
+                             });
                          }});
         return sides;
     });
