@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDomElement>
+#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 
@@ -278,7 +279,20 @@ public:
     {
         if (built || !manager)
             return;
+        // Sized as the last build left it, or at first from the file (a
+        // bookmark takes some hundreds of its bytes, a third of them text),
+        // so that the index does not grow by copies of itself.
+        std::size_t lastEntries = entries.size();
+        qsizetype lastText = text.size();
+        if (lastEntries == 0) {
+            const qint64 bytes = QFileInfo(manager->path()).size();
+            lastEntries = std::size_t(bytes / 512);
+            lastText = qsizetype(bytes / 3);
+        }
         clear();
+        entries.reserve(lastEntries);
+        signatures.reserve(lastEntries);
+        text.reserve(lastText);
         const QDomElement root = manager->root().internalElement();
         const int record = addFolder(root, -1);
         addChildren(root, record);
