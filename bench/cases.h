@@ -23,9 +23,12 @@ void registerDialogCases();  // VEL_BENCH_HAVE_DIALOG
 void registerToolbarCases(); // VEL_BENCH_HAVE_TOOLBAR
 void registerQuickCases();   // VEL_BENCH_HAVE_QUICK
 void registerEditorCases();  // VEL_BENCH_HAVE_EDITOR
+void registerDemoCases();    // VEL_BENCH_HAVE_DEMOS
 
 // The child process of the memory cases; returns its exit code.
 int memoryChild(const QString &kind, const QString &path);
+// One demo program's window and menus in this process ("widgets" or "quick"); prints its figures.
+int demoChild(int argc, char **argv, const QString &kind, const QString &path);
 
 // The merge case's two sides: ours' edits, and theirs' file made from the collection's.
 void changeMergeOurs(QDomDocument &document);

@@ -47,6 +47,10 @@ int main(int argc, char **argv)
         if (!std::strcmp(arg, "--memory-child") && i + 2 < argc) {
             QCoreApplication app(argc, argv);
             return Bench::memoryChild(QString::fromLocal8Bit(argv[i + 1]), QString::fromLocal8Bit(argv[i + 2]));
+#ifdef VEL_BENCH_HAVE_DEMOS
+        } else if (!std::strcmp(arg, "--demo-child") && i + 2 < argc) {
+            return Bench::demoChild(argc, argv, QString::fromLocal8Bit(argv[i + 1]), QString::fromLocal8Bit(argv[i + 2]));
+#endif
         } else if (!std::strcmp(arg, "--full")) {
             Bench::options().full = true;
         } else if (!std::strcmp(arg, "--json") && i + 1 < argc) {
@@ -102,6 +106,9 @@ int main(int argc, char **argv)
 #endif
 #ifdef VEL_BENCH_HAVE_EDITOR
     Bench::registerEditorCases();
+#endif
+#ifdef VEL_BENCH_HAVE_DEMOS
+    Bench::registerDemoCases();
 #endif
 
     int benchArgc = int(rest.size());

@@ -204,7 +204,20 @@ ToolBar {
         topLevel: false
         showCommands: false
         firstEntry: bar._fitting
+        onDirtyChanged: if (dirty) overflowAhead.restart()
     }
+    // The "»" menu's entries are made ahead, once the bar has settled and
+    // while the window is idle, so that the click shows them at once (as the
+    // widgets' bar, whose overflow holds entries made with the bar).
+    Timer {
+        id: overflowAhead
+        interval: 100
+        onTriggered: {
+            if (bar.overflowCount > 0 && overflowMenu.dirty && !overflowMenu.visible)
+                overflowMenu.ensureUpToDate()
+        }
+    }
+    onOverflowCountChanged: if (overflowCount > 0 && overflowMenu.dirty) overflowAhead.restart()
 
     Component {
         id: buttonComponent

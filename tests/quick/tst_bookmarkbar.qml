@@ -125,6 +125,23 @@ TestCase {
         tryCompare(bar, "overflowCount", 0)
     }
 
+    // The overflow menu's entries are made while the bar is idle, before its
+    // button is clicked, and made again when the bar's room changes.
+    function test_overflowMadeAhead() {
+        const bar = makeBar(fixture.newFile(sample), { width: 120 })
+        verify(bar.overflowCount > 0)
+        const menu = findChild(bar, "overflowMenu")
+        tryCompare(menu, "dirty", false)
+        verify(!menu.visible)
+        compare(menu.count, bar.overflowCount)
+        compare(menu.itemAt(menu.count - 1).text, "C")
+        const before = bar.overflowCount
+        bar.width = 60
+        tryVerify(() => bar.overflowCount > before)
+        tryCompare(menu, "dirty", false)
+        compare(menu.count, bar.overflowCount)
+    }
+
     // Dragging an entry along the bar moves the bookmark and saves the order.
     function test_dragToReorder() {
         const path = fixture.newFile(sample)
