@@ -19,6 +19,7 @@ void registerImportCases();
 void registerMergeCases();
 void registerSearchCases();
 void registerMenuCases();    // VEL_BENCH_HAVE_MENUS
+void registerIconCases();    // VEL_BENCH_HAVE_ICON_MENUS
 void registerDialogCases();  // VEL_BENCH_HAVE_DIALOG
 void registerToolbarCases(); // VEL_BENCH_HAVE_TOOLBAR
 void registerQuickCases();   // VEL_BENCH_HAVE_QUICK

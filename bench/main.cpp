@@ -95,6 +95,9 @@ int main(int argc, char **argv)
 #ifdef VEL_BENCH_HAVE_MENUS
     Bench::registerMenuCases();
 #endif
+#ifdef VEL_BENCH_HAVE_ICON_MENUS
+    Bench::registerIconCases();
+#endif
 #ifdef VEL_BENCH_HAVE_DIALOG
     Bench::registerDialogCases();
 #endif

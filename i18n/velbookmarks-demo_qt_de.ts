@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Das Lesezeichenmenü und einen Ordner öffnen, ein Bild des Fensters als &lt;Datei&gt; (PNG) speichern und beenden.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Vor dem Anzeigen jeder Webseite mit Lesezeichen ihr Website-Symbol geben, als wäre jede einmal geöffnet worden.</translation>
+    </message>
 </context>
 </TS>

@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Abrir el menú de marcadores y una carpeta, guardar una imagen de la ventana en &lt;archivo&gt; (PNG) y salir.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Antes de mostrarse, dar a cada página web con marcador el icono de su sitio, como si se hubiera abierto una vez.</translation>
+    </message>
 </context>
 </TS>

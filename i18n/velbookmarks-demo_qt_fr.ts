@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Ouvrir le menu des marque-pages et un dossier, enregistrer une image de la fenêtre dans &lt;fichier&gt; (PNG) et quitter.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Avant l’affichage, donner à chaque page web en signet l’icône de son site, comme si chacune avait été ouverte une fois.</translation>
+    </message>
 </context>
 </TS>

@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Apre il menu dei segnalibri e una cartella, salva un’immagine della finestra in &lt;file&gt; (PNG) ed esce.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Prima di mostrare, dare a ogni pagina web nei segnalibri l’icona del suo sito, come se fosse stata aperta una volta.</translation>
+    </message>
 </context>
 </TS>

@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>ブックマークメニューとフォルダーを開き、ウィンドウの画像を &lt;ファイル&gt; (PNG) に保存して終了します。</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>表示する前に、ブックマークされた各ウェブページにサイトのアイコンを付けます。それぞれを一度開いたかのように扱います。</translation>
+    </message>
 </context>
 </TS>

@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>북마크 메뉴와 폴더를 열고, 창의 그림을 &lt;파일&gt;(PNG)로 저장한 뒤 끝냅니다.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>표시하기 전에 북마크된 모든 웹 페이지에 사이트 아이콘을 지정합니다. 각 페이지를 한 번씩 연 것처럼 처리합니다.</translation>
+    </message>
 </context>
 </TS>

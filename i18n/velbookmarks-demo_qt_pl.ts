@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Otwórz menu zakładek i folder, zapisz obraz okna do &lt;plik&gt; (PNG) i zakończ.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Przed wyświetleniem nadaj każdej stronie internetowej z zakładek ikonę jej witryny, jakby każda została raz otwarta.</translation>
+    </message>
 </context>
 </TS>

@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Abrir o menu de favoritos e uma pasta, salvar uma imagem da janela em &lt;arquivo&gt; (PNG) e sair.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Antes de exibir, dar a cada página da web com favorito o ícone do seu site, como se cada uma tivesse sido aberta uma vez.</translation>
+    </message>
 </context>
 </TS>

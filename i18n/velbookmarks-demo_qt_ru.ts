@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Открыть меню закладок и папку, сохранить снимок окна в &lt;файл&gt; (PNG) и выйти.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Перед показом дать каждой веб-странице из закладок значок её сайта, как если бы каждая была открыта один раз.</translation>
+    </message>
 </context>
 </TS>

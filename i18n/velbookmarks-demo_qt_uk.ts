@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>Відкрити меню закладок і теку, зберегти знімок вікна у &lt;файл&gt; (PNG) і вийти.</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>Перед показом дати кожній вебсторінці із закладок піктограму її сайту, ніби кожну було відкрито один раз.</translation>
+    </message>
 </context>
 </TS>

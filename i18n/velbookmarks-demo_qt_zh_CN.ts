@@ -160,5 +160,9 @@
         <source>Open the bookmarks menu and a folder, save a picture of the window to &lt;file&gt; (PNG) and quit.</source>
         <translation>打开书签菜单和一个文件夹，将窗口截图保存为 &lt;文件&gt;（PNG）后退出。</translation>
     </message>
+    <message>
+        <source>Before showing, give every bookmarked web page its site icon, as if each had been opened once.</source>
+        <translation>显示前，为每个已加书签的网页设置其网站图标，如同每个网页都已打开过一次。</translation>
+    </message>
 </context>
 </TS>

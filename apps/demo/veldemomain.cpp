@@ -1,6 +1,7 @@
 #include "veldemomain.h"
 
 #include "veldemoscreenshot.h"
+#include "veldemositeicons.h"
 #include "veldemosession.h"
 #include "veldemowindow.h"
 
@@ -18,6 +19,7 @@ namespace
 struct Options {
     QCommandLineOption bookmarks;
     QCommandLineOption screenshot;
+    QCommandLineOption siteIcons;
 };
 
 // The options, described in the language of the application object that exists.
@@ -35,9 +37,14 @@ Options describeOptions(QCommandLineParser &parser)
                                        QCoreApplication::translate("main",
                                                                    "Open the bookmarks menu and a folder, save a picture "
                                                                    "of the window to <file> (PNG) and quit."),
-                                       QCoreApplication::translate("main", "file"))};
+                                       QCoreApplication::translate("main", "file")),
+                    QCommandLineOption(QStringLiteral("site-icons"),
+                                       QCoreApplication::translate("main",
+                                                                   "Before showing, give every bookmarked web page its "
+                                                                   "site icon, as if each had been opened once."))};
     parser.addOption(options.bookmarks);
     parser.addOption(options.screenshot);
+    parser.addOption(options.siteIcons);
     return options;
 }
 
@@ -102,6 +109,8 @@ int velDemoMain(int argc, char **argv)
     }
 
     VelDemoSession session(file);
+    if (parser.isSet(options.siteIcons))
+        VelDemoSiteIcons::handInAll(session.manager());
     VelDemoWindow *window = session.newWindow();
 
     if (parser.isSet(screenshotOption)) {

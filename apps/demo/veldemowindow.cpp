@@ -3,6 +3,7 @@
 #include "veldemoowner.h"
 #include "veldemopage.h"
 #include "veldemosession.h"
+#include "veldemositeicons.h"
 
 #include <VelBookmarks/velbookmarkgroup.h>
 #include <VelBookmarks/velbookmarkmanager.h>
@@ -221,6 +222,8 @@ VelDemoPage *VelDemoWindow::newTab(const QUrl &url, const QString &title)
         const int index = m_tabs->indexOf(page);
         m_tabs->setTabText(index, QString(page->title()).replace(QLatin1Char('&'), QLatin1String("&&")));
         m_tabs->setTabToolTip(index, page->url().toDisplayString());
+        // A browser has the site's icon once the page is loaded.
+        VelDemoSiteIcons::handIn(m_session->manager(), page->url());
         if (page == currentPage()) {
             updateFromCurrentPage();
         }
