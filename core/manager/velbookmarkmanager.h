@@ -33,6 +33,12 @@ class VelBookmarkNotices;
  * item, and the next save writes those edits. Only handles to items the
  * other program deleted refer to items outside the tree.
  *
+ * The same holds for a re-read after another program's change: the file's
+ * tree is applied onto the document in place (merged with edits not yet
+ * saved, or taken as it is when there are none, exactly as a fresh load of
+ * the file gives it), so handles to the items still there stay valid. Only a
+ * file with another root element or document type replaces the document.
+ *
  * \code
  * auto *manager = new VelBookmarkManager(path, this);
  * connect(manager, &VelBookmarkManager::changed, this, &Host::refresh);
