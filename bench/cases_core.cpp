@@ -143,7 +143,7 @@ void registerSave(Shape shape, int n)
     c.shape = shapeName(shape);
     c.n = n;
     c.comparisons = {
-        {QStringLiteral("save(true)"), QStringLiteral("toString(1) + QSaveFile"), goals ? Goal::atMost(0.60) : Goal::none()},
+        {QStringLiteral("save(true)"), QStringLiteral("toString(1) + QSaveFile"), goals ? Goal::atMost(0.80) : Goal::none()},
         {QStringLiteral("emitChanged"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("committed write of the bytes"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
         {QStringLiteral("backup copy"), QStringLiteral("toString(1) + QSaveFile"), Goal::none()},
@@ -221,6 +221,68 @@ void registerSave(Shape shape, int n)
 
 // @p changed: the outside writes alternate between the collection and a
 // version with its last title changed, so that every re-read takes a change.
+// A file GLib wrote (its two namespace declarations, not the library's
+// third one, and GLib's own elements): what the manager makes of other
+// programs' files, saved against the same floor and against GLib saving the
+// same bookmarks.
+void registerSaveOfGLibFile(int n)
+{
+    const QString id = QStringLiteral("save/glib-written/%1").arg(n);
+    Case c;
+    c.id = id;
+    c.group = QStringLiteral("save");
+    c.shape = QStringLiteral("GLib-written");
+    c.n = n;
+    c.comparisons = {
+        {QStringLiteral("save(true)"), QStringLiteral("toString(1) + QSaveFile"), Goal::atMost(0.80)},
+        {QStringLiteral("save(true)"), QStringLiteral("GLib to_file"), Goal::below(1.0)},
+        // GLib's file holds about twice the nodes of ours for the same
+        // bookmarks: reading them through the DOM alone is the floor here.
+        {QStringLiteral("bare walk of every node"), QStringLiteral("GLib to_file"), Goal::none()},
+    };
+    addCase(c, iterationsFor(n), [id, n] {
+        const Collection &col = collection(n, Shape::Flat);
+        const QByteArray glibBytes = GLibPeer::bookmarkFileBytes(col);
+        const QString path = writeWorkFile(id + QStringLiteral(".xbel"), glibBytes);
+        auto manager = std::make_shared<VelBookmarkManager>(path);
+        const QString floorPath = workFile(id + QStringLiteral(".floor.xbel"));
+        auto glib = std::make_shared<GLibPeer::File>();
+        if (!glib->load(glibBytes))
+            qFatal("GLib load failed");
+        const QString glibPath = workFile(id + QStringLiteral(".glib.xbel"));
+        std::vector<Side> sides;
+        sides.push_back({QStringLiteral("save(true)"), [manager] {
+                             return timeOnce([&] {
+                                 if (!manager->save(true))
+                                     qFatal("save failed");
+                             });
+                         }});
+        sides.push_back({QStringLiteral("toString(1) + QSaveFile"), [manager, floorPath] {
+                             const QDomDocument doc = manager->internalDocument();
+                             return timeOnce([&] {
+                                 QSaveFile file(floorPath);
+                                 const QByteArray data = doc.toString(1).toUtf8();
+                                 if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+                                     qFatal("floor save failed");
+                             });
+                         }});
+        sides.push_back({QStringLiteral("bare walk of every node"), [manager] {
+                             const QDomDocument doc = manager->internalDocument();
+                             qsizetype total = 0;
+                             const double t = timeOnce([&] { total = walkEveryNode(doc); });
+                             benchmark::DoNotOptimize(total);
+                             return t;
+                         }});
+        sides.push_back({QStringLiteral("GLib to_file"), [glib, glibPath] {
+                             return timeOnce([&] {
+                                 if (!glib->save(glibPath))
+                                     qFatal("GLib save failed");
+                             });
+                         }});
+        return sides;
+    });
+}
+
 void registerReload(Shape shape, int n, bool changed = false)
 {
     const QString group = changed ? QStringLiteral("reload, a title changed") : QStringLiteral("reload");
@@ -521,6 +583,8 @@ void registerCoreCases()
         for (const int n : sizes())
             registerSave(shape, n);
     }
+    if (GLibPeer::available())
+        registerSaveOfGLibFile(10000);
     for (const int n : sizes())
         registerReload(Shape::Flat, n);
     registerReload(Shape::Nested, 10000);

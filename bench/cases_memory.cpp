@@ -102,7 +102,7 @@ void registerMemory(int n)
     c.unit = Unit::Bytes;
     c.comparisons = {
         {QStringLiteral("peak: manager"), QStringLiteral("peak: bare QDomDocument"), Goal::atMost(0.90)},
-        {QStringLiteral("retained: manager"), QStringLiteral("retained: bare QDomDocument"), Goal::atMost(0.95)},
+        {QStringLiteral("retained: manager"), QStringLiteral("retained: bare QDomDocument"), Goal::atMost(0.94)},
         // Bytes of memory per byte of the file.
         {QStringLiteral("retained: manager"), QStringLiteral("XBEL file"), Goal::none()},
     };
@@ -194,6 +194,9 @@ int memoryChild(const QString &kind, const QString &path)
         doc = std::make_unique<QDomDocument>(QStringLiteral("xbel"));
         doc->setContent(data);
     }
+    // A turn of the event loop, as a running host has: the manager moves what
+    // it keeps of the file out of memory then.
+    QCoreApplication::processEvents();
     const qint64 peak = statusBytes("VmHWM") - (reset ? before : peakBefore);
     const qint64 retained = statusBytes("VmRSS") - before;
     std::printf("peak=%lld retained=%lld\n", static_cast<long long>(peak), static_cast<long long>(retained));

@@ -142,10 +142,10 @@ private:
     // asked for, so that loading never serialises the tree.
     mutable Digest m_shown;
     mutable bool m_shownFromBase = false;
-    // Set by setShown(): the tree shown is no longer just the one of m_base.
+    // Set by setShown(): the tree shown is no longer just the one of the base.
     bool m_shownSet = false;
-    // When a merge replaced m_base before the text was made: the bytes it is
-    // made from instead (null otherwise).
+    // When a merge replaced the base before the digest was made: the bytes
+    // it is made from instead (null otherwise).
     mutable QByteArray m_shownSource;
     // Set while the file on disk is known to be unreadable: backing it up
     // would only replace the last good ".bak" with it (it is kept aside as
