@@ -486,11 +486,13 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
     // made from the old base only when asked for: a save that succeeds
     // replaces it with that of what it wrote.
     const bool same = baseIs(theirBytes);
+    // Read back once, for the merge and for the tree last shown.
+    const QByteArray baseBytes = same ? QByteArray() : base();
     if (!same && m_shownFromBase && m_shownSource.isNull()) {
         if (m_baseDigest.size <= 0)
             shownDigest();
         else
-            m_shownSource = base();
+            m_shownSource = baseBytes;
     }
     if (same || theirBytes.isEmpty()) {
         m_state = theirState;
@@ -500,7 +502,7 @@ VelBookmarkFile::Saved VelBookmarkFile::mergeConcurrentChange(QDomDocument ours)
 
     // In place: handles the host holds to items that stay remain valid.
     ParseResult read;
-    const int conflicts = VelBookmarkMerge::mergeInto(base(), ours, theirBytes, &read);
+    const int conflicts = VelBookmarkMerge::mergeInto(baseBytes, ours, theirBytes, &read);
     if (!read.ok) {
         // The merge never writes what would not load: theirs goes aside as
         // a damaged file does on loading, and ours is written.
