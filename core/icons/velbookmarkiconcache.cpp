@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QPixmap>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -467,13 +469,16 @@ QIcon VelBookmarkIconCache::icon(const QString &href) const
     const auto known = d->icons.constFind(key);
     if (known != d->icons.constEnd())
         return *known;
+    // Pictures need a GUI application; without one there is nothing to draw them on.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QIcon();
     QIcon made;
     const QString path = inlineData ? QString() : filePath(href);
-    if (!path.isEmpty() && typeOfCacheName(key) == SvgImage) {
-        // Checked once, then drawn at every size by the icon engine.
+    if (!path.isEmpty()) {
+        // Checked once, then drawn by the icon engine.
         if (!image(href).isNull())
             made = QIcon(path);
-    } else if (!path.isEmpty() || inlineData) {
+    } else if (inlineData) {
         const QImage picture = image(href);
         if (!picture.isNull())
             made.addPixmap(QPixmap::fromImage(picture));

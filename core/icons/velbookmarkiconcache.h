@@ -105,7 +105,7 @@ public:
     QString filePath(const QString &href) const;
     /// The image that @p href refers to; null when it refers to none that may be read.
     QImage image(const QString &href) const;
-    /// As image(), as an icon, made once per file.
+    /// As image(), as an icon, made once per file; null without a QGuiApplication.
     QIcon icon(const QString &href) const;
     /// The site icon of @p bookmark (VelBookmark::siteIcon()); null when it has none here.
     QIcon icon(const VelBookmark &bookmark) const;

@@ -1,12 +1,15 @@
 #include "demotesthelpers.h"
 #include "veldemoowner.h"
 #include "veldemopage.h"
+#include "veldemositeicons.h"
 
+#include <VelBookmarks/velbookmarkiconcache.h>
 #include <VelBookmarks/velbookmarkmanager.h>
 #include <VelBookmarks/velbookmarkmenu.h>
 #include <VelBookmarks/velbookmarktoolbar.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -49,6 +52,7 @@ private Q_SLOTS:
     void lastTabClosesTheWindow();
     void welcomePageTranslated_data();
     void welcomePageTranslated();
+    void openedPageGivesItsSiteIcon();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -69,6 +73,7 @@ void tst_VelDemoWindow::init()
     QVERIFY2(m_dir->isValid(), qPrintable(m_dir->errorString()));
     m_file = m_dir->filePath(QStringLiteral("bookmarks.xml"));
     QVERIFY(copySample(m_file));
+    VelBookmarkIconCache::instance()->setDirectory(m_dir->filePath(QStringLiteral("icons")));
     m_session = std::make_unique<VelDemoSession>(m_file);
     m_window = m_session->newWindow();
     m_window->show();
@@ -359,6 +364,41 @@ void tst_VelDemoWindow::lastTabClosesTheWindow()
     m_window->closeTab(0);
     // The window deletes itself on close.
     QTRY_VERIFY(m_session->windows().isEmpty());
+}
+
+// As a browser after loading a page: its bookmarks get the site's icon, which the demo draws.
+void tst_VelDemoWindow::openedPageGivesItsSiteIcon()
+{
+    const auto siteIconOf = [this](const QString &href) {
+        const QDomNodeList bookmarks = m_session->manager()->internalDocument().elementsByTagName(QStringLiteral("bookmark"));
+        for (int i = 0; i < bookmarks.size(); ++i) {
+            const VelBookmark bookmark(bookmarks.item(i).toElement());
+            if (bookmark.url().toString() == href)
+                return bookmark.siteIcon();
+        }
+        return QStringLiteral("no such bookmark");
+    };
+    const QString qt = QStringLiteral("https://www.qt.io/");
+    QCOMPARE(siteIconOf(qt), QString());
+    QCOMPARE(siteIconOf(VelDemoPage::welcomePage().toString()), QString()); // shown at the start: no web page
+
+    m_window->openPage(QUrl(qt), QString(), VelDemoWindow::Target::CurrentTab);
+    const QString href = siteIconOf(qt);
+    QVERIFY(!href.isEmpty());
+    const QImage icon = VelBookmarkIconCache::instance()->image(href);
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon, VelBookmarkIconCache::instance()->image(
+                       VelBookmarkIconCache::instance()->store(VelDemoSiteIcons::draw(QUrl(qt)))));
+    // Saved with the file.
+    QFile saved(m_file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains(href.toUtf8()));
+
+    // --site-icons: every bookmarked web page at once, each site its own.
+    const int handed = VelDemoSiteIcons::handInAll(m_session->manager());
+    QVERIFY(handed > 3);
+    QCOMPARE(siteIconOf(VelDemoPage::welcomePage().toString()), QString());
+    QVERIFY(VelBookmarkIconCache::instance()->count() > 3);
 }
 
 QTEST_MAIN(tst_VelDemoWindow)
