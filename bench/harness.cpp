@@ -261,7 +261,7 @@ void addCase(const Case &c, int iterations, std::function<std::vector<Side>()> p
             state.SetIterationTime(std::max(subject, 1e-9));
         }
     })
-        ->Iterations(iterations)
+        ->Iterations(options().smoke ? 1 : iterations)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
@@ -295,7 +295,7 @@ void report()
                 ++failed;
             for (const QString &label : {cmp.subject, cmp.reference}) {
                 const QString name = c.id + QStringLiteral(": ") + label;
-                if (!label.isEmpty() && samplesOf(c.id, label) < minimumSamples && !fewSamples.contains(name))
+                if (!options().smoke && !label.isEmpty() && samplesOf(c.id, label) < minimumSamples && !fewSamples.contains(name))
                     fewSamples.append(name);
             }
             Row row;

@@ -69,6 +69,8 @@ struct Side {
 
 struct Options {
     bool full = false;
+    // Every case once, to show that each still runs: no figures to read.
+    bool smoke = false;
     QString json;
     QString workDir; // files written by the cases
 };

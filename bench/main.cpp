@@ -31,6 +31,7 @@ void usage()
 {
     std::printf("Usage: velbookmarks-bench [--full] [--json FILE] [--work-dir DIR] [Google Benchmark options]\n"
                 "  --full          add the 100,000-bookmark sizes (several minutes)\n"
+                "  --smoke         run every case once, to check that each runs (the figures mean nothing)\n"
                 "  --json FILE     write the table as JSON to FILE\n"
                 "  --work-dir DIR  write the generated files into DIR and keep them (default: a temporary folder)\n"
                 "  --benchmark_filter=REGEX  run only the cases whose name matches, e.g. 'load|save'\n"
@@ -53,6 +54,8 @@ int main(int argc, char **argv)
 #endif
         } else if (!std::strcmp(arg, "--full")) {
             Bench::options().full = true;
+        } else if (!std::strcmp(arg, "--smoke")) {
+            Bench::options().smoke = true;
         } else if (!std::strcmp(arg, "--json") && i + 1 < argc) {
             Bench::options().json = QString::fromLocal8Bit(argv[++i]);
         } else if (!std::strcmp(arg, "--work-dir") && i + 1 < argc) {
