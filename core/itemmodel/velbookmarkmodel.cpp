@@ -1,7 +1,9 @@
 #include "velbookmarkmodel.h"
+
 #include "velbookmarkgroup.h"
 #include "velbookmarkiconcache.h"
 #include "velbookmarkmanager.h"
+#include "xml/veldomnodekey_p.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -27,21 +29,9 @@ struct Node {
     std::vector<std::unique_ptr<Node>> children;
 };
 
-// QDomNode offers identity only through operator==; its protected handle
-// gives a key for hashing while the node is referenced.
-class NodeKey : public QDomNode
-{
-public:
-    explicit NodeKey(const QDomNode &node)
-        : QDomNode(node)
-    {
-    }
-    quintptr value() const { return reinterpret_cast<quintptr>(impl); }
-};
-
 quintptr keyOf(const QDomNode &node)
 {
-    return NodeKey(node).value();
+    return VelDomNodeKey::of(node);
 }
 
 // Drag data that remembers the rows it came from, so that a drop into the same

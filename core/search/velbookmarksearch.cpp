@@ -1,8 +1,10 @@
 #include "velbookmarksearch.h"
+
 #include "velsearchtext_p.h"
 
 #include "velbookmarkgroup.h"
 #include "velbookmarkmanager.h"
+#include "xml/veldomnodekey_p.h"
 
 #include <QDateTime>
 #include <QDomElement>
@@ -41,21 +43,9 @@ enum Place {
     WholeKeyword = 8
 };
 
-// QDomNode offers identity only through operator==; its protected handle
-// gives a key for hashing while the node is referenced.
-class NodeKey : public QDomNode
-{
-public:
-    explicit NodeKey(const QDomNode &node)
-        : QDomNode(node)
-    {
-    }
-    quintptr value() const { return reinterpret_cast<quintptr>(impl); }
-};
-
 quintptr keyOf(const QDomNode &node)
 {
-    return NodeKey(node).value();
+    return VelDomNodeKey::of(node);
 }
 
 struct Entry {
