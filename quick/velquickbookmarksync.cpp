@@ -1,5 +1,7 @@
 #include "velquickbookmarksync.h"
 
+#include "velbookmarkgroup.h"
+#include "velbookmarkmanager.h"
 #include "velbookmarksync.h"
 #include "velquickbookmarkmanager.h"
 
@@ -26,6 +28,20 @@ public:
     int syncInterval = 0;
     int timeout = 30000;
     QString dataDirectory;
+    QString folderAddress;
+    bool folderGiven = false;
+
+    // Maps the folder the host named, if it names one.
+    void applyFolder()
+    {
+        if (!folderGiven || !account || !manager)
+            return;
+        VelBookmarkManager *core = manager->manager();
+        const VelBookmark item = folderAddress.isEmpty() ? VelBookmark(core->root()) : core->findByAddress(folderAddress);
+        if (item.isNull() || !item.isGroup())
+            return;
+        account->setFolder(item.toGroup());
+    }
 
     VelBookmarkSync *ensureAccount()
     {
@@ -66,6 +82,7 @@ public:
         });
         if (passwordFromKeychain)
             a->readPasswordFromKeychain();
+        applyFolder();
         if (state() != before || !errorBefore.isEmpty())
             Q_EMIT q->stateChanged();
     }
@@ -168,6 +185,24 @@ void VelQuickBookmarkSync::setUserName(const QString &userName)
     if (d->account)
         d->account->setUserName(userName);
     Q_EMIT userNameChanged();
+}
+
+QString VelQuickBookmarkSync::folderAddress() const
+{
+    Q_D(const VelQuickBookmarkSync);
+    if (!d->account)
+        return d->folderGiven ? d->folderAddress : QString();
+    const VelBookmarkGroup folder = d->account->folder();
+    return folder.isNull() ? QString() : folder.address();
+}
+
+void VelQuickBookmarkSync::setFolderAddress(const QString &address)
+{
+    Q_D(VelQuickBookmarkSync);
+    d->folderAddress = address;
+    d->folderGiven = true;
+    d->applyFolder();
+    Q_EMIT folderAddressChanged();
 }
 
 bool VelQuickBookmarkSync::hasPassword() const

@@ -50,6 +50,13 @@ class VELBOOKMARKSQUICK_EXPORT VelQuickBookmarkSync : public QObject, public QQm
     /// The remote XBEL file.
     Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
+    /**
+     * Address of the folder mapped to the remote file ("" the whole tree),
+     * as VelBookmarkSync::setFolder(): the folder stays mapped when it is
+     * renamed or moved, and this reads its address then. An address that
+     * names no folder changes nothing.
+     */
+    Q_PROPERTY(QString folderAddress READ folderAddress WRITE setFolderAddress NOTIFY folderAddressChanged)
     Q_PROPERTY(bool hasPassword READ hasPassword NOTIFY hasPasswordChanged)
     /// Plain HTTP to a host that is not a loopback address; off by default.
     Q_PROPERTY(bool allowInsecureHttp READ allowInsecureHttp WRITE setAllowInsecureHttp NOTIFY allowInsecureHttpChanged)
@@ -81,6 +88,8 @@ public:
     void setUrl(const QUrl &url);
     QString userName() const;
     void setUserName(const QString &userName);
+    QString folderAddress() const;
+    void setFolderAddress(const QString &address);
     bool hasPassword() const;
     bool allowInsecureHttp() const;
     void setAllowInsecureHttp(bool allow);
@@ -116,6 +125,7 @@ Q_SIGNALS:
     void managerChanged();
     void urlChanged();
     void userNameChanged();
+    void folderAddressChanged();
     void hasPasswordChanged();
     void allowInsecureHttpChanged();
     void autoSyncDelayChanged();

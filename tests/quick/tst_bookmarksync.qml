@@ -153,4 +153,26 @@ TestCase {
         verify(davServer.read("moving.xbel").indexOf("https://d.example/") >= 0)
         verify(fixture.tree(other.path).indexOf("C<https://c.example/>") >= 0, fixture.tree(other.path))
     }
+
+    // One folder mapped to the remote file: only its items go out, and it
+    // stays mapped when it moves.
+    function test_folderAddress() {
+        const manager = makeManager(bookmark("Out", "https://out.example/")
+                                    + '<folder><title>F</title>' + bookmark("In", "https://in.example/") + '</folder>')
+        const account = makeAccount(manager, "folder.xbel", { folderAddress: "/1" })
+        verify(syncNow(account), account.errorString)
+        compare(account.folderAddress, "/1")
+        const remote = davServer.read("folder.xbel")
+        verify(remote.indexOf("https://in.example/") >= 0, remote)
+        verify(remote.indexOf("https://out.example/") < 0, remote)
+
+        compare(manager.move("/1", "", 0), "/0")
+        compare(account.folderAddress, "/0")
+        manager.addBookmark("New", "https://new.example/", "/0")
+        verify(syncNow(account), account.errorString)
+        verify(davServer.read("folder.xbel").indexOf("https://new.example/") >= 0)
+        // An address that names no folder leaves the mapping.
+        account.folderAddress = "/7"
+        compare(account.folderAddress, "/0")
+    }
 }
