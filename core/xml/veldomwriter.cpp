@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
+#include <QList>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -192,11 +193,14 @@ private:
 
     // The sorted attribute names last seen on elements of a name, with the
     // prefixes they declare and use.
+    // Lists, not QVarLengthArray: Qt 6.4's move assignment of a
+    // QVarLengthArray leaks the heap buffer it replaces, and shapes are
+    // replaced by moving.
     struct Shape {
         QString element;
-        QVarLengthArray<QString, 4> names;
-        QVarLengthArray<QString, 1> declares;
-        QVarLengthArray<QString, 1> uses;
+        QList<QString> names;
+        QList<QString> declares;
+        QList<QString> uses;
     };
     static constexpr qsizetype MaxShapes = 16;
     QVarLengthArray<Shape, MaxShapes> m_shapes;
