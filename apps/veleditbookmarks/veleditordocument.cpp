@@ -400,8 +400,8 @@ bool VelEditorDocument::mergeDuplicates(const QList<VelBookmark::List> &groups)
         QDateTime lastVisit;
         QDateTime added;
         QString description = kept.description();
-        QString keyword = kept.metaDataItem(QStringLiteral("keyword"));
-        QStringList tags = kept.metaDataItem(QStringLiteral("tags")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QString keyword = kept.keyword();
+        QStringList tags = kept.tags();
         for (const VelBookmark &item : group) {
             bool ok = false;
             visits += item.visitCount(&ok);
@@ -415,12 +415,10 @@ bool VelEditorDocument::mergeDuplicates(const QList<VelBookmark::List> &groups)
             if (description.isEmpty())
                 description = item.description();
             if (keyword.isEmpty())
-                keyword = item.metaDataItem(QStringLiteral("keyword"));
-            for (const QString &tag : item.metaDataItem(QStringLiteral("tags")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                if (!tags.contains(tag.trimmed()))
-                    tags.append(tag.trimmed());
-            }
+                keyword = item.keyword();
+            tags += item.tags();
         }
+        tags.removeDuplicates();
         command->recordContent(kept.internalElement(), [&]() {
             if (anyVisits) {
                 kept.setMetaDataItem(QStringLiteral("visit_count"), QString::number(visits));
@@ -432,11 +430,10 @@ bool VelEditorDocument::mergeDuplicates(const QList<VelBookmark::List> &groups)
                 kept.setMetaDataItem(QStringLiteral("time_added"), QString::number(added.toSecsSinceEpoch()));
             if (description != kept.description())
                 kept.setDescription(description);
-            if (!keyword.isEmpty() && kept.metaDataItem(QStringLiteral("keyword")).isEmpty())
-                kept.setMetaDataItem(QStringLiteral("keyword"), keyword);
-            const QString joined = tags.join(QLatin1Char(','));
-            if (joined != kept.metaDataItem(QStringLiteral("tags")))
-                kept.setMetaDataItem(QStringLiteral("tags"), joined);
+            if (keyword != kept.keyword())
+                kept.setKeyword(keyword);
+            if (tags != kept.tags())
+                kept.setTags(tags);
         });
         for (qsizetype i = 1; i < group.size(); ++i) {
             const VelBookmark item = group.at(i);

@@ -5,6 +5,8 @@
 #include "file/vellogging_p.h"
 #include "file/velsavelock_p.h"
 #include "file/velsidefile_p.h"
+#include "velbookmarkgroup.h"
+#include "velbookmarkgrouptraverser.h"
 #include "velbookmarkmanager.h"
 #include "xml/velxmlloader_p.h"
 
@@ -27,6 +29,19 @@ QString dateFormat()
 {
     return QStringLiteral("yyyy-MM-dd");
 }
+
+class BookmarkCounter : public VelBookmarkGroupTraverser
+{
+public:
+    int count = 0;
+
+protected:
+    void visit(const VelBookmark &item) override
+    {
+        if (!item.isSeparator())
+            ++count;
+    }
+};
 
 QDate dateOf(const QString &fileName)
 {
@@ -93,25 +108,9 @@ int VelBookmarkBackups::bookmarkCount(const QString &backupFile)
     QDomDocument document;
     if (!read(backupFile, &document))
         return -1;
-    int count = 0;
-    // Iterative: a deep tree must not run out of stack.
-    const QDomElement root = document.documentElement();
-    QDomNode node = root.firstChild();
-    while (!node.isNull()) {
-        const bool element = node.isElement();
-        if (element && node.nodeName() == QLatin1String("bookmark"))
-            ++count;
-        if (element && node.nodeName() == QLatin1String("folder") && !node.firstChild().isNull()) {
-            node = node.firstChild();
-            continue;
-        }
-        while (node != root && node.nextSibling().isNull())
-            node = node.parentNode();
-        if (node == root)
-            break;
-        node = node.nextSibling();
-    }
-    return count;
+    BookmarkCounter counter;
+    counter.traverse(VelBookmarkGroup(document.documentElement()));
+    return counter.count;
 }
 
 bool VelBookmarkBackups::restore(VelBookmarkManager *manager, const QString &backupFile, QString *errorString)
